@@ -1,0 +1,152 @@
+#include "frmPrincipal.h"
+
+#include "Twips.h"
+#include "basBasico.h"
+#include "basVistas.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+// A small cube in isometric view, the emblem of the identification panel.
+QPixmap Emblema(int lado) {
+    QPixmap imagen(lado, lado);
+    imagen.fill(Qt::transparent);
+    QPainter p(&imagen);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double c = lado / 2.0, r = lado * 0.45, h = r / 2;
+    const QPointF arriba(c, c - r), izq(c - r * 0.87, c - h), der(c + r * 0.87, c - h),
+        centro(c, c), abajo(c, c + r), izqAbajo(c - r * 0.87, c + h), derAbajo(c + r * 0.87, c + h);
+    p.setPen(QPen(Qt::black, 1.2));
+    p.setBrush(QColor(230, 230, 230));
+    p.drawPolygon(QPolygonF({arriba, der, centro, izq}));
+    p.setBrush(QColor(170, 170, 170));
+    p.drawPolygon(QPolygonF({izq, centro, abajo, izqAbajo}));
+    p.setBrush(QColor(120, 120, 120));
+    p.drawPolygon(QPolygonF({centro, der, derAbajo, abajo}));
+    return imagen;
+}
+
+// An open door with an arrow leaving through it, the picture of "SALIR".
+QPixmap Puerta(int lado) {
+    QPixmap imagen(lado, lado);
+    imagen.fill(Qt::transparent);
+    QPainter p(&imagen);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 2));
+    p.setBrush(QColor(150, 100, 50));
+    p.drawRect(QRectF(lado * 0.15, lado * 0.1, lado * 0.4, lado * 0.8));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(200, 0, 0), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const double y = lado * 0.5;
+    p.drawLine(QPointF(lado * 0.45, y), QPointF(lado * 0.9, y));
+    p.drawLine(QPointF(lado * 0.75, y - lado * 0.15), QPointF(lado * 0.9, y));
+    p.drawLine(QPointF(lado * 0.75, y + lado * 0.15), QPointF(lado * 0.9, y));
+    return imagen;
+}
+
+} // namespace
+
+frmPrincipal::frmPrincipal(std::map<int, EntradaMenu> entradas, QWidget* padre)
+    : QWidget(padre), entradas_(std::move(entradas)) {
+    setWindowTitle(QStringLiteral("KALDOVIA"));
+    setFixedSize(Twips::Tamano(11460, 5850));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+
+    struct Boton {
+        int indice;
+        const char* texto;
+        int arriba;
+    };
+    for (const Boton& b : {Boton{4, "DIBUJAR PERSPECTIVAS", 240}, {0, "PERSPECTIVAS Y VISTAS", 1080},
+                           {1, "PRUEBAS", 1920}, {2, "DIBUJAR", 2760}, {5, "ESCALAS", 3600}}) {
+        auto* boton = new QPushButton(QString::fromUtf8(b.texto), this);
+        boton->setGeometry(Twips::Rect(7200, b.arriba, 4095, 735));
+        Command1[b.indice] = boton;
+    }
+    auto* salir = new QToolButton(this);
+    salir->setText(QStringLiteral("SALIR"));
+    salir->setIcon(QIcon(Puerta(40)));
+    salir->setIconSize(QSize(40, 40));
+    salir->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    salir->setGeometry(Twips::Rect(7200, 4440, 4095, 1095));
+    Command1[3] = salir;
+    for (int i = 0; i < static_cast<int>(Command1.size()); ++i)
+        connect(Command1[i], &QAbstractButton::clicked, this, [this, i] { Command1_Click(i); });
+
+    auto* Frame1 = new QFrame(this);
+    Frame1->setFrameShape(QFrame::NoFrame);
+    Frame1->setGeometry(Twips::Rect(240, 360, 6615, 5055));
+    Image2 = new QLabel(Frame1);
+    Image2->setGeometry(Twips::Rect(3000, 840, 480, 480));
+    Image2->setPixmap(Emblema(Twips::APixeles(480)));
+
+    struct Rotulo {
+        const char* texto;
+        int arriba;
+        int alto;
+    };
+    const std::array<Rotulo, 7> rotulos = {{
+        {"DIBUJO TÉCNICO", 1560, 375},
+        {"KALDOVIA", 2160, 255},
+        {"Vistas y perspectivas para Educación Secundaria", 2640, 255},
+        {"Sistema diédrico, perspectiva isométrica y caballera", 3000, 255},
+        {"Versión 1.0", 3360, 255},
+        {"Software libre con licencia MIT", 3720, 255},
+        {"Proyecto KALDOVIA", 4200, 255},
+    }};
+    for (std::size_t i = 0; i < rotulos.size(); ++i) {
+        Label1[i] = new QLabel(QString::fromUtf8(rotulos[i].texto), Frame1);
+        Label1[i]->setAlignment(Qt::AlignCenter);
+        Label1[i]->setGeometry(Twips::Rect(240, rotulos[i].arriba, 6015, rotulos[i].alto));
+    }
+    QFont cabecera = Label1[0]->font();
+    cabecera.setPointSizeF(13.5);
+    cabecera.setUnderline(true);
+    Label1[0]->setFont(cabecera);
+    QFont pie = Label1[6]->font();
+    pie.setPointSizeF(8.25);
+    pie.setBold(true);
+    Label1[6]->setFont(pie);
+
+    Form_Load();
+}
+
+void frmPrincipal::Form_Load() {
+    basBasico::CentrarFormulario(*this);
+    if (!basVistas::ModoProfesor)
+        for (const int i : {1, 2, 5})
+            Command1[i]->hide();
+}
+
+QWidget* frmPrincipal::Abierta(int indice) const {
+    const auto abierta = abiertas_.find(indice);
+    return abierta == abiertas_.end() ? nullptr : abierta->second.data();
+}
+
+void frmPrincipal::Command1_Click(int indice) {
+    if (indice == 3) {
+        close();
+        return;
+    }
+    const auto entrada = entradas_.find(indice);
+    if (entrada == entradas_.end())
+        return;
+    if (QWidget* abierta = Abierta(indice)) {
+        abierta->raise();
+        abierta->activateWindow();
+        return;
+    }
+    // Each window lives only while it is open, so every opening starts from its designed state.
+    QWidget* ventana = entrada->second.crear();
+    ventana->setAttribute(Qt::WA_DeleteOnClose);
+    if (entrada->second.modal)
+        ventana->setWindowModality(Qt::ApplicationModal);
+    abiertas_[indice] = ventana;
+    ventana->show();
+}

@@ -1,0 +1,3 @@
+#include "basVistas.h"
+
+int main(int argc, char** argv) { return basVistas::Main(argc, argv, false); }

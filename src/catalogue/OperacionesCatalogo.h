@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Catalogo.h"
+
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+class Dialogos;
+class QComboBox;
+
+// What differs between the windows that keep their exercises in a catalogue.
+struct PasosVentana {
+    QString titulo;                   // the window's caption, title of every message
+    bool avisaSinNombre = false;      // an empty name is reported instead of ignored
+    bool limpiaTrasCambio = false;    // after a save or delete the window is cleared too
+    std::function<void()> LimpiarVentana;
+    std::function<QStringList()> EscribirContenido;  // the exercise file's lines
+};
+
+// The catalogue's operations as a window's list "cboPieza" and its buttons perform them.
+class OperacionesCatalogo {
+public:
+    OperacionesCatalogo(Catalogo catalogo, QComboBox& cboPieza, Dialogos& dialogos,
+                        PasosVentana pasos);
+
+    const Catalogo& catalogo() const { return catalogo_; }
+
+    void CargarLista();
+    // 0 steps up ("<"), 1 steps down (">").
+    void MoverSeleccion(int indice);
+    // The path of the exercise named in the list, or nothing after telling the user why.
+    std::optional<QString> AbrirEjercicio();
+    void GuardarEjercicio();
+    void EliminarEjercicio();
+
+private:
+    // The name in the list when it may be used, after telling the user otherwise.
+    std::optional<QString> NombreElegido();
+    void Avisar(const QString& texto);
+    void TrasCambio();
+
+    Catalogo catalogo_;
+    QComboBox& cboPieza_;
+    Dialogos& dialogos_;
+    PasosVentana pasos_;
+};

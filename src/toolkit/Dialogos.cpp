@@ -1,0 +1,25 @@
+#include "Dialogos.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+
+void DialogosQt::Mensaje(const QString& titulo, const QString& texto) {
+    QMessageBox caja(QMessageBox::NoIcon, titulo, texto, QMessageBox::Ok,
+                     QApplication::activeWindow());
+    caja.exec();
+}
+
+bool DialogosQt::Pregunta(const QString& titulo, const QString& texto) {
+    QMessageBox caja(QMessageBox::Question, titulo, texto, QMessageBox::Yes | QMessageBox::No,
+                     QApplication::activeWindow());
+    return caja.exec() == QMessageBox::Yes;
+}
+
+QString DialogosQt::Entrada(const QString& titulo, const QString& indicacion,
+                            const QString& respuesta) {
+    bool aceptada = false;
+    const QString texto = QInputDialog::getText(QApplication::activeWindow(), titulo, indicacion,
+                                                QLineEdit::Normal, respuesta, &aceptada);
+    return aceptada ? texto : QString();
+}

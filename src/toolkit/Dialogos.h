@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+// The modal dialogs every window uses, so that tests can answer them.
+class Dialogos {
+public:
+    virtual ~Dialogos() = default;
+    // A message with an "OK" button.
+    virtual void Mensaje(const QString& titulo, const QString& texto) = 0;
+    // A "Yes"/"No" question; true for "Yes".
+    virtual bool Pregunta(const QString& titulo, const QString& texto) = 0;
+    // An input box; cancelling gives an empty answer.
+    virtual QString Entrada(const QString& titulo, const QString& indicacion,
+                            const QString& respuesta) = 0;
+};
+
+// The real dialogs, raised over the application's active window.
+class DialogosQt : public Dialogos {
+public:
+    void Mensaje(const QString& titulo, const QString& texto) override;
+    bool Pregunta(const QString& titulo, const QString& texto) override;
+    QString Entrada(const QString& titulo, const QString& indicacion,
+                    const QString& respuesta) override;
+};

@@ -1,0 +1,89 @@
+#include "TextoFichero.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <algorithm>
+#include <array>
+
+namespace TextoFichero {
+
+namespace {
+
+// 0x80..0x9F; the five bytes the code page leaves undefined keep their own value.
+constexpr std::array<char16_t, 32> Tramo80 = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+std::optional<char> Byte(QChar c) {
+    const char16_t u = c.unicode();
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+        return static_cast<char>(u);
+    for (std::size_t i = 0; i < Tramo80.size(); ++i)
+        if (Tramo80[i] == u)
+            return static_cast<char>(0x80 + i);
+    return std::nullopt;
+}
+
+} // namespace
+
+QString Decodificar(const QByteArray& bytes) {
+    QString texto;
+    texto.reserve(bytes.size());
+    for (const char b : bytes) {
+        const auto u = static_cast<unsigned char>(b);
+        texto.append(QChar(u >= 0x80 && u < 0xA0 ? Tramo80[u - 0x80] : char16_t{u}));
+    }
+    return texto;
+}
+
+QByteArray Codificar(const QString& texto) {
+    QByteArray bytes;
+    bytes.reserve(texto.size());
+    for (const QChar c : texto)
+        bytes.append(Byte(c).value_or('?'));
+    return bytes;
+}
+
+bool EsCodificable(const QString& texto) {
+    return std::all_of(texto.begin(), texto.end(), [](QChar c) { return Byte(c).has_value(); });
+}
+
+QStringList PartirLineas(const QString& texto) {
+    QStringList lineas;
+    qsizetype inicio = 0;
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        if (texto[i] != u'\r' && texto[i] != u'\n')
+            continue;
+        lineas.append(texto.mid(inicio, i - inicio));
+        if (texto[i] == u'\r' && i + 1 < texto.size() && texto[i + 1] == u'\n')
+            ++i;
+        inicio = i + 1;
+    }
+    if (inicio < texto.size())
+        lineas.append(texto.mid(inicio));
+    return lineas;
+}
+
+std::optional<QStringList> LeerLineas(const QString& ruta) {
+    QFile fichero(ruta);
+    if (!fichero.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = fichero.readAll();
+    if (fichero.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return PartirLineas(Decodificar(bytes));
+}
+
+bool EscribirLineas(const QString& ruta, const QStringList& lineas) {
+    QSaveFile fichero(ruta);
+    if (!fichero.open(QIODevice::WriteOnly))
+        return false;
+    for (const QString& linea : lineas) {
+        fichero.write(Codificar(linea));
+        fichero.write("\r\n", 2);
+    }
+    return fichero.commit();
+}
+
+} // namespace TextoFichero

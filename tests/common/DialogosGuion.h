@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Dialogos.h"
+
+#include <QList>
+#include <QQueue>
+#include <QString>
+
+// Dialogs for tests: records what was asked and answers from queues. An unqueued question is
+// answered "No" and an unqueued input box is cancelled, so a missing answer never says yes.
+class DialogosGuion : public Dialogos {
+public:
+    struct Visto {
+        QString tipo; // "mensaje", "pregunta" or "entrada"
+        QString titulo;
+        QString texto;
+    };
+
+    QList<Visto> vistos;
+    QQueue<bool> respuestas;
+    QQueue<QString> entradas;
+
+    void Mensaje(const QString& titulo, const QString& texto) override {
+        vistos.append({QStringLiteral("mensaje"), titulo, texto});
+    }
+    bool Pregunta(const QString& titulo, const QString& texto) override {
+        vistos.append({QStringLiteral("pregunta"), titulo, texto});
+        return !respuestas.isEmpty() && respuestas.dequeue();
+    }
+    QString Entrada(const QString& titulo, const QString& indicacion,
+                    const QString& respuesta) override {
+        vistos.append({QStringLiteral("entrada"), titulo, indicacion});
+        Q_UNUSED(respuesta);
+        return entradas.isEmpty() ? QString() : entradas.dequeue();
+    }
+
+    // The texts of the messages shown, in order.
+    QStringList Mensajes() const {
+        QStringList textos;
+        for (const Visto& v : vistos)
+            if (v.tipo == u"mensaje")
+                textos.append(v.texto);
+        return textos;
+    }
+};
