@@ -16,7 +16,8 @@ bool ExisteFichero(const QString& ruta) {
 }
 
 void CentrarFormulario(QWidget& ventana) {
-    const QScreen* pantalla = ventana.screen() ? ventana.screen() : QGuiApplication::primaryScreen();
+    const QScreen* pantalla =
+        ventana.screen() ? ventana.screen() : QGuiApplication::primaryScreen();
     if (!pantalla)
         return;
     const QRect total = pantalla->geometry();
@@ -25,6 +26,8 @@ void CentrarFormulario(QWidget& ventana) {
                  total.y() + (total.height() - exterior.height()) / 2);
 }
 
-QString CarpetaPrograma() { return QCoreApplication::applicationDirPath() + u'/'; }
+QString CarpetaPrograma() {
+    return QCoreApplication::applicationDirPath() + u'/';
+}
 
 } // namespace basBasico

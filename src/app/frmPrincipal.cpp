@@ -63,8 +63,11 @@ frmPrincipal::frmPrincipal(std::map<int, EntradaMenu> entradas, QWidget* padre)
         const char* texto;
         int arriba;
     };
-    for (const Boton& b : {Boton{4, "DIBUJAR PERSPECTIVAS", 240}, {0, "PERSPECTIVAS Y VISTAS", 1080},
-                           {1, "PRUEBAS", 1920}, {2, "DIBUJAR", 2760}, {5, "ESCALAS", 3600}}) {
+    for (const Boton& b : {Boton{4, "DIBUJAR PERSPECTIVAS", 240},
+                           {0, "PERSPECTIVAS Y VISTAS", 1080},
+                           {1, "PRUEBAS", 1920},
+                           {2, "DIBUJAR", 2760},
+                           {5, "ESCALAS", 3600}}) {
         auto* boton = new QPushButton(QString::fromUtf8(b.texto), this);
         boton->setGeometry(Twips::Rect(7200, b.arriba, 4095, 735));
         Command1[b.indice] = boton;

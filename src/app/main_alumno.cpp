@@ -1,3 +1,5 @@
 #include "basVistas.h"
 
-int main(int argc, char** argv) { return basVistas::Main(argc, argv, false); }
+int main(int argc, char** argv) {
+    return basVistas::Main(argc, argv, false);
+}

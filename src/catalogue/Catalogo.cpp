@@ -13,12 +13,17 @@ QString Catalogo::RutaEjercicio(const QString& nombre) const {
     return carpeta_ + nombre + QStringLiteral(".txt");
 }
 
-QString Catalogo::RutaLista() const { return carpeta_ + QStringLiteral("Piezas.txt"); }
+QString Catalogo::RutaLista() const {
+    return carpeta_ + QStringLiteral("Piezas.txt");
+}
 
-QString Catalogo::RutaCopia() const { return carpeta_ + QStringLiteral("PiezasCopia.txt"); }
+QString Catalogo::RutaCopia() const {
+    return carpeta_ + QStringLiteral("PiezasCopia.txt");
+}
 
 bool Catalogo::NombreValido(const QString& nombre) {
-    if (nombre.isEmpty() || nombre == u"." || nombre == u".." || !TextoFichero::EsCodificable(nombre))
+    if (nombre.isEmpty() || nombre == u"." || nombre == u".." ||
+        !TextoFichero::EsCodificable(nombre))
         return false;
     static const QString reservados = QStringLiteral("\\/:*?\"<>|");
     return std::none_of(nombre.begin(), nombre.end(), [](QChar c) {
@@ -32,7 +37,9 @@ std::optional<QStringList> Catalogo::Leer() const {
     return TextoFichero::LeerLineas(RutaLista());
 }
 
-QStringList Catalogo::LeerLista() const { return Leer().value_or(QStringList()); }
+QStringList Catalogo::LeerLista() const {
+    return Leer().value_or(QStringList());
+}
 
 bool Catalogo::Anadir(const QString& nombre) const {
     std::optional<QStringList> nombres = Leer();

@@ -8,12 +8,14 @@
 #include <QComboBox>
 #include <QFile>
 
-OperacionesCatalogo::OperacionesCatalogo(Catalogo catalogo, QComboBox& cboPieza,
-                                         Dialogos& dialogos, PasosVentana pasos)
+OperacionesCatalogo::OperacionesCatalogo(Catalogo catalogo, QComboBox& cboPieza, Dialogos& dialogos,
+                                         PasosVentana pasos)
     : catalogo_(std::move(catalogo)), cboPieza_(cboPieza), dialogos_(dialogos),
       pasos_(std::move(pasos)) {}
 
-void OperacionesCatalogo::Avisar(const QString& texto) { dialogos_.Mensaje(pasos_.titulo, texto); }
+void OperacionesCatalogo::Avisar(const QString& texto) {
+    dialogos_.Mensaje(pasos_.titulo, texto);
+}
 
 void OperacionesCatalogo::CargarLista() {
     cboPieza_.clear();

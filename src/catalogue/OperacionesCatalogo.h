@@ -11,11 +11,11 @@ class QComboBox;
 
 // What differs between the windows that keep their exercises in a catalogue.
 struct PasosVentana {
-    QString titulo;                   // the window's caption, title of every message
-    bool avisaSinNombre = false;      // an empty name is reported instead of ignored
-    bool limpiaTrasCambio = false;    // after a save or delete the window is cleared too
+    QString titulo;                // the window's caption, title of every message
+    bool avisaSinNombre = false;   // an empty name is reported instead of ignored
+    bool limpiaTrasCambio = false; // after a save or delete the window is cleared too
     std::function<void()> LimpiarVentana;
-    std::function<QStringList()> EscribirContenido;  // the exercise file's lines
+    std::function<QStringList()> EscribirContenido; // the exercise file's lines
 };
 
 // The catalogue's operations as a window's list "cboPieza" and its buttons perform them.

@@ -15,7 +15,9 @@ double NumeroInicial(QStringView texto, bool admiteComa) {
         signo = texto[i] == u'-' ? -1 : 1;
         ++i;
     }
-    const auto esDigito = [&](qsizetype k) { return k < n && texto[k].isDigit() && texto[k] < u'\x80'; };
+    const auto esDigito = [&](qsizetype k) {
+        return k < n && texto[k].isDigit() && texto[k] < u'\x80';
+    };
     double valor = 0;
     while (esDigito(i))
         valor = valor * 10 + (texto[i++].unicode() - u'0');
@@ -30,7 +32,9 @@ double NumeroInicial(QStringView texto, bool admiteComa) {
     return signo * valor;
 }
 
-double RedondearPar(double valor) { return std::nearbyint(valor); }
+double RedondearPar(double valor) {
+    return std::nearbyint(valor);
+}
 
 bool EsNumero(const QString& texto) {
     const QString limpio = texto.trimmed();

@@ -10,11 +10,19 @@ namespace Twips {
 
 inline constexpr int PorPixel = 15;
 
-inline int APixeles(double twips) { return static_cast<int>(std::lround(twips / PorPixel)); }
-inline double DesdePixeles(double pixeles) { return pixeles * PorPixel; }
+inline int APixeles(double twips) {
+    return static_cast<int>(std::lround(twips / PorPixel));
+}
+inline double DesdePixeles(double pixeles) {
+    return pixeles * PorPixel;
+}
 
-inline QPoint Punto(double x, double y) { return {APixeles(x), APixeles(y)}; }
-inline QSize Tamano(double ancho, double alto) { return {APixeles(ancho), APixeles(alto)}; }
+inline QPoint Punto(double x, double y) {
+    return {APixeles(x), APixeles(y)};
+}
+inline QSize Tamano(double ancho, double alto) {
+    return {APixeles(ancho), APixeles(alto)};
+}
 inline QRect Rect(double izquierda, double arriba, double ancho, double alto) {
     return {Punto(izquierda, arriba), Tamano(ancho, alto)};
 }

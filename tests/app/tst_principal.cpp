@@ -1,0 +1,172 @@
+#include "Dialogos.h"
+#include "Twips.h"
+#include "basVistas.h"
+#include "frmPrincipal.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+class TstPrincipal : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void botonesVisibles_data();
+    void botonesVisibles();
+    void modalYNoModal();
+    void salirDejaAbiertaLaNoModal();
+    void reabrirEmpiezaDeNuevo();
+    void dialogosReales();
+
+private:
+    // A stand-in exercise window that counts how often one was made.
+    std::map<int, EntradaMenu> Entradas();
+    int creadas_ = 0;
+};
+
+void TstPrincipal::initTestCase() {
+    basVistas::CargarTraducciones(*QCoreApplication::instance());
+}
+
+std::map<int, EntradaMenu> TstPrincipal::Entradas() {
+    auto crear = [this] {
+        ++creadas_;
+        auto* w = new QWidget;
+        w->resize(200, 100);
+        return w;
+    };
+    return {{0, {crear, true}}, {4, {crear, false}}};
+}
+
+void TstPrincipal::botonesVisibles_data() {
+    QTest::addColumn<bool>("profesor");
+    QTest::addColumn<QList<int>>("visibles");
+    QTest::newRow("alumno") << false << QList<int>{4, 0, 3};
+    QTest::newRow("profesor") << true << QList<int>{4, 0, 1, 2, 5, 3};
+}
+
+void TstPrincipal::botonesVisibles() {
+    QFETCH(bool, profesor);
+    QFETCH(QList<int>, visibles);
+    basVistas::ModoProfesor = profesor;
+    frmPrincipal menu({});
+    menu.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    QCOMPARE(menu.windowTitle(), QStringLiteral("KALDOVIA"));
+    QCOMPARE(menu.size(), Twips::Tamano(11460, 5850));
+    const QStringList textos = {"PERSPECTIVAS Y VISTAS", "PRUEBAS", "DIBUJAR", "SALIR",
+                                "DIBUJAR PERSPECTIVAS",  "ESCALAS"};
+    const std::array<int, 6> arriba = {1080, 1920, 2760, 4440, 240, 3600};
+    for (int i = 0; i < 6; ++i) {
+        QCOMPARE(menu.Command1[i]->text(), textos[i]);
+        QCOMPARE(menu.Command1[i]->isVisible(), visibles.contains(i));
+        // Hidden entries leave their place empty: nobody moves up.
+        const int alto = i == 3 ? 1095 : 735;
+        QCOMPARE(menu.Command1[i]->geometry(), Twips::Rect(7200, arriba[i], 4095, alto));
+    }
+    QVERIFY(!menu.Command1[3]->icon().isNull());
+}
+
+void TstPrincipal::modalYNoModal() {
+    basVistas::ModoProfesor = false;
+    frmPrincipal menu(Entradas());
+    menu.show();
+    creadas_ = 0;
+
+    menu.Command1[4]->click();
+    menu.Command1[4]->click();
+    QPointer<QWidget> animacion = menu.Abierta(4);
+    QVERIFY(animacion);
+    QCOMPARE(creadas_, 1);
+    QVERIFY(!animacion->isModal());
+    QVERIFY(!QApplication::activeModalWidget());
+
+    menu.Command1[0]->click();
+    QPointer<QWidget> vistas = menu.Abierta(0);
+    QVERIFY(vistas && vistas->isVisible());
+    QCOMPARE(vistas->windowModality(), Qt::ApplicationModal);
+    QCOMPARE(QApplication::activeModalWidget(), vistas.data());
+
+    vistas->close();
+    QTRY_VERIFY(!vistas);
+    QVERIFY(!QApplication::activeModalWidget());
+    animacion->close();
+    QTRY_VERIFY(!animacion);
+    // An entry without a window and an unknown index open nothing.
+    menu.Command1_Click(1);
+    menu.Command1_Click(9);
+    QCOMPARE(creadas_, 2);
+}
+
+void TstPrincipal::salirDejaAbiertaLaNoModal() {
+    auto* menu = new frmPrincipal(Entradas());
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->show();
+    menu->Command1[4]->click();
+    QPointer<QWidget> animacion = menu->Abierta(4);
+    QPointer<frmPrincipal> vigilado = menu;
+    menu->Command1[3]->click();
+    QTRY_VERIFY(!vigilado);
+    QVERIFY(animacion && animacion->isVisible());
+    delete animacion.data();
+}
+
+void TstPrincipal::reabrirEmpiezaDeNuevo() {
+    frmPrincipal menu(Entradas());
+    menu.show();
+    menu.Command1[4]->click();
+    QPointer<QWidget> primera = menu.Abierta(4);
+    primera->setWindowTitle("cambiada");
+    primera->close();
+    QTRY_VERIFY(!primera);
+    menu.Command1[4]->click();
+    QVERIFY(menu.Abierta(4));
+    QVERIFY(menu.Abierta(4)->windowTitle().isEmpty());
+    menu.Abierta(4)->close();
+}
+
+void TstPrincipal::dialogosReales() {
+    DialogosQt dialogos;
+    QStringList vistos;
+    // Answers the next modal dialog with the button whose text is given, noting what it showed.
+    const auto responder = [&](const QString& boton) {
+        QTimer::singleShot(0, [&vistos, boton] {
+            QWidget* caja = QApplication::activeModalWidget();
+            QVERIFY(caja);
+            QStringList textos;
+            for (QAbstractButton* b : caja->findChildren<QAbstractButton*>())
+                textos.append(b->text().remove(u'&'));
+            textos.sort();
+            vistos.append(caja->windowTitle() + u'|' + textos.join(u','));
+            for (QAbstractButton* b : caja->findChildren<QAbstractButton*>())
+                if (b->text().remove(u'&') == boton) {
+                    if (auto* linea = caja->findChild<QLineEdit*>())
+                        linea->setText("P7");
+                    b->click();
+                    return;
+                }
+            QFAIL("button not found");
+        });
+    };
+    responder("Aceptar");
+    dialogos.Mensaje("VISTAS", "EL FICHERO NO EXISTE");
+    responder(u"Sí"_qs);
+    QVERIFY(dialogos.Pregunta("VISTAS", "¿ESTA SEGURO DE QUERER ELIMINAR EL FICHERO?"));
+    responder("No");
+    QVERIFY(!dialogos.Pregunta("VISTAS", "¿ESTA SEGURO DE QUERER ELIMINAR EL FICHERO?"));
+    responder("Aceptar");
+    QCOMPARE(dialogos.Entrada("VISTAS", "Introduzca el nombre del fichero", ""), "P7");
+    responder("Cancelar");
+    QCOMPARE(dialogos.Entrada("VISTAS", "Introduzca el nombre del fichero", ""), QString());
+    QCOMPARE(vistos, QStringList({"VISTAS|Aceptar", u"VISTAS|No,Sí"_qs, u"VISTAS|No,Sí"_qs,
+                                  "VISTAS|Aceptar,Cancelar", "VISTAS|Aceptar,Cancelar"}));
+}
+
+QTEST_MAIN(TstPrincipal)
+#include "tst_principal.moc"

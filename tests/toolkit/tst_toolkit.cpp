@@ -1,0 +1,142 @@
+#include "Numeros.h"
+#include "TextoFichero.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TstToolkit : public QObject {
+    Q_OBJECT
+private slots:
+    void partirLineas_data();
+    void partirLineas();
+    void codigo1252_data();
+    void codigo1252();
+    void escribirYLeer();
+    void escribirFallaSinCarpeta();
+    void numeroInicial_data();
+    void numeroInicial();
+    void redondearPar_data();
+    void redondearPar();
+    void esNumero_data();
+    void esNumero();
+};
+
+void TstToolkit::partirLineas_data() {
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QStringList>("lineas");
+    QTest::newRow("vacio") << QString() << QStringList();
+    QTest::newRow("crlf") << "A\r\nB\r\n" << QStringList{"A", "B"};
+    QTest::newRow("solo cr") << "A\rB\r" << QStringList{"A", "B"};
+    QTest::newRow("solo lf") << "A\nB\n" << QStringList{"A", "B"};
+    QTest::newRow("ultima sin fin") << "A\r\nB" << QStringList{"A", "B"};
+    QTest::newRow("linea vacia en medio") << "A\r\n\r\nB\r\n" << QStringList{"A", "", "B"};
+    QTest::newRow("lf cr son dos finales") << "A\n\rB" << QStringList{"A", "", "B"};
+}
+
+void TstToolkit::partirLineas() {
+    QFETCH(QString, texto);
+    QFETCH(QStringList, lineas);
+    QCOMPARE(TextoFichero::PartirLineas(texto), lineas);
+}
+
+void TstToolkit::codigo1252_data() {
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("ascii") << "Pieza 1" << QByteArray("Pieza 1");
+    QTest::newRow("acentos") << u"Ñandú ÁÉÍÓÚ ü"_qs
+                             << QByteArray("\xD1"
+                                           "and\xFA \xC1\xC9\xCD\xD3\xDA \xFC");
+    QTest::newRow("euro y comillas") << u"€ “x” …"_qs << QByteArray("\x80 \x93x\x94 \x85");
+}
+
+void TstToolkit::codigo1252() {
+    QFETCH(QString, texto);
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(TextoFichero::Codificar(texto), bytes);
+    QCOMPARE(TextoFichero::Decodificar(bytes), texto);
+    QVERIFY(TextoFichero::EsCodificable(texto));
+}
+
+void TstToolkit::escribirYLeer() {
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath("f.txt");
+    QVERIFY(TextoFichero::EscribirLineas(ruta, {u"Ñu"_qs, "", "3"}));
+    QFile f(ruta);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("\xD1u\r\n\r\n3\r\n"));
+    QCOMPARE(TextoFichero::LeerLineas(ruta), std::optional<QStringList>({u"Ñu"_qs, "", "3"}));
+    QVERIFY(!TextoFichero::EsCodificable(u"ĉ"_qs));
+    QVERIFY(!TextoFichero::LeerLineas(dir.filePath("no.txt")).has_value());
+}
+
+void TstToolkit::escribirFallaSinCarpeta() {
+    QTemporaryDir dir;
+    QVERIFY(!TextoFichero::EscribirLineas(dir.filePath("falta/f.txt"), {"1"}));
+    // A folder where the file should go cannot be replaced, and stays as it was.
+    QVERIFY(QDir(dir.path()).mkdir("carpeta.txt"));
+    QVERIFY(!TextoFichero::EscribirLineas(dir.filePath("carpeta.txt"), {"1"}));
+    QVERIFY(QFileInfo(dir.filePath("carpeta.txt")).isDir());
+}
+
+void TstToolkit::numeroInicial_data() {
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<bool>("coma");
+    QTest::addColumn<double>("valor");
+    QTest::newRow("entero") << "3" << false << 3.0;
+    QTest::newRow("blancos delante") << "  2" << false << 2.0;
+    QTest::newRow("signo") << "-12" << false << -12.0;
+    QTest::newRow("fraccion") << "1.25" << false << 1.25;
+    QTest::newRow("texto detras") << "2abc" << false << 2.0;
+    QTest::newRow("sin numero") << "abc" << false << 0.0;
+    QTest::newRow("vacio") << "" << false << 0.0;
+    QTest::newRow("coma corta") << "1,5" << false << 1.0;
+    QTest::newRow("coma admitida") << "1,5" << true << 1.5;
+    QTest::newRow("punto admitido con coma") << "1.5" << true << 1.5;
+    QTest::newRow("digito no latino") << u"٣"_qs << false << 0.0;
+}
+
+void TstToolkit::numeroInicial() {
+    QFETCH(QString, texto);
+    QFETCH(bool, coma);
+    QFETCH(double, valor);
+    QCOMPARE(Numeros::NumeroInicial(texto, coma), valor);
+}
+
+void TstToolkit::redondearPar_data() {
+    QTest::addColumn<double>("valor");
+    QTest::addColumn<double>("redondeado");
+    QTest::newRow("2.5") << 2.5 << 2.0;
+    QTest::newRow("3.5") << 3.5 << 4.0;
+    QTest::newRow("254.5") << 254.5 << 254.0;
+    QTest::newRow("-0.5") << -0.5 << -0.0;
+    QTest::newRow("1.4999") << 1.4999 << 1.0;
+    QTest::newRow("1.5001") << 1.5001 << 2.0;
+}
+
+void TstToolkit::redondearPar() {
+    QFETCH(double, valor);
+    QFETCH(double, redondeado);
+    QCOMPARE(Numeros::RedondearPar(valor), redondeado);
+}
+
+void TstToolkit::esNumero_data() {
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<bool>("numero");
+    QTest::newRow("punto") << "1.5" << true;
+    QTest::newRow("entero con blancos") << " 2 " << true;
+    QTest::newRow("letras") << "abc" << false;
+    QTest::newRow("vacio") << "" << false;
+    QTest::newRow("numero y letras") << "2s" << false;
+}
+
+void TstToolkit::esNumero() {
+    QFETCH(QString, texto);
+    QFETCH(bool, numero);
+    QCOMPARE(Numeros::EsNumero(texto), numero);
+}
+
+QTEST_GUILESS_MAIN(TstToolkit)
+#include "tst_toolkit.moc"
