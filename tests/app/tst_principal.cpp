@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -71,6 +72,9 @@ void TstPrincipal::botonesVisibles() {
         QCOMPARE(menu.Command1[i]->geometry(), Twips::Rect(7200, arriba[i], 4095, alto));
     }
     QVERIFY(!menu.Command1[3]->icon().isNull());
+    const QRect pantalla = menu.screen()->geometry();
+    // Centred on the whole screen, within the few pixels of a frame not known before showing.
+    QVERIFY((menu.frameGeometry().center() - pantalla.center()).manhattanLength() <= 6);
 }
 
 void TstPrincipal::modalYNoModal() {
