@@ -1,0 +1,78 @@
+#include "EjercicioVistas.h"
+
+#include "TextoFichero.h"
+
+#include <algorithm>
+
+namespace EjercicioVistas {
+
+namespace {
+
+// Whether the segments of an array are loaded under the options.
+bool SeCarga(Matriz matriz, const OpcionesCarga& o) {
+    switch (matriz) {
+    case Matriz::AH:
+    case Matriz::AV:
+        return o.vistas && o.alzado;
+    case Matriz::PH:
+    case Matriz::PV:
+        return o.vistas && o.planta;
+    case Matriz::LH:
+    case Matriz::LV:
+        return o.vistas && o.perfil;
+    default:
+        return o.perspectiva;
+    }
+}
+
+} // namespace
+
+std::optional<Segmentos::Estilos> Interpretar(const QStringList& lineas) {
+    if (lineas.size() < Segmentos::Total)
+        return std::nullopt;
+    Segmentos::Estilos estilos{};
+    for (int i = 0; i < Segmentos::Total; ++i) {
+        const QString& linea = lineas[i];
+        const bool soloCifras =
+            !linea.isEmpty() &&
+            std::all_of(linea.begin(), linea.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+        bool bien = false;
+        const int valor = soloCifras ? linea.toInt(&bien) : -1;
+        if (!bien || valor < 0 || valor > 3)
+            return std::nullopt;
+        estilos[i] = static_cast<EstiloLinea>(valor);
+    }
+    return estilos;
+}
+
+std::optional<Segmentos::Estilos> Leer(const QString& ruta) {
+    const std::optional<QStringList> lineas = TextoFichero::LeerLineas(ruta);
+    if (!lineas)
+        return std::nullopt;
+    return Interpretar(*lineas);
+}
+
+void Cargar(Segmentos& segmentos, const Segmentos::Estilos& estilos,
+            const OpcionesCarga& opciones) {
+    for (const Matriz matriz : Segmentos::Matrices) {
+        if (!SeCarga(matriz, opciones))
+            continue;
+        for (int indice = 1; indice <= Segmentos::Cantidad(matriz); ++indice) {
+            const int posicion = Segmentos::Posicion(matriz, indice);
+            segmentos.FijarEstilo(posicion, estilos[posicion]);
+        }
+    }
+}
+
+QStringList Escribir(const Segmentos& segmentos) {
+    QStringList lineas;
+    for (const Segmento& s : segmentos.Todos())
+        lineas.append(QString::number(static_cast<int>(s.estilo)));
+    return lineas;
+}
+
+Veredicto Comprobar(const Segmentos& segmentos, const Segmentos::Estilos& estilos) {
+    return segmentos.EstilosActuales() == estilos ? Veredicto::Correcto : Veredicto::Incorrecto;
+}
+
+} // namespace EjercicioVistas

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Segmentos.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// The exercise file of the views window: 162 lines, one style each, in file order.
+namespace EjercicioVistas {
+
+// The five load options; the three view groups are loaded only while `vistas` is on.
+struct OpcionesCarga {
+    bool vistas = true;
+    bool alzado = true;
+    bool planta = true;
+    bool perfil = true;
+    bool perspectiva = true;
+};
+
+enum class Veredicto { Ninguno, Correcto, Incorrecto };
+
+// The styles of the first 162 lines, or nothing when there are fewer, when one of them is not
+// a decimal integer or when it is not a style (0..3). Lines after them are not looked at.
+std::optional<Segmentos::Estilos> Interpretar(const QStringList& lineas);
+// The same for a file; also nothing when it cannot be read.
+std::optional<Segmentos::Estilos> Leer(const QString& ruta);
+
+// Puts the styles of the chosen groups on the segments; the others are left as they are.
+void Cargar(Segmentos& segmentos, const Segmentos::Estilos& estilos, const OpcionesCarga& opciones);
+
+// All 162 current styles, whatever the load options say.
+QStringList Escribir(const Segmentos& segmentos);
+
+// Correct only when every segment has exactly its stored style.
+Veredicto Comprobar(const Segmentos& segmentos, const Segmentos::Estilos& estilos);
+
+} // namespace EjercicioVistas

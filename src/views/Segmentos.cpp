@@ -1,0 +1,165 @@
+#include "Segmentos.h"
+
+#include <QtGlobal>
+#include <cstdlib>
+
+namespace {
+
+constexpr double Celda = 600;       // side of a view-grid cell
+constexpr double Vertical = 720;    // an isometric vertical unit
+constexpr double Horizontal = 720;  // the horizontal span of a sloping unit
+constexpr double Inclinacion = 360; // the vertical span of a sloping unit
+constexpr double Margen = 100;      // the hit regions keep this far from the ends
+
+// Segments in a row of the isometric grid: 3, 4, 5, 6, 5, 4, 3.
+int EnFila(int fila) {
+    return 6 - std::abs(fila - 3);
+}
+
+enum class Forma { Horizontal, Vertical, Bajando, Subiendo };
+
+Forma FormaDe(Matriz matriz) {
+    switch (matriz) {
+    case Matriz::AH:
+    case Matriz::PH:
+    case Matriz::LH:
+        return Forma::Horizontal;
+    case Matriz::IX:
+        return Forma::Bajando;
+    case Matriz::IY:
+        return Forma::Subiendo;
+    default:
+        return Forma::Vertical;
+    }
+}
+
+// Horizontal and vertical segments have inclusive bands 200 twips wide, shortened at each end;
+// sloping ones their bounding box shrunk on every side, with strict bounds.
+bool Alcanza(Forma forma, const Segmento& s, QPointF p) {
+    const double x = p.x(), y = p.y();
+    switch (forma) {
+    case Forma::Horizontal:
+        return s.desde.x() + Margen <= x && x <= s.hasta.x() - Margen &&
+               s.desde.y() - Margen <= y && y <= s.desde.y() + Margen;
+    case Forma::Vertical:
+        return s.desde.x() - Margen <= x && x <= s.desde.x() + Margen &&
+               s.desde.y() + Margen <= y && y <= s.hasta.y() - Margen;
+    case Forma::Bajando:
+        return s.desde.x() + Margen < x && x < s.hasta.x() - Margen && s.desde.y() + Margen < y &&
+               y < s.hasta.y() - Margen;
+    case Forma::Subiendo:
+        return s.desde.x() + Margen < x && x < s.hasta.x() - Margen && s.hasta.y() + Margen < y &&
+               y < s.desde.y() - Margen;
+    }
+    return false;
+}
+
+// The next style of a clicked segment: dotted, solid, dashed for the view arrays and the
+// verticals; the sloping isometric lines have no dashed state. Styles outside a cycle stay.
+EstiloLinea Siguiente(Forma forma, EstiloLinea estilo) {
+    const bool conDiscontinua = forma == Forma::Horizontal || forma == Forma::Vertical;
+    switch (estilo) {
+    case EstiloLinea::Punteada:
+        return EstiloLinea::Continua;
+    case EstiloLinea::Continua:
+        return conDiscontinua ? EstiloLinea::Discontinua : EstiloLinea::Punteada;
+    case EstiloLinea::Discontinua:
+        return conDiscontinua ? EstiloLinea::Punteada : estilo;
+    default:
+        return estilo;
+    }
+}
+
+} // namespace
+
+Segmentos::Segmentos(double desplazamientoY) {
+    int n = 0;
+    const QPointF abajo(0, desplazamientoY);
+    auto anadir = [&](QPointF desde, QPointF hasta) {
+        segmentos_[n++] = {desde + abajo, hasta + abajo, EstiloLinea::Punteada};
+    };
+    auto fila = [&](QPointF inicio, QPointF paso, int cuantos) {
+        for (int k = 0; k < cuantos; ++k)
+            anadir(inicio + k * paso, inicio + (k + 1) * paso);
+    };
+
+    // Alzado, planta (below it) and perfil (right of it): 3 x 3 cells each.
+    for (const QPointF origen : {QPointF(840, 840), QPointF(840, 3240), QPointF(3240, 840)}) {
+        for (int linea = 0; linea <= 3; ++linea)
+            fila(origen + QPointF(0, Celda * linea), QPointF(Celda, 0), 3);
+        for (int linea = 0; linea <= 3; ++linea)
+            fila(origen + QPointF(Celda * linea, 0), QPointF(0, Celda), 3);
+    }
+
+    // The isometric hexagon: a 3 x 3 x 3 block with all its lattice lines.
+    for (int columna = 0; columna <= 6; ++columna)
+        fila(QPointF(5520 + Horizontal * columna, 3600 - Inclinacion * qMin(columna, 6 - columna)),
+             QPointF(0, Vertical), EnFila(columna));
+    for (int r = 0; r <= 6; ++r)
+        fila(r <= 3 ? QPointF(7680 - Horizontal * r, 2520 + Inclinacion * r)
+                    : QPointF(5520, 3600 + Vertical * (r - 3)),
+             QPointF(Horizontal, Inclinacion), EnFila(r));
+    for (int r = 0; r <= 6; ++r)
+        fila(r <= 3 ? QPointF(5520, 3600 + Vertical * r)
+                    : QPointF(5520 + Horizontal * (r - 3), 5760 + Inclinacion * (r - 3)),
+             QPointF(Horizontal, -Inclinacion), EnFila(r));
+}
+
+int Segmentos::Cantidad(Matriz matriz) {
+    return static_cast<int>(matriz) < static_cast<int>(Matriz::IV) ? 12 : 30;
+}
+
+int Segmentos::Posicion(Matriz matriz, int indice) {
+    Q_ASSERT(indice >= 1 && indice <= Cantidad(matriz));
+    int inicio = 0;
+    for (const Matriz anterior : Matrices) {
+        if (anterior == matriz)
+            break;
+        inicio += Cantidad(anterior);
+    }
+    return inicio + indice - 1;
+}
+
+const Segmento& Segmentos::Elemento(Matriz matriz, int indice) const {
+    return segmentos_[Posicion(matriz, indice)];
+}
+
+Segmentos::Estilos Segmentos::EstilosActuales() const {
+    Estilos estilos{};
+    for (int i = 0; i < Total; ++i)
+        estilos[i] = segmentos_[i].estilo;
+    return estilos;
+}
+
+void Segmentos::FijarEstilo(int posicion, EstiloLinea estilo) {
+    segmentos_[posicion].estilo = estilo;
+}
+
+bool Segmentos::ConmutarSegmento(Matriz matriz, int indice, QPointF punto) {
+    Segmento& s = segmentos_[Posicion(matriz, indice)];
+    const Forma forma = FormaDe(matriz);
+    if (!Alcanza(forma, s, punto))
+        return false;
+    const EstiloLinea antes = s.estilo;
+    s.estilo = Siguiente(forma, antes);
+    return s.estilo != antes;
+}
+
+void Segmentos::ConmutarTodos(QPointF punto) {
+    for (const Matriz matriz : Matrices)
+        for (int indice = 1; indice <= Cantidad(matriz); ++indice)
+            ConmutarSegmento(matriz, indice, punto);
+}
+
+void Segmentos::Limpiar() {
+    for (Segmento& s : segmentos_)
+        s.estilo = EstiloLinea::Punteada;
+}
+
+void Segmentos::AplicarLineasAuxiliares(bool visibles) {
+    const EstiloLinea desde = visibles ? EstiloLinea::Transparente : EstiloLinea::Punteada;
+    const EstiloLinea hacia = visibles ? EstiloLinea::Punteada : EstiloLinea::Transparente;
+    for (Segmento& s : segmentos_)
+        if (s.estilo == desde)
+            s.estilo = hacia;
+}

@@ -1,0 +1,140 @@
+#include "frmVistasIsoImprimir.h"
+
+#include "Controles.h"
+#include "Dialogos.h"
+#include "Impresion.h"
+#include "SuperficieSegmentos.h"
+#include "Twips.h"
+#include "basBasico.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QEventLoop>
+#include <QLabel>
+#include <QPushButton>
+#include <array>
+
+namespace {
+
+const QString Titulo = QStringLiteral("KALDOVIA");
+const QString ImposibleImprimir = QStringLiteral("Imposible imprimir el formulario.");
+
+QLabel* Rotulo(QWidget* padre, const QRect& lugar, double puntos, Qt::Alignment alineacion) {
+    auto* rotulo = new QLabel(padre);
+    rotulo->setGeometry(lugar);
+    rotulo->setAlignment(alineacion | Qt::AlignTop);
+    rotulo->setTextFormat(Qt::PlainText);
+    QFont letra = rotulo->font();
+    letra.setPointSizeF(puntos);
+    rotulo->setFont(letra);
+    return rotulo;
+}
+
+QPushButton* Boton(QWidget* padre, const QString& texto, const QRect& lugar) {
+    auto* boton = new QPushButton(texto, padre);
+    boton->setGeometry(lugar);
+    return boton;
+}
+
+} // namespace
+
+frmVistasIsoImprimir::frmVistasIsoImprimir(Dialogos& dialogos, Impresora& impresora, QWidget* padre)
+    : QWidget(padre), dialogos_(dialogos), impresora_(impresora) {
+    setWindowTitle(QStringLiteral("VISTAS (IMPRIMIR)"));
+    setFixedSize(Twips::Tamano(10260, 8805));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+
+    // Created first, so that it lies beneath every control.
+    superficie_ = new SuperficieSegmentos(segmentos_, this);
+    superficie_->setGeometry(rect());
+    Shape1 = new RectanguloControl(this, Twips::Rect(120, 240, 9975, 8295));
+    lblPieza = Rotulo(this, Twips::Rect(7680, 360, 2295, 255), 9.75, Qt::AlignRight);
+    chkLineasAuxiliares = new QCheckBox(QStringLiteral("Ocultar líneas auxiliares"), this);
+    chkLineasAuxiliares->setGeometry(Twips::Rect(7920, 720, 2055, 255));
+    chkLineasAuxiliares->setChecked(true);
+    lblResultado = Rotulo(this, Twips::Rect(5520, 1320, 4455, 495), 18, Qt::AlignHCenter);
+    lblFichero = Rotulo(this, Twips::Rect(240, 8160, 9735, 255), 9.75, Qt::AlignLeft);
+    Command1 = Boton(this, QStringLiteral("Command1"), Twips::Rect(3600, 7320, 1695, 495));
+    btnSalir = Boton(this, QStringLiteral("Salir"), Twips::Rect(5520, 7320, 2175, 615));
+    btnImprimir = Boton(this, QStringLiteral("Imprimir"), Twips::Rect(7800, 7320, 2175, 615));
+
+    connect(chkLineasAuxiliares, &QCheckBox::toggled, this,
+            [this] { chkLineasAuxiliares_Click(); });
+    connect(btnImprimir, &QPushButton::clicked, this, [this] { btnImprimir_Click(); });
+    connect(btnSalir, &QPushButton::clicked, this, [this] { btnSalir_Click(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+
+    Form_Load();
+}
+
+void frmVistasIsoImprimir::Form_Load() {
+    basBasico::CentrarFormulario(*this);
+    // White reaches the labels and the check box through the palette, so the verdict is
+    // plain text on white, without the colours of the views window.
+    QPalette blanco = palette();
+    blanco.setColor(QPalette::Window, Qt::white);
+    setPalette(blanco);
+    setAutoFillBackground(true);
+    lblFichero->clear();
+    lblResultado->clear();
+    lblPieza->clear();
+}
+
+void frmVistasIsoImprimir::Copiar(const Segmentos& origen, const QString& pieza,
+                                  const QString& fichero, const QString& resultado) {
+    const Segmentos::Estilos estilos = origen.EstilosActuales();
+    for (int posicion = 0; posicion < Segmentos::Total; ++posicion)
+        segmentos_.FijarEstilo(posicion, estilos[posicion]);
+    superficie_->update();
+    lblPieza->setText(pieza);
+    lblFichero->setText(fichero);
+    lblResultado->setText(resultado);
+}
+
+void frmVistasIsoImprimir::MostrarModal() {
+    QEventLoop espera;
+    connect(this, &QObject::destroyed, &espera, &QEventLoop::quit);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    activateWindow();
+    espera.exec();
+}
+
+bool frmVistasIsoImprimir::event(QEvent* suceso) {
+    if (suceso->type() == QEvent::WindowActivate)
+        Form_Activate();
+    return QWidget::event(suceso);
+}
+
+void frmVistasIsoImprimir::Form_Activate() {
+    chkLineasAuxiliares_Click();
+}
+
+void frmVistasIsoImprimir::chkLineasAuxiliares_Click() {
+    if (lblPieza->text().isEmpty())
+        return;
+    segmentos_.AplicarLineasAuxiliares(chkLineasAuxiliares->isChecked());
+    superficie_->update();
+}
+
+void frmVistasIsoImprimir::btnImprimir_Click() {
+    // Command1 is hidden too, so that the sheet shows only the drawing and its texts.
+    const std::array<QWidget*, 4> ocultos = {btnImprimir, btnSalir, chkLineasAuxiliares, Command1};
+    for (QWidget* control : ocultos)
+        control->hide();
+    if (!impresora_.ImprimirImagen(grab().toImage()))
+        dialogos_.Mensaje(Titulo, ImposibleImprimir);
+    for (QWidget* control : ocultos)
+        control->show();
+}
+
+void frmVistasIsoImprimir::btnSalir_Click() {
+    close();
+}
+
+void frmVistasIsoImprimir::Command1_Click() {
+    if (!impresora_.ImprimirPrueba())
+        dialogos_.Mensaje(Titulo, ImposibleImprimir);
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Segmentos.h"
+
+#include <QWidget>
+
+class Dialogos;
+class Impresora;
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class RectanguloControl;
+class SuperficieSegmentos;
+
+// "VISTAS (IMPRIMIR)": the drawing of the views window on white, with the exercise name, the
+// file path and the verdict, printed as a picture on the default printer. It keeps its own
+// copy of the segments, so nothing done here reaches the views window.
+class frmVistasIsoImprimir : public QWidget {
+    Q_OBJECT
+public:
+    frmVistasIsoImprimir(Dialogos& dialogos, Impresora& impresora, QWidget* padre = nullptr);
+
+    RectanguloControl* Shape1 = nullptr;
+    QLabel* lblPieza = nullptr;
+    QCheckBox* chkLineasAuxiliares = nullptr;
+    QLabel* lblResultado = nullptr;
+    QLabel* lblFichero = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* btnSalir = nullptr;
+    QPushButton* btnImprimir = nullptr;
+
+    const Segmentos& Dibujo() const { return segmentos_; }
+    // Takes the views window's drawing, styles in array order, and its three texts.
+    void Copiar(const Segmentos& origen, const QString& pieza, const QString& fichero,
+                const QString& resultado);
+    // Shows the view modally and returns once it has been closed; it is deleted on closing.
+    void MostrarModal();
+
+    void Form_Activate();
+    void chkLineasAuxiliares_Click();
+    void btnImprimir_Click();
+    void btnSalir_Click();
+    void Command1_Click();
+
+protected:
+    bool event(QEvent* suceso) override;
+
+private:
+    void Form_Load();
+
+    Dialogos& dialogos_;
+    Impresora& impresora_;
+    Segmentos segmentos_;
+    SuperficieSegmentos* superficie_ = nullptr;
+};
