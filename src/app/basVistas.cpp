@@ -2,6 +2,7 @@
 
 #include "Dialogos.h"
 #include "frmPrincipal.h"
+#include "frmVistasIsometrico.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -25,6 +26,7 @@ int Main(int argc, char** argv, bool modoProfesor) {
 
     DialogosQt dialogos;
     std::map<int, EntradaMenu> entradas;
+    entradas[0] = {[&dialogos] { return new frmVistasIsometrico(dialogos); }, true};
     auto* menu = new frmPrincipal(std::move(entradas));
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->show();
