@@ -1,6 +1,7 @@
 #include "Impresion.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -20,6 +21,8 @@ bool Trabajo(QPageLayout::Orientation orientacion,
     if (!impresora.isValid())
         return false;
     impresora.setPageOrientation(orientacion);
+    // The job's name in the queue, and the name of the file a PDF queue writes.
+    impresora.setDocName(QGuiApplication::applicationDisplayName());
     QPainter pintor;
     if (!pintor.begin(&impresora))
         return false;

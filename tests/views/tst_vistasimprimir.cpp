@@ -1,0 +1,277 @@
+#include "DialogosGuion.h"
+#include "Impresion.h"
+#include "Segmentos.h"
+#include "Twips.h"
+#include "frmVistasIsoImprimir.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+
+// A printer that keeps what it was given and answers as it is told.
+class ImpresoraGuion : public Impresora {
+public:
+    bool acepta = true;
+    QList<QImage> imagenes;
+    int pruebas = 0;
+
+    bool ImprimirImagen(const QImage& imagen) override {
+        imagenes.append(imagen);
+        return acepta;
+    }
+    bool ImprimirPrueba() override {
+        ++pruebas;
+        return acepta;
+    }
+};
+
+namespace {
+
+const QString Imposible = QStringLiteral("Imposible imprimir el formulario.");
+
+// A drawing with every kind of segment: AH(1) solid, AV(1) dashed, IX(1) solid, the other
+// auxiliary lines out of sight, as the views window leaves them after unchecking its box.
+Segmentos DibujoConAuxiliaresOcultas() {
+    Segmentos dibujo;
+    dibujo.FijarEstilo(Segmentos::Posicion(Matriz::AH, 1), EstiloLinea::Continua);
+    dibujo.FijarEstilo(Segmentos::Posicion(Matriz::AV, 1), EstiloLinea::Discontinua);
+    dibujo.FijarEstilo(Segmentos::Posicion(Matriz::IX, 1), EstiloLinea::Continua);
+    dibujo.AplicarLineasAuxiliares(false);
+    return dibujo;
+}
+
+QList<QWidget*> ControlesOcultables(const frmVistasIsoImprimir& vista) {
+    return {vista.btnImprimir, vista.btnSalir, vista.chkLineasAuxiliares, vista.Command1};
+}
+
+bool EnBlanco(const QImage& imagen, const QRect& zona) {
+    for (int y = zona.top(); y <= zona.bottom(); ++y)
+        for (int x = zona.left(); x <= zona.right(); ++x)
+            if (imagen.pixel(x, y) != qRgb(255, 255, 255))
+                return false;
+    return true;
+}
+
+// The PDF files the PDF queue has written so far.
+QStringList Pdfs(const QString& carpeta) {
+    return QDir(carpeta).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
+}
+
+// Pages of the one PDF that is in the folder and not in `antes`; -1 while there is none or it
+// cannot be read yet (the queue may still be writing it).
+int PaginasDelNuevo(const QString& carpeta, const QStringList& antes) {
+    QStringList nuevos = Pdfs(carpeta);
+    for (const QString& viejo : antes)
+        nuevos.removeAll(viejo);
+    if (nuevos.size() != 1)
+        return -1;
+    QProcess pdfinfo;
+    pdfinfo.start(QStringLiteral("pdfinfo"), {QDir(carpeta).filePath(nuevos.first())});
+    if (!pdfinfo.waitForFinished() || pdfinfo.exitCode() != 0)
+        return -1;
+    const auto paginas = QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)$"),
+                                            QRegularExpression::MultilineOption)
+                             .match(QString::fromUtf8(pdfinfo.readAllStandardOutput()));
+    return paginas.hasMatch() ? paginas.captured(1).toInt() : -1;
+}
+
+} // namespace
+
+class TstVistasImprimir : public QObject {
+    Q_OBJECT
+private slots:
+    void disposicion();
+    void lineasAuxiliares_data();
+    void lineasAuxiliares();
+    void imprimirOcultaLosBotones();
+    void impresionRechazada_data();
+    void impresionRechazada();
+    void sinImpresoraDelSistema_data();
+    void sinImpresoraDelSistema();
+    void imprimeEnLaColaPdf_data();
+    void imprimeEnLaColaPdf();
+
+private:
+    void Pulsar(frmVistasIsoImprimir& vista, const QByteArray& boton);
+};
+
+void TstVistasImprimir::Pulsar(frmVistasIsoImprimir& vista, const QByteArray& boton) {
+    QTest::mouseClick(boton == "Command1" ? vista.Command1 : vista.btnImprimir, Qt::LeftButton);
+}
+
+void TstVistasImprimir::disposicion() {
+    DialogosGuion dialogos;
+    ImpresoraGuion impresora;
+    frmVistasIsoImprimir vista(dialogos, impresora);
+    QCOMPARE(vista.windowTitle(), QStringLiteral("VISTAS (IMPRIMIR)"));
+    QCOMPARE(vista.size(), Twips::Tamano(10260, 8805));
+    QCOMPARE(vista.palette().color(QPalette::Window), QColor(Qt::white));
+    QVERIFY(vista.autoFillBackground());
+    struct Lugar {
+        QWidget* control;
+        QRect lugar;
+    };
+    for (const Lugar& l : {Lugar{vista.lblPieza, Twips::Rect(7680, 360, 2295, 255)},
+                           {vista.chkLineasAuxiliares, Twips::Rect(7920, 720, 2055, 255)},
+                           {vista.lblResultado, Twips::Rect(5520, 1320, 4455, 495)},
+                           {vista.lblFichero, Twips::Rect(240, 8160, 9735, 255)},
+                           {vista.Command1, Twips::Rect(3600, 7320, 1695, 495)},
+                           {vista.btnSalir, Twips::Rect(5520, 7320, 2175, 615)},
+                           {vista.btnImprimir, Twips::Rect(7800, 7320, 2175, 615)}})
+        QCOMPARE(l.control->geometry(), l.lugar);
+    QCOMPARE(vista.Command1->text(), QStringLiteral("Command1"));
+    QCOMPARE(vista.btnSalir->text(), QStringLiteral("Salir"));
+    QCOMPARE(vista.btnImprimir->text(), QStringLiteral("Imprimir"));
+    QCOMPARE(vista.chkLineasAuxiliares->text(), QStringLiteral("Ocultar líneas auxiliares"));
+    QVERIFY(vista.chkLineasAuxiliares->isChecked());
+    QVERIFY(vista.lblPieza->alignment() & Qt::AlignRight);
+    QVERIFY(vista.lblResultado->alignment() & Qt::AlignHCenter);
+    QCOMPARE(vista.lblResultado->font().pointSizeF(), 18.0);
+    QCOMPARE(vista.lblFichero->font().pointSizeF(), 9.75);
+    QCOMPARE(vista.lblPieza->font().pointSizeF(), 9.75);
+    for (const QLabel* rotulo : {vista.lblPieza, vista.lblResultado, vista.lblFichero})
+        QVERIFY(rotulo->text().isEmpty());
+    for (const Segmento& s : vista.Dibujo().Todos())
+        QCOMPARE(s.estilo, EstiloLinea::Punteada);
+}
+
+void TstVistasImprimir::lineasAuxiliares_data() {
+    QTest::addColumn<QString>("pieza");
+    QTest::addColumn<bool>("visiblesAlActivar");
+    QTest::newRow("con nombre") << QStringLiteral("Pieza 1") << true;
+    // Without a name the box does nothing, even on activation.
+    QTest::newRow("sin nombre") << QString() << false;
+}
+
+void TstVistasImprimir::lineasAuxiliares() {
+    QFETCH(QString, pieza);
+    QFETCH(bool, visiblesAlActivar);
+    DialogosGuion dialogos;
+    ImpresoraGuion impresora;
+    frmVistasIsoImprimir vista(dialogos, impresora);
+    vista.Copiar(DibujoConAuxiliaresOcultas(), pieza, QString(), QString());
+    vista.show();
+    vista.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&vista));
+
+    const auto auxiliares = [&vista](EstiloLinea esperado) {
+        for (int i = 0; i < Segmentos::Total; ++i) {
+            const EstiloLinea antes = DibujoConAuxiliaresOcultas().Todos()[i].estilo;
+            const EstiloLinea ahora = vista.Dibujo().Todos()[i].estilo;
+            if (antes == EstiloLinea::Transparente ? ahora != esperado : ahora != antes)
+                return false;
+        }
+        return true;
+    };
+    QVERIFY(vista.chkLineasAuxiliares->isChecked());
+    QVERIFY(auxiliares(visiblesAlActivar ? EstiloLinea::Punteada : EstiloLinea::Transparente));
+    vista.chkLineasAuxiliares->click();
+    QVERIFY(auxiliares(EstiloLinea::Transparente));
+    vista.chkLineasAuxiliares->click();
+    QVERIFY(auxiliares(visiblesAlActivar ? EstiloLinea::Punteada : EstiloLinea::Transparente));
+}
+
+void TstVistasImprimir::imprimirOcultaLosBotones() {
+    DialogosGuion dialogos;
+    ImpresoraGuion impresora;
+    frmVistasIsoImprimir vista(dialogos, impresora);
+    vista.Copiar(DibujoConAuxiliaresOcultas(), QStringLiteral("Pieza 1"),
+                 QStringLiteral("/aulas/isometrico/Pieza 1.txt"),
+                 QStringLiteral("EJERCICIO CORRECTO"));
+    vista.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&vista));
+    const QImage conBotones = vista.grab().toImage();
+
+    QTest::mouseClick(vista.btnImprimir, Qt::LeftButton);
+    QCOMPARE(impresora.imagenes.size(), 1);
+    const QImage hoja = impresora.imagenes.first();
+    QCOMPARE(hoja.size(), vista.size());
+    for (QWidget* control : ControlesOcultables(vista)) {
+        QVERIFY(EnBlanco(hoja, control->geometry()));
+        QVERIFY(!EnBlanco(conBotones, control->geometry()));
+        QVERIFY(control->isVisible());
+    }
+    // The drawing and its texts are on the sheet: AH(1) solid and the verdict in black.
+    const QPoint medioAH1 = Twips::Punto(1140, 840);
+    QVERIFY(QColor(hoja.pixel(medioAH1)).lightness() < 128);
+    QVERIFY(!EnBlanco(hoja, vista.lblResultado->geometry()));
+    QVERIFY(!EnBlanco(hoja, vista.lblFichero->geometry()));
+    QVERIFY(dialogos.vistos.isEmpty());
+}
+
+void TstVistasImprimir::impresionRechazada_data() {
+    QTest::addColumn<QByteArray>("boton");
+    QTest::newRow("hoja") << QByteArray("btnImprimir");
+    QTest::newRow("prueba") << QByteArray("Command1");
+}
+
+void TstVistasImprimir::impresionRechazada() {
+    QFETCH(QByteArray, boton);
+    DialogosGuion dialogos;
+    ImpresoraGuion impresora;
+    impresora.acepta = false;
+    frmVistasIsoImprimir vista(dialogos, impresora);
+    vista.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&vista));
+    Pulsar(vista, boton);
+    QCOMPARE(impresora.imagenes.size() + impresora.pruebas, 1);
+    QCOMPARE(dialogos.vistos.size(), 1);
+    QCOMPARE(dialogos.vistos.first().titulo, QStringLiteral("KALDOVIA"));
+    QCOMPARE(dialogos.vistos.first().texto, Imposible);
+    for (QWidget* control : ControlesOcultables(vista))
+        QVERIFY(control->isVisible());
+}
+
+void TstVistasImprimir::sinImpresoraDelSistema_data() {
+    impresionRechazada_data();
+}
+
+void TstVistasImprimir::sinImpresoraDelSistema() {
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        QSKIP("This system has a default printer; the run without one covers this case.");
+    QFETCH(QByteArray, boton);
+    DialogosGuion dialogos;
+    ImpresoraPredeterminada impresora;
+    frmVistasIsoImprimir vista(dialogos, impresora);
+    vista.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&vista));
+    Pulsar(vista, boton);
+    QCOMPARE(dialogos.Mensajes(), QStringList{Imposible});
+    QCOMPARE(dialogos.vistos.first().titulo, QStringLiteral("KALDOVIA"));
+    for (QWidget* control : ControlesOcultables(vista))
+        QVERIFY(control->isVisible());
+}
+
+void TstVistasImprimir::imprimeEnLaColaPdf_data() {
+    impresionRechazada_data();
+}
+
+void TstVistasImprimir::imprimeEnLaColaPdf() {
+    const QString carpeta = qEnvironmentVariable("KALDOVIA_PDF_DIR");
+    if (carpeta.isEmpty())
+        QSKIP("KALDOVIA_PDF_DIR is not set: no PDF queue was started for this run "
+              "(scripts/test starts one when CUPS can run).");
+    if (QPrinterInfo::defaultPrinter().printerName() != u"KaldoviaPDF")
+        QSKIP("The default printer is not the PDF queue KaldoviaPDF.");
+    QFETCH(QByteArray, boton);
+    DialogosGuion dialogos;
+    ImpresoraPredeterminada impresora;
+    frmVistasIsoImprimir vista(dialogos, impresora);
+    vista.Copiar(DibujoConAuxiliaresOcultas(), QStringLiteral("Pieza 1"), QString(),
+                 QStringLiteral("EJERCICIO CORRECTO"));
+    vista.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&vista));
+    const QStringList antes = Pdfs(carpeta);
+    Pulsar(vista, boton);
+    QVERIFY(dialogos.vistos.isEmpty());
+    // The queue prints on its own time: wait, within bounds, for its file.
+    QTRY_COMPARE_WITH_TIMEOUT(PaginasDelNuevo(carpeta, antes), 1, 60000);
+}
+
+QTEST_MAIN(TstVistasImprimir)
+#include "tst_vistasimprimir.moc"
