@@ -22,7 +22,7 @@ const QString ImposibleImprimir = QStringLiteral("Imposible imprimir el formular
 QLabel* Rotulo(QWidget* padre, const QRect& lugar, double puntos, Qt::Alignment alineacion) {
     auto* rotulo = new QLabel(padre);
     rotulo->setGeometry(lugar);
-    rotulo->setAlignment(alineacion | Qt::AlignTop);
+    rotulo->setAlignment(alineacion | Qt::AlignVCenter);
     rotulo->setTextFormat(Qt::PlainText);
     QFont letra = rotulo->font();
     letra.setPointSizeF(puntos);

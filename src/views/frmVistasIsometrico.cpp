@@ -2,10 +2,12 @@
 
 #include "Controles.h"
 #include "Dialogos.h"
+#include "Impresion.h"
 #include "Mensajes.h"
 #include "SuperficieSegmentos.h"
 #include "Twips.h"
 #include "basVistas.h"
+#include "frmVistasIsoImprimir.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -107,6 +109,7 @@ frmVistasIsometrico::frmVistasIsometrico(Dialogos& dialogos, const QString& carp
     connect(btnBorrar, &QPushButton::clicked, this, [this] { btnBorrar_Click(); });
     connect(btnGuardar, &QPushButton::clicked, this, [this] { catalogo_->GuardarEjercicio(); });
     connect(btnEliminar, &QPushButton::clicked, this, [this] { catalogo_->EliminarEjercicio(); });
+    connect(btnImprimir, &QPushButton::clicked, this, [this] { btnImprimir_Click(); });
     connect(btnSalir, &QPushButton::clicked, this, &QWidget::close);
     connect(chkVistas, &QCheckBox::toggled, this, [this] { chkVistas_Click(); });
     connect(Check1, &QCheckBox::toggled, this,
@@ -232,4 +235,14 @@ void frmVistasIsometrico::AplicarLineasAuxiliares(bool visibles) {
         return;
     segmentos_.AplicarLineasAuxiliares(visibles);
     superficie->update();
+}
+
+void frmVistasIsometrico::btnImprimir_Click() {
+    if (cboPieza->currentText().isEmpty())
+        return;
+    // A fresh print view each time, loaded before anything is copied into it.
+    ImpresoraPredeterminada impresora;
+    auto* vista = new frmVistasIsoImprimir(dialogos_, impresora);
+    vista->Copiar(segmentos_, cboPieza->currentText(), lblFichero->text(), lblResultado->text());
+    vista->MostrarModal();
 }

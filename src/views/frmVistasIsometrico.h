@@ -74,6 +74,7 @@ private:
     void Form_Click();
     void btnCargar_Click();
     void btnComprobar_Click();
+    void btnImprimir_Click();
     void chkVistas_Click();
     void chkLineasAuxiliares_Click();
     void AplicarLineasAuxiliares(bool visibles);

@@ -1,17 +1,27 @@
+#include "Catalogo.h"
 #include "DialogosGuion.h"
+#include "EjercicioVistas.h"
 #include "Impresion.h"
 #include "Segmentos.h"
+#include "TextoFichero.h"
 #include "Twips.h"
+#include "basVistas.h"
 #include "frmVistasIsoImprimir.h"
+#include "frmVistasIsometrico.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QPointer>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 // A printer that keeps what it was given and answers as it is told.
 class ImpresoraGuion : public Impresora {
@@ -47,6 +57,40 @@ Segmentos DibujoConAuxiliaresOcultas() {
 
 QList<QWidget*> ControlesOcultables(const frmVistasIsoImprimir& vista) {
     return {vista.btnImprimir, vista.btnSalir, vista.chkLineasAuxiliares, vista.Command1};
+}
+
+// What the print view showed when it came up over the views window.
+struct VistaVista {
+    bool abierta = false;
+    bool modal = false;
+    bool activa = false;
+    Segmentos::Estilos estilos{};
+    bool casilla = false;
+    QString pieza, fichero, resultado;
+    QImage imagen;
+    QRect zonaResultado;
+};
+
+// Arms a look at the print view the next press of "Imprimir" opens: what it shows once
+// active; then its box is unchecked, hiding its dotted lines, and "Salir" closes it.
+void MirarVistaAlAbrirse(VistaVista& vista) {
+    QTimer::singleShot(0, [&vista] {
+        auto* impresion = qobject_cast<frmVistasIsoImprimir*>(QApplication::activeModalWidget());
+        if (!impresion)
+            return;
+        vista.abierta = true;
+        vista.modal = impresion->isModal();
+        vista.activa = QTest::qWaitForWindowActive(impresion);
+        vista.estilos = impresion->Dibujo().EstilosActuales();
+        vista.casilla = impresion->chkLineasAuxiliares->isChecked();
+        vista.pieza = impresion->lblPieza->text();
+        vista.fichero = impresion->lblFichero->text();
+        vista.resultado = impresion->lblResultado->text();
+        vista.imagen = impresion->grab().toImage();
+        vista.zonaResultado = impresion->lblResultado->geometry();
+        impresion->chkLineasAuxiliares->click();
+        QTest::mouseClick(impresion->btnSalir, Qt::LeftButton);
+    });
 }
 
 bool EnBlanco(const QImage& imagen, const QRect& zona) {
@@ -85,6 +129,8 @@ int PaginasDelNuevo(const QString& carpeta, const QStringList& antes) {
 class TstVistasImprimir : public QObject {
     Q_OBJECT
 private slots:
+    void copiaDeLaVentanaDeVistas();
+    void sinNombreNoAbreNada();
     void disposicion();
     void lineasAuxiliares_data();
     void lineasAuxiliares();
@@ -102,6 +148,77 @@ private:
 
 void TstVistasImprimir::Pulsar(frmVistasIsoImprimir& vista, const QByteArray& boton) {
     QTest::mouseClick(boton == "Command1" ? vista.Command1 : vista.btnImprimir, Qt::LeftButton);
+}
+
+void TstVistasImprimir::copiaDeLaVentanaDeVistas() {
+    basVistas::ModoProfesor = true;
+    QTemporaryDir base;
+    const Catalogo catalogo(base.filePath(QStringLiteral("isometrico/")));
+    QVERIFY(QDir(base.path()).mkdir(QStringLiteral("isometrico")));
+    QVERIFY(TextoFichero::EscribirLineas(catalogo.RutaLista(), {"Cubo", "Otra"}));
+    Segmentos dibujo = DibujoConAuxiliaresOcultas();
+    dibujo.AplicarLineasAuxiliares(true);
+    QVERIFY(TextoFichero::EscribirLineas(catalogo.RutaEjercicio(QStringLiteral("Cubo")),
+                                         EjercicioVistas::Escribir(dibujo)));
+
+    DialogosGuion dialogos;
+    frmVistasIsometrico ventana(dialogos, base.path() + u'/');
+    ventana.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ventana));
+    ventana.cboPieza->setCurrentText(QStringLiteral("Cubo"));
+    QTest::mouseClick(ventana.btnCargar, Qt::LeftButton);
+    QTest::mouseClick(ventana.btnComprobar, Qt::LeftButton);
+    QCOMPARE(ventana.lblResultado->text(), QStringLiteral("EJERCICIO CORRECTO"));
+    ventana.Check1->click();
+    QCOMPARE(ventana.segmentos().EstilosActuales(), DibujoConAuxiliaresOcultas().EstilosActuales());
+    // A name typed but never loaded: the view shows it beside the path of the file loaded last.
+    ventana.cboPieza->setCurrentText(QStringLiteral("Nunca cargada"));
+    const Segmentos::Estilos antes = ventana.segmentos().EstilosActuales();
+
+    VistaVista vista;
+    MirarVistaAlAbrirse(vista);
+    QTest::mouseClick(ventana.btnImprimir, Qt::LeftButton);
+    QVERIFY(vista.abierta);
+    QVERIFY(vista.modal);
+    QVERIFY(vista.activa);
+    QCOMPARE(vista.estilos, dibujo.EstilosActuales());
+    QVERIFY(vista.casilla);
+    QCOMPARE(vista.pieza, QStringLiteral("Nunca cargada"));
+    QCOMPARE(vista.fichero, QDir::toNativeSeparators(catalogo.RutaEjercicio("Cubo")));
+    QCOMPARE(vista.resultado, QStringLiteral("EJERCICIO CORRECTO"));
+    // The verdict is black on white: no colour at all where it stands.
+    bool tinta = false;
+    for (int y = vista.zonaResultado.top(); y <= vista.zonaResultado.bottom(); ++y)
+        for (int x = vista.zonaResultado.left(); x <= vista.zonaResultado.right(); ++x) {
+            const QColor c = vista.imagen.pixelColor(x, y);
+            QVERIFY(c.red() == c.green() && c.green() == c.blue());
+            tinta = tinta || c.lightness() < 128;
+        }
+    QVERIFY(tinta);
+
+    // The box unchecked in the view and its closing leave the views window as it was.
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(ventana.segmentos().EstilosActuales(), antes);
+    QVERIFY(!ventana.Check1->isChecked());
+    QCOMPARE(ventana.lblResultado->text(), QStringLiteral("EJERCICIO CORRECTO"));
+    QCOMPARE(ventana.cboPieza->currentText(), QStringLiteral("Nunca cargada"));
+    QVERIFY(dialogos.vistos.isEmpty());
+}
+
+void TstVistasImprimir::sinNombreNoAbreNada() {
+    basVistas::ModoProfesor = true;
+    QTemporaryDir base;
+    DialogosGuion dialogos;
+    frmVistasIsometrico ventana(dialogos, base.path() + u'/');
+    ventana.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ventana));
+    ventana.cboPieza->setCurrentText(QString());
+    VistaVista vista;
+    MirarVistaAlAbrirse(vista);
+    QTest::mouseClick(ventana.btnImprimir, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QVERIFY(!vista.abierta);
+    QVERIFY(ventana.findChildren<frmVistasIsoImprimir*>().isEmpty());
 }
 
 void TstVistasImprimir::disposicion() {
