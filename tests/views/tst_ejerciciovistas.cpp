@@ -1,0 +1,179 @@
+#include "EjercicioVistas.h"
+#include "TextoFichero.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+Q_DECLARE_METATYPE(EjercicioVistas::OpcionesCarga)
+Q_DECLARE_METATYPE(EstiloLinea)
+
+namespace {
+
+QString Fixture(const QString& nombre) {
+    return qEnvironmentVariable("KALDOVIA_FIXTURES") + QStringLiteral("/views/") + nombre;
+}
+
+QByteArray Bytes(const QString& ruta) {
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The styles of the drawn fixture, as they stand in it.
+Segmentos::Estilos Dibujada() {
+    Segmentos::Estilos estilos{};
+    for (int i = 0; i < Segmentos::Total; ++i)
+        estilos[i] = static_cast<EstiloLinea>((i * 7 + i / 5) % 4);
+    return estilos;
+}
+
+QStringList Lineas(const Segmentos::Estilos& estilos) {
+    QStringList lineas;
+    for (const EstiloLinea e : estilos)
+        lineas.append(QString::number(static_cast<int>(e)));
+    return lineas;
+}
+
+} // namespace
+
+class TstEjercicioVistas : public QObject {
+    Q_OBJECT
+private slots:
+    void leerFixture();
+    void interpretar_data();
+    void interpretar();
+    void cargar_data();
+    void cargar();
+    void releerYGuardarEsIdentico();
+    void guardarConAuxiliaresOcultas();
+    void comprobar_data();
+    void comprobar();
+};
+
+void TstEjercicioVistas::leerFixture() {
+    const std::optional<Segmentos::Estilos> estilos =
+        EjercicioVistas::Leer(Fixture("dibujada.txt"));
+    QVERIFY(estilos);
+    QCOMPARE(*estilos, Dibujada());
+    QVERIFY(!EjercicioVistas::Leer(Fixture("no-existe.txt")));
+}
+
+void TstEjercicioVistas::interpretar_data() {
+    QTest::addColumn<QStringList>("lineas");
+    QTest::addColumn<bool>("valido");
+    const QStringList buenas = Lineas(Dibujada());
+    auto con = [&](int linea, const QString& texto) {
+        QStringList l = buenas;
+        l[linea] = texto;
+        return l;
+    };
+    QTest::newRow("162 lines") << buenas << true;
+    QTest::newRow("more lines after them") << (buenas + QStringList{"x", "7"}) << true;
+    QTest::newRow("161 lines") << buenas.mid(0, 161) << false;
+    QTest::newRow("no lines") << QStringList() << false;
+    QTest::newRow("a word") << con(10, "uno") << false;
+    QTest::newRow("an empty line") << con(161, "") << false;
+    QTest::newRow("a fraction") << con(0, "1.0") << false;
+    QTest::newRow("a sign") << con(5, "-1") << false;
+    QTest::newRow("a blank before") << con(5, " 1") << false;
+    QTest::newRow("a blank after") << con(5, "1 ") << false;
+    QTest::newRow("style 4") << con(100, "4") << false;
+    QTest::newRow("style 10") << con(161, "10") << false;
+    QTest::newRow("style 0") << con(161, "0") << true;
+    QTest::newRow("leading zero") << con(3, "03") << true;
+}
+
+void TstEjercicioVistas::interpretar() {
+    QFETCH(QStringList, lineas);
+    QFETCH(bool, valido);
+    const std::optional<Segmentos::Estilos> estilos = EjercicioVistas::Interpretar(lineas);
+    QCOMPARE(estilos.has_value(), valido);
+    if (valido)
+        for (int i = 0; i < Segmentos::Total; ++i)
+            QCOMPARE(static_cast<int>((*estilos)[i]), lineas[i].toInt());
+}
+
+void TstEjercicioVistas::cargar_data() {
+    QTest::addColumn<EjercicioVistas::OpcionesCarga>("opciones");
+    QTest::addColumn<QList<bool>>("grupos"); // alzado, planta, perfil, perspectiva
+    using O = EjercicioVistas::OpcionesCarga;
+    QTest::newRow("everything") << O{} << QList<bool>{true, true, true, true};
+    QTest::newRow("perspective only")
+        << O{false, false, false, false, true} << QList<bool>{false, false, false, true};
+    QTest::newRow("views without planta")
+        << O{true, true, false, true, true} << QList<bool>{true, false, true, true};
+    QTest::newRow("alzado checked again under unchecked views")
+        << O{false, true, false, false, true} << QList<bool>{false, false, false, true};
+    QTest::newRow("views only") << O{true, true, true, true, false}
+                                << QList<bool>{true, true, true, false};
+    QTest::newRow("nothing") << O{true, false, false, false, false}
+                             << QList<bool>{false, false, false, false};
+}
+
+void TstEjercicioVistas::cargar() {
+    QFETCH(EjercicioVistas::OpcionesCarga, opciones);
+    QFETCH(QList<bool>, grupos);
+    Segmentos segmentos;
+    EjercicioVistas::Cargar(segmentos, Dibujada(), opciones);
+    // Lines 1-24 alzado, 25-48 planta, 49-72 perfil, 73-162 perspective.
+    for (int i = 0; i < Segmentos::Total; ++i) {
+        const int grupo = i < 72 ? i / 24 : 3;
+        QCOMPARE(segmentos.Todos()[i].estilo,
+                 grupos[grupo] ? Dibujada()[i] : EstiloLinea::Punteada);
+    }
+}
+
+void TstEjercicioVistas::releerYGuardarEsIdentico() {
+    QTemporaryDir dir;
+    const std::optional<Segmentos::Estilos> estilos =
+        EjercicioVistas::Leer(Fixture("dibujada.txt"));
+    QVERIFY(estilos);
+    Segmentos segmentos;
+    EjercicioVistas::Cargar(segmentos, *estilos, {});
+    const QString copia = dir.filePath(QStringLiteral("Copia.txt"));
+    QVERIFY(TextoFichero::EscribirLineas(copia, EjercicioVistas::Escribir(segmentos)));
+    QCOMPARE(Bytes(copia), Bytes(Fixture("dibujada.txt")));
+}
+
+void TstEjercicioVistas::guardarConAuxiliaresOcultas() {
+    Segmentos segmentos;
+    segmentos.ConmutarTodos({1140, 840}); // AH(1) solid
+    segmentos.AplicarLineasAuxiliares(false);
+    const QStringList lineas = EjercicioVistas::Escribir(segmentos);
+    QCOMPARE(lineas.size(), Segmentos::Total);
+    QCOMPARE(lineas[0], QStringLiteral("1"));
+    QCOMPARE(lineas.mid(1), QStringList(Segmentos::Total - 1, QStringLiteral("0")));
+    // Loaded again, those segments stay out of sight.
+    Segmentos cargados;
+    EjercicioVistas::Cargar(cargados, *EjercicioVistas::Interpretar(lineas), {});
+    QCOMPARE(cargados.Todos()[1].estilo, EstiloLinea::Transparente);
+}
+
+void TstEjercicioVistas::comprobar_data() {
+    QTest::addColumn<int>("posicion");
+    QTest::addColumn<EstiloLinea>("estilo");
+    QTest::addColumn<bool>("correcto");
+    QTest::newRow("the same") << -1 << EstiloLinea::Punteada << true;
+    QTest::newRow("first differs") << 0 << EstiloLinea::Continua << false;
+    QTest::newRow("last differs") << 161 << EstiloLinea::Discontinua << false;
+    QTest::newRow("out of sight against dotted") << 40 << EstiloLinea::Transparente << false;
+}
+
+void TstEjercicioVistas::comprobar() {
+    QFETCH(int, posicion);
+    QFETCH(EstiloLinea, estilo);
+    QFETCH(bool, correcto);
+    Segmentos::Estilos guardados{};
+    guardados.fill(EstiloLinea::Punteada);
+    guardados[100] = EstiloLinea::Continua;
+    Segmentos segmentos;
+    EjercicioVistas::Cargar(segmentos, guardados, {});
+    if (posicion >= 0)
+        segmentos.FijarEstilo(posicion, estilo);
+    QCOMPARE(EjercicioVistas::Comprobar(segmentos, guardados),
+             correcto ? EjercicioVistas::Veredicto::Correcto
+                      : EjercicioVistas::Veredicto::Incorrecto);
+}
+
+QTEST_MAIN(TstEjercicioVistas)
+#include "tst_ejerciciovistas.moc"

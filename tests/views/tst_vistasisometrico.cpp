@@ -1,0 +1,507 @@
+#include "Controles.h"
+#include "DialogosGuion.h"
+#include "Mensajes.h"
+#include "Segmentos.h"
+#include "SuperficieSegmentos.h"
+#include "TextoFichero.h"
+#include "Twips.h"
+#include "basVistas.h"
+#include "frmVistasIsometrico.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+Q_DECLARE_METATYPE(EstiloLinea)
+
+namespace {
+
+QString Fixture(const QString& nombre) {
+    return qEnvironmentVariable("KALDOVIA_FIXTURES") + QStringLiteral("/views/") + nombre;
+}
+
+QPointF Medio(const Segmentos& segmentos, Matriz matriz, int indice) {
+    const Segmento& s = segmentos.Elemento(matriz, indice);
+    return (s.desde + s.hasta) / 2;
+}
+
+QColor Fondo(const QLabel* rotulo) {
+    return rotulo->palette().color(QPalette::Window);
+}
+
+} // namespace
+
+class TstVistasIsometrico : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void disposicion_data();
+    void disposicion();
+    void clicEnAH1Cicla();
+    void pintura();
+    void clicFueraDeTodo();
+    void clicEnControlesNoLlega();
+    void borrar();
+    void cargarYComprobar_data();
+    void cargarYComprobar();
+    void ficheroNoValido_data();
+    void ficheroNoValido();
+    void sinNombreONoExiste();
+    void check1SinNombre();
+    void rondaDelProfesor();
+
+private:
+    // The window over a fresh base folder holding isometrico/ with the fixture as "Dibujada".
+    void Abrir(bool profesor);
+    void Clic(double x, double y);
+    void ClicEn(Matriz matriz, int indice);
+    EstiloLinea Estilo(Matriz matriz, int indice) const;
+    QString Carpeta() const { return dir_->path() + QStringLiteral("/isometrico/"); }
+    void Elegir(const QString& nombre);
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    DialogosGuion dialogos_;
+    std::unique_ptr<frmVistasIsometrico> w_;
+};
+
+void TstVistasIsometrico::init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("isometrico")));
+    QVERIFY(QFile::copy(Fixture("dibujada.txt"), Carpeta() + QStringLiteral("Dibujada.txt")));
+    QVERIFY(TextoFichero::EscribirLineas(Carpeta() + QStringLiteral("Piezas.txt"),
+                                         {QStringLiteral("Dibujada"), QStringLiteral("Otra")}));
+    dialogos_ = DialogosGuion();
+}
+
+void TstVistasIsometrico::cleanup() {
+    w_.reset();
+    dir_.reset();
+}
+
+void TstVistasIsometrico::Abrir(bool profesor) {
+    basVistas::ModoProfesor = profesor;
+    w_ = std::make_unique<frmVistasIsometrico>(dialogos_, dir_->path() + u'/');
+    w_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
+}
+
+// A press and release at a twips point of the client area, routed as the system would.
+void TstVistasIsometrico::Clic(double x, double y) {
+    QTest::mouseClick(w_->windowHandle(), Qt::LeftButton, {}, Twips::Punto(x, y));
+}
+
+void TstVistasIsometrico::ClicEn(Matriz matriz, int indice) {
+    const QPointF p = Medio(w_->segmentos(), matriz, indice);
+    Clic(p.x(), p.y());
+}
+
+EstiloLinea TstVistasIsometrico::Estilo(Matriz matriz, int indice) const {
+    return w_->segmentos().Elemento(matriz, indice).estilo;
+}
+
+void TstVistasIsometrico::Elegir(const QString& nombre) {
+    w_->cboPieza->setEditText(nombre);
+}
+
+void TstVistasIsometrico::disposicion_data() {
+    QTest::addColumn<bool>("profesor");
+    QTest::newRow("alumno") << false;
+    QTest::newRow("profesor") << true;
+}
+
+void TstVistasIsometrico::disposicion() {
+    QFETCH(bool, profesor);
+    Abrir(profesor);
+    QCOMPARE(w_->windowTitle(), QStringLiteral("VISTAS"));
+    QCOMPARE(w_->size(), Twips::Tamano(12870, 8805));
+    QVERIFY(!(w_->windowFlags() & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(w_->windowFlags() & Qt::WindowMaximizeButtonHint));
+
+    struct Lugar {
+        QWidget* control;
+        QRect lugar;
+        QString texto;
+    };
+    const QList<Lugar> lugares = {
+        {w_->Shape1, Twips::Rect(120, 240, 9975, 8295), {}},
+        {w_->lblResultado, Twips::Rect(5520, 840, 4335, 495), {}},
+        {w_->Check1, Twips::Rect(7800, 360, 2055, 255), "Ocultar líneas auxiliares"},
+        {w_->chkLineasAuxiliares, Twips::Rect(5520, 1440, 3135, 255), "Ocultar líneas auxiliares"},
+        {w_->lblFichero, Twips::Rect(240, 8160, 9615, 255), {}},
+        {w_->Frame1, Twips::Rect(10320, 120, 2415, 8415), {}},
+        {w_->cboPieza, Twips::Rect(120, 240, 2175, 315), {}},
+        {w_->btnMover[0], Twips::Rect(1800, 600, 255, 255), "<"},
+        {w_->btnMover[1], Twips::Rect(2040, 600, 255, 255), ">"},
+        {w_->chkVistas, Twips::Rect(120, 720, 2175, 255), "Cargar vistas"},
+        {w_->chkAlzado, Twips::Rect(480, 1080, 1695, 255), "Cargar alzado"},
+        {w_->chkPlanta, Twips::Rect(480, 1440, 1695, 255), "Cargar planta"},
+        {w_->chkPerfil, Twips::Rect(480, 1800, 1695, 255), "Cargar perfil"},
+        {w_->chkPerspectiva, Twips::Rect(120, 2160, 2175, 255), "Cargar perspectiva"},
+        {w_->btnCargar, Twips::Rect(120, 2520, 2175, 615), "Cargar"},
+        {w_->btnComprobar, Twips::Rect(120, 3240, 2175, 615), "Comprobar"},
+        {w_->btnBorrar, Twips::Rect(120, 3960, 2175, 615), "Borrar"},
+        {w_->btnGuardar, Twips::Rect(120, 4920, 2175, 615), "Guardar Fichero"},
+        {w_->btnEliminar, Twips::Rect(120, 5640, 2175, 615), "Eliminar fichero"},
+        {w_->btnImprimir, Twips::Rect(120, 6480, 2175, 615), "Imprimir"},
+        {w_->btnSalir, Twips::Rect(120, 7680, 2175, 615), "Salir"},
+    };
+    for (const Lugar& l : lugares) {
+        QCOMPARE(l.control->geometry(), l.lugar);
+        if (auto* boton = qobject_cast<QAbstractButton*>(l.control))
+            QCOMPARE(boton->text(), l.texto);
+    }
+    for (QCheckBox* casilla : {w_->Check1, w_->chkLineasAuxiliares, w_->chkVistas, w_->chkAlzado,
+                               w_->chkPlanta, w_->chkPerfil, w_->chkPerspectiva})
+        QVERIFY(casilla->isChecked());
+    QVERIFY(w_->chkLineasAuxiliares->isHidden());
+    QVERIFY(w_->cboPieza->isEditable());
+    QCOMPARE(w_->lblResultado->font().pointSizeF(), 18.0);
+    QCOMPARE(w_->lblResultado->alignment(), Qt::AlignCenter);
+    QCOMPARE(w_->lblFichero->font().pointSizeF(), 9.75);
+    QVERIFY(w_->lblFichero->text().isEmpty());
+    QVERIFY(w_->lblResultado->text().isEmpty());
+    QCOMPARE(w_->cboPieza->count(), 2);
+    QVERIFY(w_->cboPieza->currentText().isEmpty());
+    for (QWidget* soloProfesor : std::initializer_list<QWidget*>{w_->btnGuardar, w_->btnEliminar,
+                                                                 w_->Line2, w_->btnImprimir})
+        QCOMPARE(soloProfesor->isVisible(), profesor);
+    QVERIFY(w_->Line1->isVisible());
+    QVERIFY(w_->Line3->isVisible());
+    for (const Segmento& s : w_->segmentos().Todos())
+        QCOMPARE(s.estilo, EstiloLinea::Punteada);
+}
+
+void TstVistasIsometrico::clicEnAH1Cicla() {
+    Abrir(true);
+    const QList<EstiloLinea> pasos = {EstiloLinea::Continua, EstiloLinea::Discontinua,
+                                      EstiloLinea::Punteada};
+    for (const EstiloLinea esperado : pasos) {
+        Clic(1140, 840);
+        QCOMPARE(Estilo(Matriz::AH, 1), esperado);
+    }
+    // A sloping isometric segment has no dashed state.
+    ClicEn(Matriz::IX, 1);
+    QCOMPARE(Estilo(Matriz::IX, 1), EstiloLinea::Continua);
+    ClicEn(Matriz::IX, 1);
+    QCOMPARE(Estilo(Matriz::IX, 1), EstiloLinea::Punteada);
+    // Away from the ends of AH(1) nothing changes.
+    Clic(855, 840);
+    for (const Segmento& s : w_->segmentos().Todos())
+        QCOMPARE(s.estilo, EstiloLinea::Punteada);
+}
+
+// The segments are painted from the model in the window-text colour: solid 2 pixels wide,
+// dotted 1 pixel with gaps, out of sight not at all.
+void TstVistasIsometrico::pintura() {
+    Abrir(true);
+    const QColor tinta = w_->palette().color(QPalette::WindowText);
+    auto filasYPuntos = [&] {
+        const QImage imagen = w_->grab().toImage();
+        const QPoint a = Twips::Punto(940, 840), b = Twips::Punto(1340, 840);
+        int filas = 0, puntos = 0;
+        for (int y = a.y() - 3; y <= a.y() + 3; ++y) {
+            int enFila = 0;
+            for (int x = a.x(); x <= b.x(); ++x)
+                enFila += imagen.pixelColor(x, y) == tinta;
+            filas += enFila > 0;
+            puntos = qMax(puntos, enFila);
+        }
+        return std::pair{filas, puntos};
+    };
+    const int largo = Twips::Punto(1340, 840).x() - Twips::Punto(940, 840).x() + 1;
+    const auto [filasPunteada, puntosPunteada] = filasYPuntos();
+    QCOMPARE(filasPunteada, 1);
+    QVERIFY(puntosPunteada > 0 && puntosPunteada < largo);
+    Clic(1140, 840);
+    const auto [filasContinua, puntosContinua] = filasYPuntos();
+    QCOMPARE(filasContinua, 2);
+    QCOMPARE(puntosContinua, largo);
+    Clic(1140, 840);
+    const auto [filasDiscontinua, puntosDiscontinua] = filasYPuntos();
+    QCOMPARE(filasDiscontinua, 1);
+    QVERIFY(puntosDiscontinua > puntosPunteada && puntosDiscontinua < largo);
+    Clic(1140, 840);
+    Elegir(QStringLiteral("Dibujada"));
+    w_->Check1->setChecked(false);
+    QCOMPARE(filasYPuntos().first, 0);
+}
+
+void TstVistasIsometrico::clicFueraDeTodo() {
+    Abrir(true);
+    Elegir(QStringLiteral("Dibujada"));
+    w_->btnCargar->click();
+    w_->btnComprobar->click();
+    QCOMPARE(w_->lblResultado->text(), QStringLiteral("EJERCICIO CORRECTO"));
+    QVERIFY(!w_->chkLineasAuxiliares->isHidden());
+    const Segmentos::Estilos antes = w_->segmentos().EstilosActuales();
+    Clic(9000, 7800); // on Shape1's area, far from every grid
+    QCOMPARE(w_->segmentos().EstilosActuales(), antes);
+    QVERIFY(w_->lblResultado->text().isEmpty());
+    QCOMPARE(Fondo(w_->lblResultado), w_->palette().color(QPalette::Window));
+    QVERIFY(w_->chkLineasAuxiliares->isHidden());
+    QVERIFY(w_->chkLineasAuxiliares->isChecked());
+}
+
+// Presses on labels, boxes and the frame are theirs: the verdict stands.
+void TstVistasIsometrico::clicEnControlesNoLlega() {
+    Abrir(true);
+    Elegir(QStringLiteral("Dibujada"));
+    w_->btnCargar->click();
+    w_->btnComprobar->click();
+    const QList<std::pair<QWidget*, QPoint>> lugares = {
+        {w_->lblResultado, w_->lblResultado->rect().center()},
+        {w_->lblFichero, w_->lblFichero->rect().center()},
+        {w_->chkLineasAuxiliares, w_->chkLineasAuxiliares->rect().center()},
+        {w_->Frame1, Twips::Punto(2350, 3000)}, // the frame's blank margin
+    };
+    for (const auto& [control, lugar] : lugares) {
+        QTest::mouseClick(w_->windowHandle(), Qt::LeftButton, {}, control->mapTo(w_.get(), lugar));
+        QCOMPARE(w_->lblResultado->text(), QStringLiteral("EJERCICIO CORRECTO"));
+    }
+    // The box took its click: it is unchecked and still shown.
+    QVERIFY(!w_->chkLineasAuxiliares->isChecked());
+    QVERIFY(!w_->chkLineasAuxiliares->isHidden());
+}
+
+void TstVistasIsometrico::borrar() {
+    Abrir(true);
+    Elegir(QStringLiteral("Dibujada"));
+    w_->btnCargar->click();
+    w_->btnComprobar->click();
+    w_->Check1->setChecked(false);
+    w_->btnBorrar->click();
+    for (const Segmento& s : w_->segmentos().Todos())
+        QCOMPARE(s.estilo, EstiloLinea::Punteada);
+    QVERIFY(w_->lblFichero->text().isEmpty());
+    QVERIFY(w_->lblResultado->text().isEmpty());
+    QCOMPARE(Fondo(w_->lblResultado), w_->palette().color(QPalette::Window));
+    QVERIFY(w_->chkLineasAuxiliares->isHidden());
+    QVERIFY(w_->chkLineasAuxiliares->isChecked());
+    // The clearing leaves Check1, the options and the list alone.
+    QVERIFY(!w_->Check1->isChecked());
+    QCOMPARE(w_->cboPieza->currentText(), QStringLiteral("Dibujada"));
+    // Checking Check1 again changes no segment and brings it back into step.
+    w_->Check1->setChecked(true);
+    for (const Segmento& s : w_->segmentos().Todos())
+        QCOMPARE(s.estilo, EstiloLinea::Punteada);
+}
+
+// Which groups each combination of options loads, shown as the segments after "Cargar", and
+// the verdict "Comprobar" gives at once.
+void TstVistasIsometrico::cargarYComprobar_data() {
+    QTest::addColumn<QList<int>>("casillas"); // 0 vistas, 1 alzado, 2 planta, 3 perfil, 4 persp.
+    QTest::addColumn<QList<bool>>("grupos");  // alzado, planta, perfil, perspectiva loaded
+    QTest::newRow("everything") << QList<int>{} << QList<bool>{true, true, true, true};
+    QTest::newRow("perspective only") << QList<int>{0} << QList<bool>{false, false, false, true};
+    QTest::newRow("without planta") << QList<int>{2} << QList<bool>{true, false, true, true};
+    QTest::newRow("views unchecked, alzado checked again")
+        << QList<int>{0, -1} << QList<bool>{false, false, false, true};
+    QTest::newRow("views only") << QList<int>{4} << QList<bool>{true, true, true, false};
+}
+
+void TstVistasIsometrico::cargarYComprobar() {
+    QFETCH(QList<int>, casillas);
+    QFETCH(QList<bool>, grupos);
+    Abrir(true);
+    const std::array<QCheckBox*, 5> opciones = {w_->chkVistas, w_->chkAlzado, w_->chkPlanta,
+                                                w_->chkPerfil, w_->chkPerspectiva};
+    for (const int casilla : casillas) {
+        if (casilla < 0)
+            w_->chkAlzado->click();
+        else
+            opciones[casilla]->click();
+    }
+    if (casillas.contains(0))
+        for (QCheckBox* grupo : {w_->chkAlzado, w_->chkPlanta, w_->chkPerfil})
+            QCOMPARE(grupo->isChecked(), casillas.contains(-1) && grupo == w_->chkAlzado);
+
+    Elegir(QStringLiteral("Dibujada"));
+    w_->btnCargar->click();
+    QVERIFY(dialogos_.vistos.isEmpty());
+    const std::optional<Segmentos::Estilos> fichero =
+        EjercicioVistas::Leer(Carpeta() + QStringLiteral("Dibujada.txt"));
+    QVERIFY(fichero);
+    for (int i = 0; i < Segmentos::Total; ++i) {
+        const int grupo = i < 72 ? i / 24 : 3;
+        QCOMPARE(w_->segmentos().Todos()[i].estilo,
+                 grupos[grupo] ? (*fichero)[i] : EstiloLinea::Punteada);
+    }
+    QCOMPARE(w_->lblFichero->text(),
+             QDir::toNativeSeparators(Carpeta() + QStringLiteral("Dibujada.txt")));
+
+    w_->btnComprobar->click();
+    const bool todo = !grupos.contains(false);
+    QCOMPARE(w_->lblResultado->text(),
+             todo ? QStringLiteral("EJERCICIO CORRECTO") : QStringLiteral("EJERCICIO INCORRECTO"));
+    QCOMPARE(Fondo(w_->lblResultado), todo ? QColor(0, 255, 0) : QColor(255, 0, 0));
+    QCOMPARE(w_->chkLineasAuxiliares->isHidden(), !todo);
+}
+
+// A file that cannot be an exercise is reported and nothing of it is applied; the check gives
+// no verdict on it, not even when every line it has matches.
+void TstVistasIsometrico::ficheroNoValido_data() {
+    QTest::addColumn<QByteArray>("contenido");
+    QByteArray dotted;
+    for (int i = 0; i < Segmentos::Total; ++i)
+        dotted += "3\r\n";
+    QByteArray palabra = dotted;
+    palabra.replace(40 * 3, 1, "x");
+    QByteArray cuatro = dotted;
+    cuatro.replace(161 * 3, 1, "4");
+    QTest::newRow("161 dotted lines, all matching") << dotted.left(161 * 3);
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("a word") << palabra;
+    QTest::newRow("style 4 on the last line") << cuatro;
+}
+
+void TstVistasIsometrico::ficheroNoValido() {
+    QFETCH(QByteArray, contenido);
+    QFile f(Carpeta() + QStringLiteral("Otra.txt"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(contenido);
+    f.close();
+    Abrir(true);
+    Elegir(QStringLiteral("Dibujada"));
+    w_->btnCargar->click();
+    ClicEn(Matriz::AH, 2);
+    const Segmentos::Estilos antes = w_->segmentos().EstilosActuales();
+    const QString fichero = w_->lblFichero->text();
+
+    Elegir(QStringLiteral("Otra"));
+    w_->btnCargar->click();
+    QCOMPARE(dialogos_.vistos.size(), 1);
+    QCOMPARE(dialogos_.vistos[0].titulo, QStringLiteral("VISTAS"));
+    QCOMPARE(dialogos_.vistos[0].texto, Mensajes::FicheroNoValido);
+    QCOMPARE(w_->segmentos().EstilosActuales(), antes);
+    QCOMPARE(w_->lblFichero->text(), fichero);
+
+    // A verdict standing from before is taken away.
+    Elegir(QStringLiteral("Dibujada"));
+    w_->btnComprobar->click();
+    QCOMPARE(w_->lblResultado->text(), QStringLiteral("EJERCICIO INCORRECTO"));
+    w_->btnBorrar->click();
+    Elegir(QStringLiteral("Otra"));
+    w_->btnComprobar->click();
+    QCOMPARE(dialogos_.Mensajes(), QStringList(2, Mensajes::FicheroNoValido));
+    QVERIFY(w_->lblResultado->text().isEmpty());
+    QCOMPARE(Fondo(w_->lblResultado), w_->palette().color(QPalette::Window));
+    QVERIFY(w_->chkLineasAuxiliares->isHidden());
+}
+
+void TstVistasIsometrico::sinNombreONoExiste() {
+    Abrir(true);
+    Elegir(QStringLiteral("Dibujada"));
+    w_->btnCargar->click();
+    w_->btnComprobar->click();
+    const Segmentos::Estilos antes = w_->segmentos().EstilosActuales();
+    // No name: nothing at all happens, and the verdict stays.
+    Elegir(QString());
+    w_->btnCargar->click();
+    w_->btnComprobar->click();
+    QVERIFY(dialogos_.vistos.isEmpty());
+    QCOMPARE(w_->lblResultado->text(), QStringLiteral("EJERCICIO CORRECTO"));
+    // A name without its file is reported; nothing changes either.
+    Elegir(QStringLiteral("Perdida"));
+    w_->btnCargar->click();
+    w_->btnComprobar->click();
+    QCOMPARE(dialogos_.Mensajes(), QStringList(2, Mensajes::FicheroNoExiste));
+    QCOMPARE(dialogos_.vistos[0].titulo, QStringLiteral("VISTAS"));
+    QCOMPARE(w_->lblResultado->text(), QStringLiteral("EJERCICIO CORRECTO"));
+    QCOMPARE(w_->segmentos().EstilosActuales(), antes);
+    QVERIFY(!w_->lblFichero->text().isEmpty());
+}
+
+void TstVistasIsometrico::check1SinNombre() {
+    Abrir(true);
+    ClicEn(Matriz::AV, 5);
+    const Segmentos::Estilos dibujo = w_->segmentos().EstilosActuales();
+    w_->Check1->setChecked(false);
+    QCOMPARE(w_->segmentos().EstilosActuales(), dibujo);
+    w_->Check1->setChecked(true);
+    QCOMPARE(w_->segmentos().EstilosActuales(), dibujo);
+    // With a name, unchecking hides exactly the dotted ones and checking brings them back.
+    Elegir(QStringLiteral("cualquiera"));
+    w_->Check1->setChecked(false);
+    for (const Segmento& s : w_->segmentos().Todos())
+        QVERIFY(s.estilo == EstiloLinea::Transparente || s.estilo == EstiloLinea::Continua);
+    QCOMPARE(Estilo(Matriz::AV, 5), EstiloLinea::Continua);
+    w_->Check1->setChecked(true);
+    QCOMPARE(w_->segmentos().EstilosActuales(), dibujo);
+}
+
+// The teacher draws a piece and saves it; the pupil loads only its perspective, draws the views
+// and checks; hiding the auxiliary lines afterwards makes the same drawing incorrect.
+void TstVistasIsometrico::rondaDelProfesor() {
+    Abrir(true);
+    const QList<std::pair<Matriz, int>> vistas = {
+        {Matriz::AH, 1}, {Matriz::AV, 1}, {Matriz::PH, 12}, {Matriz::LV, 4}};
+    const QList<std::pair<Matriz, int>> perspectiva = {
+        {Matriz::IV, 1}, {Matriz::IX, 13}, {Matriz::IY, 30}};
+    for (const auto& [matriz, indice] : vistas + perspectiva)
+        ClicEn(matriz, indice);
+    ClicEn(Matriz::PH, 12); // dashed
+    const Segmentos::Estilos dibujo = w_->segmentos().EstilosActuales();
+    QCOMPARE(Estilo(Matriz::PH, 12), EstiloLinea::Discontinua);
+
+    dialogos_.entradas.enqueue(QStringLiteral("Pieza nueva"));
+    w_->btnGuardar->click();
+    QCOMPARE(dialogos_.Mensajes(), QStringList{Mensajes::FicheroCreado});
+    QCOMPARE(EjercicioVistas::Leer(Carpeta() + QStringLiteral("Pieza nueva.txt")).value(), dibujo);
+    // After the save the list is read again and the grids are cleared.
+    QCOMPARE(w_->cboPieza->count(), 3);
+    QCOMPARE(w_->cboPieza->itemText(2), QStringLiteral("Pieza nueva"));
+    for (const Segmento& s : w_->segmentos().Todos())
+        QCOMPARE(s.estilo, EstiloLinea::Punteada);
+
+    w_->btnMover[1]->click();
+    w_->btnMover[1]->click();
+    w_->btnMover[1]->click();
+    QCOMPARE(w_->cboPieza->currentText(), QStringLiteral("Pieza nueva"));
+    w_->chkVistas->click();
+    w_->btnCargar->click();
+    for (const auto& [matriz, indice] : perspectiva)
+        QCOMPARE(Estilo(matriz, indice), EstiloLinea::Continua);
+    QCOMPARE(Estilo(Matriz::AH, 1), EstiloLinea::Punteada);
+    w_->btnComprobar->click();
+    QCOMPARE(w_->lblResultado->text(), QStringLiteral("EJERCICIO INCORRECTO"));
+
+    for (const auto& [matriz, indice] : vistas)
+        ClicEn(matriz, indice);
+    QVERIFY(w_->lblResultado->text().isEmpty());
+    ClicEn(Matriz::PH, 12);
+    w_->btnComprobar->click();
+    QCOMPARE(w_->lblResultado->text(), QStringLiteral("EJERCICIO CORRECTO"));
+    QCOMPARE(Fondo(w_->lblResultado), QColor(0, 255, 0));
+    QVERIFY(!w_->chkLineasAuxiliares->isHidden());
+
+    w_->chkLineasAuxiliares->click();
+    QCOMPARE(Estilo(Matriz::AH, 2), EstiloLinea::Transparente);
+    QCOMPARE(Estilo(Matriz::PH, 12), EstiloLinea::Discontinua);
+    w_->btnComprobar->click();
+    QCOMPARE(w_->lblResultado->text(), QStringLiteral("EJERCICIO INCORRECTO"));
+    QCOMPARE(Fondo(w_->lblResultado), QColor(255, 0, 0));
+    // The box stays where it was; a click on the surface brings the lines back and hides it.
+    QVERIFY(!w_->chkLineasAuxiliares->isHidden());
+    Clic(9000, 7800);
+    QCOMPARE(w_->segmentos().EstilosActuales(), dibujo);
+    QVERIFY(w_->chkLineasAuxiliares->isHidden());
+
+    // Deleting it takes it off the list and clears the window.
+    dialogos_.respuestas.enqueue(true);
+    w_->btnEliminar->click();
+    QVERIFY(!QFile::exists(Carpeta() + QStringLiteral("Pieza nueva.txt")));
+    QCOMPARE(w_->cboPieza->count(), 2);
+    QVERIFY(w_->lblFichero->text().isEmpty());
+    for (const Segmento& s : w_->segmentos().Todos())
+        QCOMPARE(s.estilo, EstiloLinea::Punteada);
+}
+
+QTEST_MAIN(TstVistasIsometrico)
+#include "tst_vistasisometrico.moc"
