@@ -98,10 +98,11 @@ void frmVistasIsoImprimir::MostrarModal() {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::ApplicationModal);
     show();
-    activateWindow();
     espera.exec();
 }
 
+// Every activation, not only the first, runs the box's handler: once the segments agree with
+// the box, applying it again changes nothing.
 bool frmVistasIsoImprimir::event(QEvent* suceso) {
     if (suceso->type() == QEvent::WindowActivate)
         Form_Activate();

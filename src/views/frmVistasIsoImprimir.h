@@ -29,7 +29,7 @@ public:
     QPushButton* btnSalir = nullptr;
     QPushButton* btnImprimir = nullptr;
 
-    const Segmentos& Dibujo() const { return segmentos_; }
+    const Segmentos& segmentos() const { return segmentos_; }
     // Takes the views window's drawing, styles in array order, and its three texts.
     void Copiar(const Segmentos& origen, const QString& pieza, const QString& fichero,
                 const QString& resultado);

@@ -60,7 +60,7 @@ QList<QWidget*> ControlesOcultables(const frmVistasIsoImprimir& vista) {
 }
 
 // What the print view showed when it came up over the views window.
-struct VistaVista {
+struct LoVisto {
     bool abierta = false;
     bool modal = false;
     bool activa = false;
@@ -73,7 +73,7 @@ struct VistaVista {
 
 // Arms a look at the print view the next press of "Imprimir" opens: what it shows once
 // active; then its box is unchecked, hiding its dotted lines, and "Salir" closes it.
-void MirarVistaAlAbrirse(VistaVista& vista) {
+void MirarVistaAlAbrirse(LoVisto& vista) {
     QTimer::singleShot(0, [&vista] {
         auto* impresion = qobject_cast<frmVistasIsoImprimir*>(QApplication::activeModalWidget());
         if (!impresion)
@@ -81,7 +81,7 @@ void MirarVistaAlAbrirse(VistaVista& vista) {
         vista.abierta = true;
         vista.modal = impresion->isModal();
         vista.activa = QTest::qWaitForWindowActive(impresion);
-        vista.estilos = impresion->Dibujo().EstilosActuales();
+        vista.estilos = impresion->segmentos().EstilosActuales();
         vista.casilla = impresion->chkLineasAuxiliares->isChecked();
         vista.pieza = impresion->lblPieza->text();
         vista.fichero = impresion->lblFichero->text();
@@ -175,7 +175,7 @@ void TstVistasImprimir::copiaDeLaVentanaDeVistas() {
     ventana.cboPieza->setCurrentText(QStringLiteral("Nunca cargada"));
     const Segmentos::Estilos antes = ventana.segmentos().EstilosActuales();
 
-    VistaVista vista;
+    LoVisto vista;
     MirarVistaAlAbrirse(vista);
     QTest::mouseClick(ventana.btnImprimir, Qt::LeftButton);
     QVERIFY(vista.abierta);
@@ -213,7 +213,7 @@ void TstVistasImprimir::sinNombreNoAbreNada() {
     ventana.show();
     QVERIFY(QTest::qWaitForWindowExposed(&ventana));
     ventana.cboPieza->setCurrentText(QString());
-    VistaVista vista;
+    LoVisto vista;
     MirarVistaAlAbrirse(vista);
     QTest::mouseClick(ventana.btnImprimir, Qt::LeftButton);
     QCoreApplication::processEvents();
@@ -253,7 +253,7 @@ void TstVistasImprimir::disposicion() {
     QCOMPARE(vista.lblPieza->font().pointSizeF(), 9.75);
     for (const QLabel* rotulo : {vista.lblPieza, vista.lblResultado, vista.lblFichero})
         QVERIFY(rotulo->text().isEmpty());
-    for (const Segmento& s : vista.Dibujo().Todos())
+    for (const Segmento& s : vista.segmentos().Todos())
         QCOMPARE(s.estilo, EstiloLinea::Punteada);
 }
 
@@ -279,7 +279,7 @@ void TstVistasImprimir::lineasAuxiliares() {
     const auto auxiliares = [&vista](EstiloLinea esperado) {
         for (int i = 0; i < Segmentos::Total; ++i) {
             const EstiloLinea antes = DibujoConAuxiliaresOcultas().Todos()[i].estilo;
-            const EstiloLinea ahora = vista.Dibujo().Todos()[i].estilo;
+            const EstiloLinea ahora = vista.segmentos().Todos()[i].estilo;
             if (antes == EstiloLinea::Transparente ? ahora != esperado : ahora != antes)
                 return false;
         }
