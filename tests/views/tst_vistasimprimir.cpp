@@ -69,6 +69,7 @@ struct LoVisto {
     QString pieza, fichero, resultado;
     QImage imagen;
     QRect zonaResultado;
+    Segmentos::Estilos trasDesmarcar{};
 };
 
 // Arms a look at the print view the next press of "Imprimir" opens: what it shows once
@@ -89,6 +90,7 @@ void MirarVistaAlAbrirse(LoVisto& vista) {
         vista.imagen = impresion->grab().toImage();
         vista.zonaResultado = impresion->lblResultado->geometry();
         impresion->chkLineasAuxiliares->click();
+        vista.trasDesmarcar = impresion->segmentos().EstilosActuales();
         QTest::mouseClick(impresion->btnSalir, Qt::LeftButton);
     });
 }
@@ -196,7 +198,9 @@ void TstVistasImprimir::copiaDeLaVentanaDeVistas() {
         }
     QVERIFY(tinta);
 
-    // The box unchecked in the view and its closing leave the views window as it was.
+    // The box unchecked in the view hid its dotted lines; that and the closing leave the
+    // views window as it was.
+    QCOMPARE(vista.trasDesmarcar, DibujoConAuxiliaresOcultas().EstilosActuales());
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(ventana.segmentos().EstilosActuales(), antes);
     QVERIFY(!ventana.Check1->isChecked());
