@@ -25,10 +25,17 @@ QPushButton* Boton(const QString& texto, QWidget* padre, const QRect& lugar) {
     return boton;
 }
 
+// The designed widths were made for a narrower type than most systems use: a caption that
+// would be cut off is set in a smaller size until it fits.
 QCheckBox* Casilla(const QString& texto, QWidget* padre, const QRect& lugar) {
     auto* casilla = new QCheckBox(texto, padre);
     casilla->setGeometry(lugar);
     casilla->setChecked(true);
+    QFont letra = casilla->font();
+    while (casilla->sizeHint().width() > lugar.width() && letra.pointSizeF() > 6) {
+        letra.setPointSizeF(letra.pointSizeF() - 0.5);
+        casilla->setFont(letra);
+    }
     return casilla;
 }
 
@@ -77,6 +84,10 @@ frmVistasIsometrico::frmVistasIsometrico(Dialogos& dialogos, const QString& carp
     chkPerfil = Casilla(QStringLiteral("Cargar perfil"), Frame1, Twips::Rect(480, 1800, 1695, 255));
     chkPerspectiva =
         Casilla(QStringLiteral("Cargar perspectiva"), Frame1, Twips::Rect(120, 2160, 2175, 255));
+    // The two arrows overlap the top of "Cargar vistas": they stay in front, so all of each
+    // arrow can be pressed.
+    for (QPushButton* flecha : btnMover)
+        flecha->raise();
     btnCargar = Boton(QStringLiteral("Cargar"), Frame1, Twips::Rect(120, 2520, 2175, 615));
     btnComprobar = Boton(QStringLiteral("Comprobar"), Frame1, Twips::Rect(120, 3240, 2175, 615));
     btnBorrar = Boton(QStringLiteral("Borrar"), Frame1, Twips::Rect(120, 3960, 2175, 615));

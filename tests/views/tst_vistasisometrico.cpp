@@ -158,8 +158,11 @@ void TstVistasIsometrico::disposicion() {
             QCOMPARE(boton->text(), l.texto);
     }
     for (QCheckBox* casilla : {w_->Check1, w_->chkLineasAuxiliares, w_->chkVistas, w_->chkAlzado,
-                               w_->chkPlanta, w_->chkPerfil, w_->chkPerspectiva})
+                               w_->chkPlanta, w_->chkPerfil, w_->chkPerspectiva}) {
         QVERIFY(casilla->isChecked());
+        // Its whole caption can be read.
+        QVERIFY(casilla->sizeHint().width() <= casilla->width());
+    }
     QVERIFY(w_->chkLineasAuxiliares->isHidden());
     QVERIFY(w_->cboPieza->isEditable());
     QCOMPARE(w_->lblResultado->font().pointSizeF(), 18.0);
@@ -460,9 +463,11 @@ void TstVistasIsometrico::rondaDelProfesor() {
     for (const Segmento& s : w_->segmentos().Todos())
         QCOMPARE(s.estilo, EstiloLinea::Punteada);
 
-    w_->btnMover[1]->click();
-    w_->btnMover[1]->click();
-    w_->btnMover[1]->click();
+    // The arrows overlap "Cargar vistas"; a press on the middle of ">" is the arrow's.
+    const QPoint flecha = w_->btnMover[1]->mapTo(w_.get(), w_->btnMover[1]->rect().center());
+    for (int i = 0; i < 3; ++i)
+        QTest::mouseClick(w_->windowHandle(), Qt::LeftButton, {}, flecha);
+    QVERIFY(w_->chkVistas->isChecked());
     QCOMPARE(w_->cboPieza->currentText(), QStringLiteral("Pieza nueva"));
     w_->chkVistas->click();
     w_->btnCargar->click();
