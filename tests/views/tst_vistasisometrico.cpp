@@ -437,6 +437,10 @@ void TstVistasIsometrico::check1SinNombre() {
     QCOMPARE(Estilo(Matriz::AV, 5), EstiloLinea::Continua);
     w_->Check1->setChecked(true);
     QCOMPARE(w_->segmentos().EstilosActuales(), dibujo);
+    // While it is hidden, the other box does nothing.
+    QVERIFY(w_->chkLineasAuxiliares->isHidden());
+    w_->chkLineasAuxiliares->setChecked(false);
+    QCOMPARE(w_->segmentos().EstilosActuales(), dibujo);
 }
 
 // The teacher draws a piece and saves it; the pupil loads only its perspective, draws the views
