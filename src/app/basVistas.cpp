@@ -1,6 +1,7 @@
 #include "basVistas.h"
 
 #include "Dialogos.h"
+#include "frmPerspectivas.h"
 #include "frmPrincipal.h"
 #include "frmVistasIsometrico.h"
 
@@ -27,6 +28,7 @@ int Main(int argc, char** argv, bool modoProfesor) {
     DialogosQt dialogos;
     std::map<int, EntradaMenu> entradas;
     entradas[0] = {[&dialogos] { return new frmVistasIsometrico(dialogos); }, true};
+    entradas[4] = {[&dialogos] { return new frmPerspectivas(dialogos); }, false};
     auto* menu = new frmPrincipal(std::move(entradas));
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->show();

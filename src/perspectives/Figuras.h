@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+// The eleven figures of the animations: oblique perspectives drawn one segment per step.
+namespace Figuras {
+
+inline constexpr int Cantidad = 11;
+
+// A point of a figure: its label (1 for P1 .. 19 for P19) and its offset in whole pixels from
+// the base point, y growing downwards.
+struct Punto {
+    int etiqueta;
+    int dx;
+    int dy;
+};
+
+// A segment drawn at a step, from one labelled point to another.
+struct Trazo {
+    int paso;
+    int desde;
+    int hasta;
+};
+
+// A step without a segment draws nothing and lasts one interval like any other.
+struct Figura {
+    std::vector<Punto> puntos;
+    std::vector<Trazo> trazos; // in drawing order
+    int ultimoPaso;
+};
+
+// Figure n, 1 .. Cantidad.
+const Figura& De(int n);
+
+// The caption of its option, "FIGURA 1" .. "FIGURA 11".
+QString Titulo(int n);
+
+// The picture of its views, "Figura01_Vistas.jpg" .. "Figura11_Vistas.jpg".
+QString FicheroVistas(int n);
+
+} // namespace Figuras

@@ -1,0 +1,89 @@
+#include "MotorPerspectivas.h"
+
+#include "Figuras.h"
+#include "Numeros.h"
+
+#include <algorithm>
+#include <limits>
+
+MotorPerspectivas::MotorPerspectivas(SuperficieDibujo& superficie, Temporizador& temporizador)
+    : superficie_(superficie), temporizador_(temporizador) {}
+
+int MotorPerspectivas::Intervalo(QStringView texto) {
+    const double milisegundos = Numeros::RedondearPar(Numeros::NumeroInicial(texto, true) * 1000);
+    // A negative pace means nothing and the timer refuses it, so it stops the run as 0 does;
+    // a very slow one is kept as slow as the timer goes instead of wrapping round.
+    constexpr double maximo = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp(milisegundos, 0.0, maximo));
+}
+
+QString MotorPerspectivas::TextoDetener() const {
+    return pausado_ ? QStringLiteral("CONTINUAR") : QStringLiteral("DETENER");
+}
+
+void MotorPerspectivas::ElegirFigura(int n) {
+    Limpiar();
+    Paso = 0;
+    ejecutarHabilitado_ = true;
+    pausado_ = false;
+    detenerHabilitado_ = false;
+    figura_ = n;
+}
+
+void MotorPerspectivas::Ejecutar() {
+    ejecutarHabilitado_ = false;
+    tiempoHabilitado_ = false;
+    pausado_ = false;
+    detenerHabilitado_ = true;
+    temporizador_.Iniciar(Intervalo(tiempo_));
+    DibujarFigura(figura_);
+}
+
+void MotorPerspectivas::Tick() {
+    ++Paso;
+    Ejecutar();
+}
+
+void MotorPerspectivas::DetenerOContinuar() {
+    if (pausado_) {
+        pausado_ = false;
+        temporizador_.Iniciar(Intervalo(tiempo_));
+    } else {
+        temporizador_.Detener();
+        pausado_ = true;
+    }
+}
+
+void MotorPerspectivas::Limpiar() {
+    superficie_.Limpiar();
+}
+
+void MotorPerspectivas::DibujarFigura(int n) {
+    const Figuras::Figura& figura = Figuras::De(n);
+    if (Paso == 1) {
+        superficie_.Limpiar();
+        const QSize tamano = superficie_.Tamano();
+        OrigenX = static_cast<float>(tamano.width()) / 4;
+        OrigenY = static_cast<float>(tamano.height()) / 4;
+        superficie_.GrosorPluma(3);
+        const QPoint base(static_cast<int>(Numeros::RedondearPar(OrigenX)),
+                          static_cast<int>(Numeros::RedondearPar(OrigenY)));
+        for (const Figuras::Punto& p : figura.puntos)
+            puntos_.at(static_cast<std::size_t>(p.etiqueta)) = base + QPoint(p.dx, p.dy);
+    }
+    for (const Figuras::Trazo& t : figura.trazos)
+        if (t.paso == Paso)
+            superficie_.Linea(puntos_.at(static_cast<std::size_t>(t.desde)),
+                              puntos_.at(static_cast<std::size_t>(t.hasta)));
+    if (Paso == figura.ultimoPaso)
+        FinAnimacion();
+}
+
+void MotorPerspectivas::FinAnimacion() {
+    temporizador_.Detener();
+    Paso = 0;
+    ejecutarHabilitado_ = true;
+    tiempoHabilitado_ = true;
+    pausado_ = false;
+    detenerHabilitado_ = false;
+}

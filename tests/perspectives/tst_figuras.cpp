@@ -1,0 +1,196 @@
+#include "Figuras.h"
+#include "MotorPerspectivas.h"
+
+#include <QSet>
+#include <QTest>
+#include <cmath>
+#include <map>
+
+namespace {
+
+// Records what the engine draws, step by step.
+class SuperficieGrabada : public SuperficieDibujo {
+public:
+    QSize tamano{1016, 728};
+    std::vector<std::pair<QPoint, QPoint>> lineas;
+    void Limpiar() override { lineas.clear(); }
+    QSize Tamano() const override { return tamano; }
+    void GrosorPluma(int) override {}
+    void Linea(QPoint desde, QPoint hasta) override { lineas.emplace_back(desde, hasta); }
+};
+
+class TemporizadorGrabado : public Temporizador {
+public:
+    bool activo = false;
+    int intervalo = 0;
+    void Iniciar(int ms) override {
+        activo = true;
+        intervalo = ms;
+    }
+    void Detener() override { activo = false; }
+};
+
+} // namespace
+
+class TstFiguras : public QObject {
+    Q_OBJECT
+private slots:
+    void tabla_data();
+    void tabla();
+    void animacion_data();
+    void animacion();
+    void oblicuas();
+    void primeraFigura();
+    void nombres();
+
+private:
+    static void Tabla();
+};
+
+// The figures as the animations show them: points, segments, last step, steps without segment.
+void TstFiguras::Tabla() {
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("puntos");
+    QTest::addColumn<int>("segmentos");
+    QTest::addColumn<int>("ultimo");
+    QTest::addColumn<QList<int>>("vacios");
+    const struct {
+        int n, puntos, segmentos, ultimo;
+        QList<int> vacios;
+    } figuras[] = {
+        {1, 9, 12, 12, {}},   {2, 11, 15, 18, {16, 17, 18}}, {3, 15, 21, 21, {}},
+        {4, 13, 18, 18, {}},  {5, 17, 24, 24, {}},           {6, 17, 23, 23, {}},
+        {7, 19, 24, 24, {}},  {8, 13, 18, 18, {}},           {9, 11, 15, 18, {3, 13, 15}},
+        {10, 15, 20, 20, {}}, {11, 15, 21, 21, {}},
+    };
+    for (const auto& f : figuras)
+        QTest::addRow("figura %d", f.n) << f.n << f.puntos << f.segmentos << f.ultimo << f.vacios;
+}
+
+void TstFiguras::tabla_data() {
+    Tabla();
+}
+
+void TstFiguras::tabla() {
+    QFETCH(int, n);
+    QFETCH(int, puntos);
+    QFETCH(int, segmentos);
+    QFETCH(int, ultimo);
+    QFETCH(QList<int>, vacios);
+    const Figuras::Figura& figura = Figuras::De(n);
+    QCOMPARE(static_cast<int>(figura.puntos.size()), puntos);
+    QCOMPARE(static_cast<int>(figura.trazos.size()), segmentos);
+    QCOMPARE(figura.ultimoPaso, ultimo);
+
+    QSet<int> etiquetas;
+    for (const Figuras::Punto& p : figura.puntos) {
+        QVERIFY(p.etiqueta >= 1 && p.etiqueta <= 19);
+        QVERIFY2(!etiquetas.contains(p.etiqueta), "a label used twice");
+        etiquetas.insert(p.etiqueta);
+    }
+    QList<int> pasos;
+    for (const Figuras::Trazo& t : figura.trazos) {
+        QVERIFY(etiquetas.contains(t.desde) && etiquetas.contains(t.hasta));
+        pasos.append(t.paso);
+    }
+    // Every step but the empty ones draws exactly one segment, in step order.
+    QList<int> esperados;
+    for (int k = 1; k <= ultimo; ++k)
+        if (!vacios.contains(k))
+            esperados.append(k);
+    QCOMPARE(pasos, esperados);
+}
+
+void TstFiguras::animacion_data() {
+    Tabla();
+}
+
+void TstFiguras::animacion() {
+    QFETCH(int, n);
+    QFETCH(int, segmentos);
+    QFETCH(int, ultimo);
+    QFETCH(QList<int>, vacios);
+    SuperficieGrabada superficie;
+    TemporizadorGrabado temporizador;
+    MotorPerspectivas motor(superficie, temporizador);
+    motor.FijarTiempo(QStringLiteral("0.5"));
+    motor.ElegirFigura(n);
+    motor.Ejecutar();
+    QVERIFY(superficie.lineas.empty());
+    QVERIFY(temporizador.activo);
+    QCOMPARE(temporizador.intervalo, 500);
+
+    int ticks = 0;
+    while (temporizador.activo && ticks < 100) {
+        const std::size_t antes = superficie.lineas.size();
+        motor.Tick();
+        ++ticks;
+        QCOMPARE(motor.Paso, static_cast<qint16>(temporizador.activo ? ticks : 0));
+        const int dibujados = static_cast<int>(superficie.lineas.size() - antes);
+        QCOMPARE(dibujados, vacios.contains(ticks) ? 0 : 1);
+    }
+    QCOMPARE(ticks, ultimo);
+    QCOMPARE(static_cast<int>(superficie.lineas.size()), segmentos);
+    QVERIFY(motor.EjecutarHabilitado() && motor.TiempoHabilitado());
+    QVERIFY(!motor.DetenerHabilitado());
+    QCOMPARE(motor.TextoDetener(), QStringLiteral("DETENER"));
+}
+
+// Faces parallel to the screen in true size, edges into the depth all parallel: (100, -60) in
+// figures 1 and 2; in the others at 45 degrees up and to the right, c / 3 rounded for
+// c = 1.6, 1, 2, 0.8, 1.6 times 141.42. A point set back from another point of the depth spans
+// the difference of two such lengths.
+void TstFiguras::oblicuas() {
+    QSet<int> largos;
+    for (const double c : {282.84, 141.42, 424.26, 113.136, 226.272})
+        largos.insert(static_cast<int>(std::lround(c / 3)));
+    QSet<int> admitidos = largos;
+    for (const int a : largos)
+        for (const int b : largos)
+            if (a > b)
+                admitidos.insert(a - b);
+
+    for (int n = 1; n <= Figuras::Cantidad; ++n) {
+        const Figuras::Figura& figura = Figuras::De(n);
+        std::map<int, QPoint> puntos;
+        for (const Figuras::Punto& p : figura.puntos)
+            puntos[p.etiqueta] = {p.dx, p.dy};
+        QCOMPARE(puntos.at(1), QPoint(0, 0));
+        for (const Figuras::Trazo& t : figura.trazos) {
+            const QPoint v = puntos.at(t.hasta) - puntos.at(t.desde);
+            const QByteArray donde = QByteArray::number(n) + " P" + QByteArray::number(t.desde) +
+                                     "-P" + QByteArray::number(t.hasta);
+            const bool enElPlano = v.x() == 0 || v.y() == 0 || v.x() == v.y();
+            if (n <= 2)
+                QVERIFY2(enElPlano || v == QPoint(100, -60) || v == QPoint(-100, 60), donde);
+            else
+                QVERIFY2(enElPlano || (v.x() == -v.y() && admitidos.contains(std::abs(v.x()))),
+                         donde);
+        }
+    }
+    // The lengths of the depths themselves, as the offsets hold them.
+    QCOMPARE(largos, QSet<int>({94, 47, 141, 38, 75}));
+}
+
+void TstFiguras::primeraFigura() {
+    SuperficieGrabada superficie;
+    TemporizadorGrabado temporizador;
+    MotorPerspectivas motor(superficie, temporizador);
+    motor.FijarTiempo(QStringLiteral("0.5"));
+    motor.ElegirFigura(1);
+    motor.Ejecutar();
+    while (temporizador.activo)
+        motor.Tick();
+    QCOMPARE(superficie.lineas.front(), std::make_pair(QPoint(254, 182), QPoint(294, 182)));
+    QCOMPARE(superficie.lineas.back(), std::make_pair(QPoint(394, 122), QPoint(554, 282)));
+}
+
+void TstFiguras::nombres() {
+    QCOMPARE(Figuras::Titulo(1), QStringLiteral("FIGURA 1"));
+    QCOMPARE(Figuras::Titulo(11), QStringLiteral("FIGURA 11"));
+    QCOMPARE(Figuras::FicheroVistas(1), QStringLiteral("Figura01_Vistas.jpg"));
+    QCOMPARE(Figuras::FicheroVistas(11), QStringLiteral("Figura11_Vistas.jpg"));
+}
+
+QTEST_APPLESS_MAIN(TstFiguras)
+#include "tst_figuras.moc"
