@@ -93,10 +93,8 @@ frmPerspectivas::~frmPerspectivas() {
 void frmPerspectivas::Form_Load() {
     setWindowState(windowState() | Qt::WindowMaximized);
     cboTiempo->setEditText(QStringLiteral("0.5"));
-    motor_.Paso = 0;
-    // Selecting it runs its Click handler.
+    // Selecting it runs its Click handler, which also sets Paso to 0.
     Option1[0]->setChecked(true);
-    Reflejar();
 }
 
 void frmPerspectivas::Timer1_Timer() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Figuras.h"
 #include "MotorPerspectivas.h"
 #include "TemporizadorQt.h"
 #include "basBasico.h"
@@ -44,7 +45,7 @@ public:
     QLabel* Label1 = nullptr;
     QComboBox* cboTiempo = nullptr;
     QPushButton* btnLimpiar = nullptr;
-    std::array<QRadioButton*, 11> Option1{};
+    std::array<QRadioButton*, Figuras::Cantidad> Option1{};
     QPushButton* btnEjecutar = nullptr;
     QPushButton* btnDetener = nullptr;
 

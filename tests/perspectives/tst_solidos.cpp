@@ -136,7 +136,7 @@ void TstSolidos::imagenesDelPrograma() {
     for (int n = 1; n <= Figuras::Cantidad; ++n) {
         const QImage imagen(QStringLiteral(KALDOVIA_IMAGENES "/") + Figuras::FicheroVistas(n));
         QCOMPARE(imagen.size(), QSize(241, 193));
-        QCOMPARE(imagen.pixelColor(0, 0).lightness() > 240, true);
+        QVERIFY(imagen.pixelColor(0, 0).lightness() > 240);
     }
 }
 

@@ -48,7 +48,7 @@ const std::array<Solido, 11> solidos = {{
     {{0, 120, PilarDelante}, {120, 200, PilarDetras}},
 }};
 
-double Producto(const Punto3& a, const Punto3& b) {
+double Escalar(const Punto3& a, const Punto3& b) {
     return a.x * b.x + a.y * b.y + a.z * b.z;
 }
 
@@ -58,10 +58,6 @@ Punto3 Mezcla(const Punto3& a, const Punto3& b, double t) {
 
 double Cruz(QPointF a, QPointF b) {
     return a.x() * b.y() - a.y() * b.x();
-}
-
-double Punto(QPointF a, QPointF b) {
-    return a.x() * b.x() + a.y() * b.y();
 }
 
 // The polygon without a repeated closing point, counter-clockwise with z upwards.
@@ -91,14 +87,15 @@ Intervalos Restar(double desde, double hasta, Intervalos quitar) {
     Intervalos quedan;
     double inicio = desde;
     for (const auto& [a, b] : quitar) {
-        if (a > inicio + Tolerancia)
+        if (a > inicio)
             quedan.emplace_back(inicio, std::min(a, hasta));
         inicio = std::max(inicio, b);
         if (inicio >= hasta)
             break;
     }
-    if (hasta > inicio + Tolerancia)
+    if (hasta > inicio)
         quedan.emplace_back(inicio, hasta);
+    // Slivers left by rounding are no part of an edge.
     std::erase_if(quedan, [](const auto& i) { return i.second - i.first <= Tolerancia; });
     return quedan;
 }
@@ -125,10 +122,11 @@ std::vector<QLineF> SinContinuacion(const std::vector<QLineF>& lados,
         for (const QLineF& otro : otros) {
             const QPointF e = (otro.p2() - otro.p1()) / otro.length();
             const bool mismaRecta = std::abs(Cruz(d, otro.p1() - lado.p1())) < Tolerancia &&
-                                    std::abs(Cruz(d, e)) < Tolerancia && Punto(d, e) > 0;
+                                    std::abs(Cruz(d, e)) < Tolerancia &&
+                                    QPointF::dotProduct(d, e) > 0;
             if (mismaRecta)
-                cubiertos.emplace_back(Punto(otro.p1() - lado.p1(), d),
-                                       Punto(otro.p2() - lado.p1(), d));
+                cubiertos.emplace_back(QPointF::dotProduct(otro.p1() - lado.p1(), d),
+                                       QPointF::dotProduct(otro.p2() - lado.p1(), d));
         }
         for (const auto& [a, b] : Restar(0, lado.length(), cubiertos))
             quedan.emplace_back(lado.p1() + d * a, lado.p1() + d * b);
@@ -167,7 +165,8 @@ bool DentroDeSeccion(const TramoLados* tramo, double x, double z) {
         return false;
     for (const QLineF& lado : tramo->lados) {
         const QPointF d = lado.p2() - lado.p1();
-        const double t = std::clamp(Punto(p - lado.p1(), d) / Punto(d, d), 0.0, 1.0);
+        const double t =
+            std::clamp(QPointF::dotProduct(p - lado.p1(), d) / QPointF::dotProduct(d, d), 0.0, 1.0);
         if (QLineF(p, lado.p1() + d * t).length() < Tolerancia)
             return false;
     }
@@ -195,8 +194,8 @@ bool Oculto(const Cuerpo& cuerpo, const Punto3& p, const Punto3& hacia) {
         anadir(tramo.hasta - p.y, hacia.y);
         for (const QLineF& lado : tramo.lados) {
             const QPointF normal(lado.dy(), -lado.dx());
-            anadir(Punto(normal, lado.p1() - QPointF(p.x, p.z)),
-                   Punto(normal, QPointF(hacia.x, hacia.z)));
+            anadir(QPointF::dotProduct(normal, lado.p1() - QPointF(p.x, p.z)),
+                   QPointF::dotProduct(normal, QPointF(hacia.x, hacia.z)));
         }
     }
     std::sort(cortes.begin(), cortes.end());
@@ -233,7 +232,7 @@ void Anadir(std::vector<Recta>& rectas, const QLineF& linea) {
                           [&](const Recta& otra) { return otra.Misma(nueva); });
     if (r == rectas.end())
         r = rectas.insert(rectas.end(), nueva);
-    const double a = Punto(linea.p1(), d), b = Punto(linea.p2(), d);
+    const double a = QPointF::dotProduct(linea.p1(), d), b = QPointF::dotProduct(linea.p2(), d);
     r->tramos.emplace_back(std::min(a, b), std::max(a, b));
 }
 
@@ -277,7 +276,7 @@ Proyeccion Oblicua(double a, double b) {
 
 std::vector<Trazo> Vista(const Solido& solido, const Proyeccion& proyeccion) {
     const auto plano = [&](const Punto3& p) {
-        return QPointF(Producto(p, proyeccion.ejeX), Producto(p, proyeccion.ejeY));
+        return QPointF(Escalar(p, proyeccion.ejeX), Escalar(p, proyeccion.ejeY));
     };
     const Cuerpo cuerpo = Preparar(solido);
     std::vector<Recta> visibles, ocultas;
