@@ -1,5 +1,6 @@
 #include "Figuras.h"
 #include "MotorPerspectivas.h"
+#include "TemporizadorGrabado.h"
 
 #include <QSet>
 #include <QTest>
@@ -17,17 +18,6 @@ public:
     QSize Tamano() const override { return tamano; }
     void GrosorPluma(int) override {}
     void Linea(QPoint desde, QPoint hasta) override { lineas.emplace_back(desde, hasta); }
-};
-
-class TemporizadorGrabado : public Temporizador {
-public:
-    bool activo = false;
-    int intervalo = 0;
-    void Iniciar(int ms) override {
-        activo = true;
-        intervalo = ms;
-    }
-    void Detener() override { activo = false; }
 };
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "MotorPerspectivas.h"
+#include "TemporizadorGrabado.h"
 #include "TemporizadorQt.h"
 
 #include <QCoreApplication>
@@ -31,17 +32,6 @@ public:
         lineas.removeAll(QStringLiteral("pluma 3"));
         return lineas;
     }
-};
-
-class TemporizadorGrabado : public Temporizador {
-public:
-    bool activo = false;
-    int intervalo = 0;
-    void Iniciar(int ms) override {
-        activo = true;
-        intervalo = ms;
-    }
-    void Detener() override { activo = false; }
 };
 
 } // namespace
