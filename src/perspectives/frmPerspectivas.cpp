@@ -21,13 +21,6 @@ namespace {
 
 // The margin of the layout rule: 120 twips, whatever the figures have drawn.
 const int Margen = Twips::APixeles(120);
-
-QPushButton* Boton(const QString& texto, QWidget* padre, const QRect& lugar) {
-    auto* boton = new QPushButton(texto, padre);
-    boton->setGeometry(lugar);
-    return boton;
-}
-
 } // namespace
 
 frmPerspectivas::frmPerspectivas(Dialogos& dialogos, const QString& carpetaBase, QWidget* padre)

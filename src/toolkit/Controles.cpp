@@ -2,7 +2,10 @@
 
 #include "Twips.h"
 
+#include <QCheckBox>
+#include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 
 namespace {
 
@@ -12,6 +15,35 @@ void SoloDibujo(QWidget* w) {
 }
 
 } // namespace
+
+QPushButton* Boton(const QString& texto, QWidget* padre, const QRect& lugar) {
+    auto* boton = new QPushButton(texto, padre);
+    boton->setGeometry(lugar);
+    return boton;
+}
+
+QCheckBox* Casilla(const QString& texto, QWidget* padre, const QRect& lugar, bool marcada) {
+    auto* casilla = new QCheckBox(texto, padre);
+    casilla->setGeometry(lugar);
+    casilla->setChecked(marcada);
+    QFont letra = casilla->font();
+    while (casilla->sizeHint().width() > lugar.width() && letra.pointSizeF() > 6) {
+        letra.setPointSizeF(letra.pointSizeF() - 0.5);
+        casilla->setFont(letra);
+    }
+    return casilla;
+}
+
+QLabel* Rotulo(QWidget* padre, const QRect& lugar, double puntos, Qt::Alignment alineacion) {
+    auto* rotulo = new QLabel(padre);
+    rotulo->setGeometry(lugar);
+    rotulo->setAlignment(alineacion | Qt::AlignVCenter);
+    rotulo->setTextFormat(Qt::PlainText);
+    QFont letra = rotulo->font();
+    letra.setPointSizeF(puntos);
+    rotulo->setFont(letra);
+    return rotulo;
+}
 
 LineaControl::LineaControl(QWidget* padre, QPointF desde, QPointF hasta)
     : QWidget(padre), desde_(desde), hasta_(hasta) {

@@ -2,6 +2,19 @@
 
 #include <QWidget>
 
+class QCheckBox;
+class QLabel;
+class QPushButton;
+
+// Controls made at their designed place.
+QPushButton* Boton(const QString& texto, QWidget* padre, const QRect& lugar);
+// A check box whose caption is set smaller until it fits the designed width, since the designed
+// widths were made for a narrower type than most systems use.
+QCheckBox* Casilla(const QString& texto, QWidget* padre, const QRect& lugar, bool marcada);
+// A label of plain text in type of the given size.
+QLabel* Rotulo(QWidget* padre, const QRect& lugar, double puntos,
+               Qt::Alignment alineacion = Qt::AlignLeft);
+
 // Small stand-ins for the drawn controls of the designed windows: a separator line and a
 // rectangle outline. Neither takes the mouse: presses and clicks reach whatever lies beneath.
 

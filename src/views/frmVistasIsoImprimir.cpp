@@ -18,24 +18,6 @@ namespace {
 
 const QString Titulo = QStringLiteral("KALDOVIA");
 const QString ImposibleImprimir = QStringLiteral("Imposible imprimir el formulario.");
-
-QLabel* Rotulo(QWidget* padre, const QRect& lugar, double puntos, Qt::Alignment alineacion) {
-    auto* rotulo = new QLabel(padre);
-    rotulo->setGeometry(lugar);
-    rotulo->setAlignment(alineacion | Qt::AlignVCenter);
-    rotulo->setTextFormat(Qt::PlainText);
-    QFont letra = rotulo->font();
-    letra.setPointSizeF(puntos);
-    rotulo->setFont(letra);
-    return rotulo;
-}
-
-QPushButton* Boton(QWidget* padre, const QString& texto, const QRect& lugar) {
-    auto* boton = new QPushButton(texto, padre);
-    boton->setGeometry(lugar);
-    return boton;
-}
-
 } // namespace
 
 frmVistasIsoImprimir::frmVistasIsoImprimir(Dialogos& dialogos, Impresora& impresora, QWidget* padre)
@@ -50,14 +32,13 @@ frmVistasIsoImprimir::frmVistasIsoImprimir(Dialogos& dialogos, Impresora& impres
     superficie_->setGeometry(rect());
     Shape1 = new RectanguloControl(this, Twips::Rect(120, 240, 9975, 8295));
     lblPieza = Rotulo(this, Twips::Rect(7680, 360, 2295, 255), 9.75, Qt::AlignRight);
-    chkLineasAuxiliares = new QCheckBox(QStringLiteral("Ocultar líneas auxiliares"), this);
-    chkLineasAuxiliares->setGeometry(Twips::Rect(7920, 720, 2055, 255));
-    chkLineasAuxiliares->setChecked(true);
+    chkLineasAuxiliares = Casilla(QStringLiteral("Ocultar líneas auxiliares"), this,
+                                  Twips::Rect(7920, 720, 2055, 255), true);
     lblResultado = Rotulo(this, Twips::Rect(5520, 1320, 4455, 495), 18, Qt::AlignHCenter);
     lblFichero = Rotulo(this, Twips::Rect(240, 8160, 9735, 255), 9.75, Qt::AlignLeft);
-    Command1 = Boton(this, QStringLiteral("Command1"), Twips::Rect(3600, 7320, 1695, 495));
-    btnSalir = Boton(this, QStringLiteral("Salir"), Twips::Rect(5520, 7320, 2175, 615));
-    btnImprimir = Boton(this, QStringLiteral("Imprimir"), Twips::Rect(7800, 7320, 2175, 615));
+    Command1 = Boton(QStringLiteral("Command1"), this, Twips::Rect(3600, 7320, 1695, 495));
+    btnSalir = Boton(QStringLiteral("Salir"), this, Twips::Rect(5520, 7320, 2175, 615));
+    btnImprimir = Boton(QStringLiteral("Imprimir"), this, Twips::Rect(7800, 7320, 2175, 615));
 
     connect(chkLineasAuxiliares, &QCheckBox::toggled, this,
             [this] { chkLineasAuxiliares_Click(); });

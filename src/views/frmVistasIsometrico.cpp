@@ -17,39 +17,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-namespace {
-
-QPushButton* Boton(const QString& texto, QWidget* padre, const QRect& lugar) {
-    auto* boton = new QPushButton(texto, padre);
-    boton->setGeometry(lugar);
-    return boton;
-}
-
-// The designed widths were made for a narrower type than most systems use: a caption that
-// would be cut off is set in a smaller size until it fits.
-QCheckBox* Casilla(const QString& texto, QWidget* padre, const QRect& lugar) {
-    auto* casilla = new QCheckBox(texto, padre);
-    casilla->setGeometry(lugar);
-    casilla->setChecked(true);
-    QFont letra = casilla->font();
-    while (casilla->sizeHint().width() > lugar.width() && letra.pointSizeF() > 6) {
-        letra.setPointSizeF(letra.pointSizeF() - 0.5);
-        casilla->setFont(letra);
-    }
-    return casilla;
-}
-
-QLabel* Rotulo(QWidget* padre, const QRect& lugar, double puntos) {
-    auto* rotulo = new QLabel(padre);
-    rotulo->setGeometry(lugar);
-    QFont letra = rotulo->font();
-    letra.setPointSizeF(puntos);
-    rotulo->setFont(letra);
-    return rotulo;
-}
-
-} // namespace
-
 frmVistasIsometrico::frmVistasIsometrico(Dialogos& dialogos, const QString& carpetaBase,
                                          QWidget* padre)
     : QWidget(padre), dialogos_(dialogos) {
@@ -65,8 +32,8 @@ frmVistasIsometrico::frmVistasIsometrico(Dialogos& dialogos, const QString& carp
     lblResultado->setAlignment(Qt::AlignCenter);
     lblResultado->setAutoFillBackground(true);
     const QString ocultar = QStringLiteral("Ocultar líneas auxiliares");
-    Check1 = Casilla(ocultar, this, Twips::Rect(7800, 360, 2055, 255));
-    chkLineasAuxiliares = Casilla(ocultar, this, Twips::Rect(5520, 1440, 3135, 255));
+    Check1 = Casilla(ocultar, this, Twips::Rect(7800, 360, 2055, 255), true);
+    chkLineasAuxiliares = Casilla(ocultar, this, Twips::Rect(5520, 1440, 3135, 255), true);
     chkLineasAuxiliares->hide();
     lblFichero = Rotulo(this, Twips::Rect(240, 8160, 9615, 255), 9.75);
 
@@ -78,12 +45,16 @@ frmVistasIsometrico::frmVistasIsometrico(Dialogos& dialogos, const QString& carp
     cboPieza->setGeometry(Twips::Rect(120, 240, 2175, 315));
     btnMover[0] = Boton(QStringLiteral("<"), Frame1, Twips::Rect(1800, 600, 255, 255));
     btnMover[1] = Boton(QStringLiteral(">"), Frame1, Twips::Rect(2040, 600, 255, 255));
-    chkVistas = Casilla(QStringLiteral("Cargar vistas"), Frame1, Twips::Rect(120, 720, 2175, 255));
-    chkAlzado = Casilla(QStringLiteral("Cargar alzado"), Frame1, Twips::Rect(480, 1080, 1695, 255));
-    chkPlanta = Casilla(QStringLiteral("Cargar planta"), Frame1, Twips::Rect(480, 1440, 1695, 255));
-    chkPerfil = Casilla(QStringLiteral("Cargar perfil"), Frame1, Twips::Rect(480, 1800, 1695, 255));
-    chkPerspectiva =
-        Casilla(QStringLiteral("Cargar perspectiva"), Frame1, Twips::Rect(120, 2160, 2175, 255));
+    chkVistas =
+        Casilla(QStringLiteral("Cargar vistas"), Frame1, Twips::Rect(120, 720, 2175, 255), true);
+    chkAlzado =
+        Casilla(QStringLiteral("Cargar alzado"), Frame1, Twips::Rect(480, 1080, 1695, 255), true);
+    chkPlanta =
+        Casilla(QStringLiteral("Cargar planta"), Frame1, Twips::Rect(480, 1440, 1695, 255), true);
+    chkPerfil =
+        Casilla(QStringLiteral("Cargar perfil"), Frame1, Twips::Rect(480, 1800, 1695, 255), true);
+    chkPerspectiva = Casilla(QStringLiteral("Cargar perspectiva"), Frame1,
+                             Twips::Rect(120, 2160, 2175, 255), true);
     // The two arrows overlap the top of "Cargar vistas": they stay in front, so all of each
     // arrow can be pressed.
     for (QPushButton* flecha : btnMover)
