@@ -21,7 +21,6 @@ void CargarTraducciones(QCoreApplication& aplicacion) {
 int Main(int argc, char** argv, bool modoProfesor) {
     QApplication aplicacion(argc, argv);
     QApplication::setApplicationName(QStringLiteral("KALDOVIA"));
-    QApplication::setApplicationDisplayName(QStringLiteral("KALDOVIA"));
     CargarTraducciones(aplicacion);
     ModoProfesor = modoProfesor;
 

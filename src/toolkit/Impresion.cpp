@@ -1,7 +1,7 @@
 #include "Impresion.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -22,7 +22,7 @@ bool Trabajo(QPageLayout::Orientation orientacion,
         return false;
     impresora.setPageOrientation(orientacion);
     // The job's name in the queue, and the name of the file a PDF queue writes.
-    impresora.setDocName(QGuiApplication::applicationDisplayName());
+    impresora.setDocName(QCoreApplication::applicationName());
     QPainter pintor;
     if (!pintor.begin(&impresora))
         return false;
