@@ -1,9 +1,9 @@
-#include "basVistas.h"
+#include "app/basVistas.h"
 
-#include "Dialogos.h"
-#include "frmPerspectivas.h"
-#include "frmPrincipal.h"
-#include "frmVistasIsometrico.h"
+#include "app/frmPrincipal.h"
+#include "perspectives/frmPerspectivas.h"
+#include "toolkit/Dialogos.h"
+#include "views/frmVistasIsometrico.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -22,13 +22,14 @@ int Main(int argc, char** argv, bool modoProfesor) {
     QApplication aplicacion(argc, argv);
     QApplication::setApplicationName(QStringLiteral("KALDOVIA"));
     CargarTraducciones(aplicacion);
-    ModoProfesor = modoProfesor;
 
     DialogosQt dialogos;
     std::map<int, EntradaMenu> entradas;
-    entradas[0] = {[&dialogos] { return new frmVistasIsometrico(dialogos); }, true};
+    entradas[0] = {
+        [&dialogos, modoProfesor] { return new frmVistasIsometrico(dialogos, modoProfesor); },
+        true};
     entradas[4] = {[&dialogos] { return new frmPerspectivas(dialogos); }, false};
-    auto* menu = new frmPrincipal(std::move(entradas));
+    auto* menu = new frmPrincipal(std::move(entradas), modoProfesor);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->show();
     return QApplication::exec();

@@ -1,8 +1,7 @@
-#include "frmPrincipal.h"
+#include "app/frmPrincipal.h"
 
-#include "Twips.h"
-#include "basBasico.h"
-#include "basVistas.h"
+#include "toolkit/Twips.h"
+#include "toolkit/basBasico.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -51,7 +50,7 @@ QPixmap Puerta(int lado) {
 
 } // namespace
 
-frmPrincipal::frmPrincipal(std::map<int, EntradaMenu> entradas, QWidget* padre)
+frmPrincipal::frmPrincipal(std::map<int, EntradaMenu> entradas, bool modoProfesor, QWidget* padre)
     : QWidget(padre), entradas_(std::move(entradas)) {
     setWindowTitle(QStringLiteral("KALDOVIA"));
     setFixedSize(Twips::Tamano(11460, 5850));
@@ -117,12 +116,12 @@ frmPrincipal::frmPrincipal(std::map<int, EntradaMenu> entradas, QWidget* padre)
     pie.setBold(true);
     Label1[6]->setFont(pie);
 
-    Form_Load();
+    Form_Load(modoProfesor);
 }
 
-void frmPrincipal::Form_Load() {
+void frmPrincipal::Form_Load(bool modoProfesor) {
     basBasico::CentrarFormulario(*this);
-    if (!basVistas::ModoProfesor)
+    if (!modoProfesor)
         for (const int i : {1, 2, 5})
             Command1[i]->hide();
 }

@@ -18,8 +18,8 @@ struct EntradaMenu {
 class frmPrincipal : public QWidget {
     Q_OBJECT
 public:
-    // Indexes of Command1 with no entry open nothing.
-    explicit frmPrincipal(std::map<int, EntradaMenu> entradas, QWidget* padre = nullptr);
+    // Indexes of Command1 with no entry open nothing; the student edition hides the teacher's.
+    frmPrincipal(std::map<int, EntradaMenu> entradas, bool modoProfesor, QWidget* padre = nullptr);
 
     std::array<QAbstractButton*, 6> Command1{};
     QLabel* Image2 = nullptr;
@@ -30,7 +30,7 @@ public:
     QWidget* Abierta(int indice) const;
 
 private:
-    void Form_Load();
+    void Form_Load(bool modoProfesor);
 
     std::map<int, EntradaMenu> entradas_;
     std::map<int, QPointer<QWidget>> abiertas_;

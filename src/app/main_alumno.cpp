@@ -1,4 +1,4 @@
-#include "basVistas.h"
+#include "app/basVistas.h"
 
 int main(int argc, char** argv) {
     return basVistas::Main(argc, argv, false);

@@ -1,9 +1,10 @@
-#include "Catalogo.h"
+#include "catalogue/Catalogo.h"
 
-#include "TextoFichero.h"
-#include "basBasico.h"
+#include "toolkit/TextoFichero.h"
+#include "toolkit/basBasico.h"
 
 #include <QFile>
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 

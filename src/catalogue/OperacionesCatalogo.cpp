@@ -1,9 +1,9 @@
-#include "OperacionesCatalogo.h"
+#include "catalogue/OperacionesCatalogo.h"
 
-#include "Dialogos.h"
-#include "Mensajes.h"
-#include "TextoFichero.h"
-#include "basBasico.h"
+#include "toolkit/Dialogos.h"
+#include "toolkit/Mensajes.h"
+#include "toolkit/TextoFichero.h"
+#include "toolkit/basBasico.h"
 
 #include <QComboBox>
 #include <QFile>

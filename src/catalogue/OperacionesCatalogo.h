@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Catalogo.h"
+#include "catalogue/Catalogo.h"
 
 #include <QStringList>
 #include <functional>

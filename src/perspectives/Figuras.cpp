@@ -1,4 +1,4 @@
-#include "Figuras.h"
+#include "perspectives/Figuras.h"
 
 #include <array>
 

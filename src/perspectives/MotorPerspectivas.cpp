@@ -1,7 +1,7 @@
-#include "MotorPerspectivas.h"
+#include "perspectives/MotorPerspectivas.h"
 
-#include "Figuras.h"
-#include "Numeros.h"
+#include "perspectives/Figuras.h"
+#include "toolkit/Numeros.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "TemporizadorQt.h"
+#include "perspectives/TemporizadorQt.h"
 
 TemporizadorQt::TemporizadorQt(std::function<void()> alVencer) {
     QObject::connect(&timer_, &QTimer::timeout, std::move(alVencer));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MotorPerspectivas.h"
+#include "perspectives/MotorPerspectivas.h"
 
 #include <QTimer>
 #include <functional>

@@ -1,11 +1,11 @@
-#include "frmPerspectivas.h"
+#include "perspectives/frmPerspectivas.h"
 
-#include "Controles.h"
-#include "Dialogos.h"
-#include "Figuras.h"
-#include "Lienzo.h"
-#include "Numeros.h"
-#include "Twips.h"
+#include "perspectives/Figuras.h"
+#include "toolkit/Controles.h"
+#include "toolkit/Dialogos.h"
+#include "toolkit/Lienzo.h"
+#include "toolkit/Numeros.h"
+#include "toolkit/Twips.h"
 
 #include <QCheckBox>
 #include <QComboBox>

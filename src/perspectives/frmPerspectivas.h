@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Figuras.h"
-#include "MotorPerspectivas.h"
-#include "TemporizadorQt.h"
-#include "basBasico.h"
+#include "perspectives/Figuras.h"
+#include "perspectives/MotorPerspectivas.h"
+#include "perspectives/TemporizadorQt.h"
+#include "toolkit/basBasico.h"
 
 #include <QWidget>
 #include <array>

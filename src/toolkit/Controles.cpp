@@ -1,6 +1,6 @@
-#include "Controles.h"
+#include "toolkit/Controles.h"
 
-#include "Twips.h"
+#include "toolkit/Twips.h"
 
 #include <QCheckBox>
 #include <QLabel>

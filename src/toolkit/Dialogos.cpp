@@ -1,4 +1,4 @@
-#include "Dialogos.h"
+#include "toolkit/Dialogos.h"
 
 #include <QApplication>
 #include <QInputDialog>

@@ -1,4 +1,4 @@
-#include "Impresion.h"
+#include "toolkit/Impresion.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>

@@ -1,4 +1,4 @@
-#include "Lienzo.h"
+#include "toolkit/Lienzo.h"
 
 #include <QPaintEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "Numeros.h"
+#include "toolkit/Numeros.h"
 
 #include <QLocale>
 #include <cmath>

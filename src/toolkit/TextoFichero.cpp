@@ -1,4 +1,4 @@
-#include "TextoFichero.h"
+#include "toolkit/TextoFichero.h"
 
 #include <QFile>
 #include <QSaveFile>

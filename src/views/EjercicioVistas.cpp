@@ -1,6 +1,6 @@
-#include "EjercicioVistas.h"
+#include "views/EjercicioVistas.h"
 
-#include "TextoFichero.h"
+#include "toolkit/TextoFichero.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "Segmentos.h"
+#include "views/Segmentos.h"
 
 #include <QtGlobal>
 #include <cstdlib>

@@ -1,7 +1,7 @@
-#include "SuperficieSegmentos.h"
+#include "views/SuperficieSegmentos.h"
 
-#include "Segmentos.h"
-#include "Twips.h"
+#include "toolkit/Twips.h"
+#include "views/Segmentos.h"
 
 #include <QPainter>
 

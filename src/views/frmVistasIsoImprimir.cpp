@@ -1,11 +1,11 @@
-#include "frmVistasIsoImprimir.h"
+#include "views/frmVistasIsoImprimir.h"
 
-#include "Controles.h"
-#include "Dialogos.h"
-#include "Impresion.h"
-#include "SuperficieSegmentos.h"
-#include "Twips.h"
-#include "basBasico.h"
+#include "toolkit/Controles.h"
+#include "toolkit/Dialogos.h"
+#include "toolkit/Impresion.h"
+#include "toolkit/Twips.h"
+#include "toolkit/basBasico.h"
+#include "views/SuperficieSegmentos.h"
 
 #include <QCheckBox>
 #include <QEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Segmentos.h"
+#include "views/Segmentos.h"
 
 #include <QWidget>
 

@@ -1,13 +1,12 @@
-#include "frmVistasIsometrico.h"
+#include "views/frmVistasIsometrico.h"
 
-#include "Controles.h"
-#include "Dialogos.h"
-#include "Impresion.h"
-#include "Mensajes.h"
-#include "SuperficieSegmentos.h"
-#include "Twips.h"
-#include "basVistas.h"
-#include "frmVistasIsoImprimir.h"
+#include "toolkit/Controles.h"
+#include "toolkit/Dialogos.h"
+#include "toolkit/Impresion.h"
+#include "toolkit/Mensajes.h"
+#include "toolkit/Twips.h"
+#include "views/SuperficieSegmentos.h"
+#include "views/frmVistasIsoImprimir.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,8 +16,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-frmVistasIsometrico::frmVistasIsometrico(Dialogos& dialogos, const QString& carpetaBase,
-                                         QWidget* padre)
+frmVistasIsometrico::frmVistasIsometrico(Dialogos& dialogos, bool modoProfesor,
+                                         const QString& carpetaBase, QWidget* padre)
     : QWidget(padre), dialogos_(dialogos) {
     setWindowTitle(Titulo);
     setFixedSize(Twips::Tamano(12870, 8805));
@@ -99,14 +98,14 @@ frmVistasIsometrico::frmVistasIsometrico(Dialogos& dialogos, const QString& carp
     connect(chkLineasAuxiliares, &QCheckBox::toggled, this,
             [this] { chkLineasAuxiliares_Click(); });
 
-    Form_Load();
+    Form_Load(modoProfesor);
 }
 
 frmVistasIsometrico::~frmVistasIsometrico() = default;
 
-void frmVistasIsometrico::Form_Load() {
+void frmVistasIsometrico::Form_Load(bool modoProfesor) {
     basBasico::CentrarFormulario(*this);
-    if (!basVistas::ModoProfesor)
+    if (!modoProfesor)
         for (QWidget* control :
              std::initializer_list<QWidget*>{btnGuardar, btnEliminar, Line2, btnImprimir})
             control->hide();

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "EjercicioVistas.h"
-#include "OperacionesCatalogo.h"
-#include "Segmentos.h"
-#include "basBasico.h"
+#include "catalogue/OperacionesCatalogo.h"
+#include "toolkit/basBasico.h"
+#include "views/EjercicioVistas.h"
+#include "views/Segmentos.h"
 
 #include <QWidget>
 #include <array>
@@ -23,10 +23,11 @@ class SuperficieSegmentos;
 class frmVistasIsometrico : public QWidget {
     Q_OBJECT
 public:
-    // The exercises are in the folder "isometrico/" of the base folder.
-    explicit frmVistasIsometrico(Dialogos& dialogos,
-                                 const QString& carpetaBase = basBasico::CarpetaPrograma(),
-                                 QWidget* padre = nullptr);
+    // The exercises are in the folder "isometrico/" of the base folder; the student edition
+    // hides saving, deleting and printing.
+    frmVistasIsometrico(Dialogos& dialogos, bool modoProfesor,
+                        const QString& carpetaBase = basBasico::CarpetaPrograma(),
+                        QWidget* padre = nullptr);
     ~frmVistasIsometrico() override;
 
     static inline const QString Titulo = QStringLiteral("VISTAS");
@@ -70,7 +71,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* evento) override;
 
 private:
-    void Form_Load();
+    void Form_Load(bool modoProfesor);
     void Form_Click();
     void btnCargar_Click();
     void btnComprobar_Click();

@@ -1,7 +1,7 @@
-#include "Dialogos.h"
-#include "Twips.h"
-#include "basVistas.h"
-#include "frmPrincipal.h"
+#include "app/basVistas.h"
+#include "app/frmPrincipal.h"
+#include "toolkit/Dialogos.h"
+#include "toolkit/Twips.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -55,8 +55,7 @@ void TstPrincipal::botonesVisibles_data() {
 void TstPrincipal::botonesVisibles() {
     QFETCH(bool, profesor);
     QFETCH(QList<int>, visibles);
-    basVistas::ModoProfesor = profesor;
-    frmPrincipal menu({});
+    frmPrincipal menu({}, profesor);
     menu.show();
     QVERIFY(QTest::qWaitForWindowExposed(&menu));
     QCOMPARE(menu.windowTitle(), QStringLiteral("KALDOVIA"));
@@ -78,8 +77,7 @@ void TstPrincipal::botonesVisibles() {
 }
 
 void TstPrincipal::modalYNoModal() {
-    basVistas::ModoProfesor = false;
-    frmPrincipal menu(Entradas());
+    frmPrincipal menu(Entradas(), false);
     menu.show();
     creadas_ = 0;
 
@@ -109,7 +107,7 @@ void TstPrincipal::modalYNoModal() {
 }
 
 void TstPrincipal::salirDejaAbiertaLaNoModal() {
-    auto* menu = new frmPrincipal(Entradas());
+    auto* menu = new frmPrincipal(Entradas(), false);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->show();
     menu->Command1[4]->click();
@@ -122,7 +120,7 @@ void TstPrincipal::salirDejaAbiertaLaNoModal() {
 }
 
 void TstPrincipal::reabrirEmpiezaDeNuevo() {
-    frmPrincipal menu(Entradas());
+    frmPrincipal menu(Entradas(), false);
     menu.show();
     menu.Command1[4]->click();
     QPointer<QWidget> primera = menu.Abierta(4);

@@ -1,7 +1,7 @@
-#include "DialogosGuion.h"
-#include "Mensajes.h"
-#include "OperacionesCatalogo.h"
-#include "TextoFichero.h"
+#include "catalogue/OperacionesCatalogo.h"
+#include "common/DialogosGuion.h"
+#include "toolkit/Mensajes.h"
+#include "toolkit/TextoFichero.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Dialogos.h"
+#include "toolkit/Dialogos.h"
 
 #include <QList>
 #include <QQueue>

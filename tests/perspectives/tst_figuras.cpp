@@ -1,6 +1,6 @@
-#include "Figuras.h"
-#include "MotorPerspectivas.h"
-#include "TemporizadorGrabado.h"
+#include "common/TemporizadorGrabado.h"
+#include "perspectives/Figuras.h"
+#include "perspectives/MotorPerspectivas.h"
 
 #include <QSet>
 #include <QTest>

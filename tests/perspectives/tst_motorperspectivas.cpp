@@ -1,6 +1,6 @@
-#include "MotorPerspectivas.h"
-#include "TemporizadorGrabado.h"
-#include "TemporizadorQt.h"
+#include "common/TemporizadorGrabado.h"
+#include "perspectives/MotorPerspectivas.h"
+#include "perspectives/TemporizadorQt.h"
 
 #include <QCoreApplication>
 #include <QTest>

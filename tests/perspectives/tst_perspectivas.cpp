@@ -1,9 +1,9 @@
-#include "Controles.h"
-#include "DialogosGuion.h"
-#include "Lienzo.h"
-#include "Twips.h"
-#include "frmPerspectivas.h"
-#include "frmPrincipal.h"
+#include "app/frmPrincipal.h"
+#include "common/DialogosGuion.h"
+#include "perspectives/frmPerspectivas.h"
+#include "toolkit/Controles.h"
+#include "toolkit/Lienzo.h"
+#include "toolkit/Twips.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -294,7 +294,7 @@ void TstPerspectivas::detenerYContinuar() {
 void TstPerspectivas::unaSolaVentanaDesdeElMenu() {
     const QString carpeta = dir_->path() + u'/';
     frmPrincipal menu(
-        {{4, {[this, carpeta] { return new frmPerspectivas(dialogos_, carpeta); }, false}}});
+        {{4, {[this, carpeta] { return new frmPerspectivas(dialogos_, carpeta); }, false}}}, false);
     menu.show();
     menu.Command1[4]->click();
     QPointer<frmPerspectivas> primera = qobject_cast<frmPerspectivas*>(menu.Abierta(4));

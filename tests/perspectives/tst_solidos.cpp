@@ -1,5 +1,5 @@
-#include "Figuras.h"
-#include "Solidos.h"
+#include "generar_vistas/Solidos.h"
+#include "perspectives/Figuras.h"
 
 #include <QImage>
 #include <QPainter>

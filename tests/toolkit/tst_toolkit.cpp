@@ -1,5 +1,5 @@
-#include "Numeros.h"
-#include "TextoFichero.h"
+#include "toolkit/Numeros.h"
+#include "toolkit/TextoFichero.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "EjercicioVistas.h"
-#include "TextoFichero.h"
+#include "toolkit/TextoFichero.h"
+#include "views/EjercicioVistas.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -175,5 +175,5 @@ void TstEjercicioVistas::comprobar() {
                       : EjercicioVistas::Veredicto::Incorrecto);
 }
 
-QTEST_MAIN(TstEjercicioVistas)
+QTEST_GUILESS_MAIN(TstEjercicioVistas)
 #include "tst_ejerciciovistas.moc"

@@ -1,4 +1,4 @@
-#include "GeneradorPiezas.h"
+#include "generar_isometrico/GeneradorPiezas.h"
 
 #include <QDir>
 #include <QFile>
@@ -93,5 +93,5 @@ void TstGenerador::ranuraTrasera() {
         QCOMPARE(estilos[i], esperados[i]);
 }
 
-QTEST_MAIN(TstGenerador)
+QTEST_GUILESS_MAIN(TstGenerador)
 #include "tst_generador.moc"

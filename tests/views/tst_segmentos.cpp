@@ -1,4 +1,4 @@
-#include "Segmentos.h"
+#include "views/Segmentos.h"
 
 #include <QTest>
 
@@ -279,5 +279,5 @@ void TstSegmentos::lineasAuxiliares() {
         QCOMPARE(s.estilo, E::Punteada);
 }
 
-QTEST_MAIN(TstSegmentos)
+QTEST_GUILESS_MAIN(TstSegmentos)
 #include "tst_segmentos.moc"

@@ -1,13 +1,12 @@
-#include "Catalogo.h"
-#include "DialogosGuion.h"
-#include "EjercicioVistas.h"
-#include "Impresion.h"
-#include "Segmentos.h"
-#include "TextoFichero.h"
-#include "Twips.h"
-#include "basVistas.h"
-#include "frmVistasIsoImprimir.h"
-#include "frmVistasIsometrico.h"
+#include "catalogue/Catalogo.h"
+#include "common/DialogosGuion.h"
+#include "toolkit/Impresion.h"
+#include "toolkit/TextoFichero.h"
+#include "toolkit/Twips.h"
+#include "views/EjercicioVistas.h"
+#include "views/Segmentos.h"
+#include "views/frmVistasIsoImprimir.h"
+#include "views/frmVistasIsometrico.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -153,7 +152,6 @@ void TstVistasImprimir::Pulsar(frmVistasIsoImprimir& vista, const QByteArray& bo
 }
 
 void TstVistasImprimir::copiaDeLaVentanaDeVistas() {
-    basVistas::ModoProfesor = true;
     QTemporaryDir base;
     const Catalogo catalogo(base.filePath(QStringLiteral("isometrico/")));
     QVERIFY(QDir(base.path()).mkdir(QStringLiteral("isometrico")));
@@ -164,7 +162,7 @@ void TstVistasImprimir::copiaDeLaVentanaDeVistas() {
                                          EjercicioVistas::Escribir(dibujo)));
 
     DialogosGuion dialogos;
-    frmVistasIsometrico ventana(dialogos, base.path() + u'/');
+    frmVistasIsometrico ventana(dialogos, true, base.path() + u'/');
     ventana.show();
     QVERIFY(QTest::qWaitForWindowExposed(&ventana));
     ventana.cboPieza->setCurrentText(QStringLiteral("Cubo"));
@@ -210,10 +208,9 @@ void TstVistasImprimir::copiaDeLaVentanaDeVistas() {
 }
 
 void TstVistasImprimir::sinNombreNoAbreNada() {
-    basVistas::ModoProfesor = true;
     QTemporaryDir base;
     DialogosGuion dialogos;
-    frmVistasIsometrico ventana(dialogos, base.path() + u'/');
+    frmVistasIsometrico ventana(dialogos, true, base.path() + u'/');
     ventana.show();
     QVERIFY(QTest::qWaitForWindowExposed(&ventana));
     ventana.cboPieza->setCurrentText(QString());

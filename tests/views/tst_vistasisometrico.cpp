@@ -1,12 +1,11 @@
-#include "Controles.h"
-#include "DialogosGuion.h"
-#include "Mensajes.h"
-#include "Segmentos.h"
-#include "SuperficieSegmentos.h"
-#include "TextoFichero.h"
-#include "Twips.h"
-#include "basVistas.h"
-#include "frmVistasIsometrico.h"
+#include "common/DialogosGuion.h"
+#include "toolkit/Controles.h"
+#include "toolkit/Mensajes.h"
+#include "toolkit/TextoFichero.h"
+#include "toolkit/Twips.h"
+#include "views/Segmentos.h"
+#include "views/SuperficieSegmentos.h"
+#include "views/frmVistasIsometrico.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -86,8 +85,7 @@ void TstVistasIsometrico::cleanup() {
 }
 
 void TstVistasIsometrico::Abrir(bool profesor) {
-    basVistas::ModoProfesor = profesor;
-    w_ = std::make_unique<frmVistasIsometrico>(dialogos_, dir_->path() + u'/');
+    w_ = std::make_unique<frmVistasIsometrico>(dialogos_, profesor, dir_->path() + u'/');
     w_->show();
     QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
 }

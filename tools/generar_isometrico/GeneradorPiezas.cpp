@@ -1,7 +1,7 @@
-#include "GeneradorPiezas.h"
+#include "generar_isometrico/GeneradorPiezas.h"
 
-#include "EjercicioVistas.h"
-#include "TextoFichero.h"
+#include "toolkit/TextoFichero.h"
+#include "views/EjercicioVistas.h"
 
 #include <QLineF>
 #include <optional>

@@ -1,5 +1,5 @@
 // generar_isometrico FOLDER: writes the sample exercises of the views window and their list.
-#include "GeneradorPiezas.h"
+#include "generar_isometrico/GeneradorPiezas.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "LaminaVistas.h"
+#include "generar_vistas/LaminaVistas.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Solidos.h"
+#include "generar_vistas/Solidos.h"
 
 #include <QImage>
 

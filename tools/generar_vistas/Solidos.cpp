@@ -1,4 +1,4 @@
-#include "Solidos.h"
+#include "generar_vistas/Solidos.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 // generar_vistas FILE...: draws the views of figures 1, 2, ... into the JPEG files given, in
 // that order.
-#include "LaminaVistas.h"
+#include "generar_vistas/LaminaVistas.h"
 
 #include <QGuiApplication>
 #include <cstdio>

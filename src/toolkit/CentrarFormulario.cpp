@@ -1,19 +1,10 @@
-#include "basBasico.h"
+#include "toolkit/basBasico.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
 namespace basBasico {
-
-bool ExisteFichero(const QString& ruta) {
-    if (ruta.isEmpty() || ruta.contains(QChar(0)))
-        return false;
-    const QFileInfo info(ruta);
-    return info.isFile() && !info.isHidden() && !info.fileName().isEmpty();
-}
 
 void CentrarFormulario(QWidget& ventana) {
     const QScreen* pantalla =
@@ -24,10 +15,6 @@ void CentrarFormulario(QWidget& ventana) {
     const QSize exterior = ventana.frameGeometry().size();
     ventana.move(total.x() + (total.width() - exterior.width()) / 2,
                  total.y() + (total.height() - exterior.height()) / 2);
-}
-
-QString CarpetaPrograma() {
-    return QCoreApplication::applicationDirPath() + u'/';
 }
 
 } // namespace basBasico

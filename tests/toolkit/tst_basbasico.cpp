@@ -1,4 +1,4 @@
-#include "basBasico.h"
+#include "toolkit/basBasico.h"
 
 #include <QDir>
 #include <QFile>
