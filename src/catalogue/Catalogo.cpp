@@ -4,9 +4,17 @@
 #include "toolkit/basBasico.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
+
+namespace {
+
+// A lock older than this was left by a program that stopped (or a machine that went off):
+// it is taken over, so nobody's crash blocks the class. A change takes milliseconds.
+constexpr int CerrojoAbandonado = 5000;
+
+} // namespace
 
 Catalogo::Catalogo(QString carpeta) : carpeta_(std::move(carpeta)) {}
 
@@ -18,13 +26,16 @@ QString Catalogo::RutaLista() const {
     return carpeta_ + QStringLiteral("Piezas.txt");
 }
 
-QString Catalogo::RutaCopia() const {
-    return carpeta_ + QStringLiteral("PiezasCopia.txt");
+QString Catalogo::RutaCerrojo() const {
+    return carpeta_ + QStringLiteral("Piezas.lock");
 }
 
 bool Catalogo::NombreValido(const QString& nombre) {
-    if (nombre.isEmpty() || nombre == u"." || nombre == u".." ||
-        !TextoFichero::EsCodificable(nombre))
+    // The list and the copy older versions made while deleting, in any case of letters, as
+    // the folder may be on a share that does not tell them apart.
+    static const QStringList propios = {QStringLiteral("Piezas"), QStringLiteral("PiezasCopia")};
+    if (nombre.isEmpty() || nombre.startsWith(u'.') ||
+        propios.contains(nombre, Qt::CaseInsensitive) || !TextoFichero::EsCodificable(nombre))
         return false;
     static const QString reservados = QStringLiteral("\\/:*?\"<>|");
     return std::none_of(nombre.begin(), nombre.end(), [](QChar c) {
@@ -32,18 +43,20 @@ bool Catalogo::NombreValido(const QString& nombre) {
     });
 }
 
-std::optional<QStringList> Catalogo::Leer() const {
+std::optional<QStringList> Catalogo::LeerLista() const {
     if (!basBasico::ExisteFichero(RutaLista()))
         return QStringList();
-    return TextoFichero::LeerLineas(RutaLista());
+    return TextoFichero::LeerLineas(RutaLista(), LimiteLista);
 }
 
-QStringList Catalogo::LeerLista() const {
-    return Leer().value_or(QStringList());
+bool Catalogo::ConCerrojo(const std::function<bool()>& cambio) const {
+    QLockFile cerrojo(RutaCerrojo());
+    cerrojo.setStaleLockTime(CerrojoAbandonado);
+    return cerrojo.tryLock(CerrojoAbandonado + 1000) && cambio();
 }
 
 bool Catalogo::Anadir(const QString& nombre) const {
-    std::optional<QStringList> nombres = Leer();
+    std::optional<QStringList> nombres = LeerLista();
     if (!nombres)
         return false;
     if (nombres->contains(nombre))
@@ -52,12 +65,46 @@ bool Catalogo::Anadir(const QString& nombre) const {
     return TextoFichero::EscribirLineas(RutaLista(), *nombres);
 }
 
-bool Catalogo::Sustituir(const QStringList& nombres) const {
-    if (!TextoFichero::EscribirLineas(RutaCopia(), nombres))
+bool Catalogo::Guardar(const QString& nombre, const QStringList& contenido) const {
+    const QString ruta = RutaEjercicio(nombre);
+    const bool nuevo = !QFileInfo::exists(ruta);
+    if (!TextoFichero::EscribirLineas(ruta, contenido))
         return false;
-    std::error_code error;
-    std::filesystem::rename(RutaCopia().toStdU16String(), RutaLista().toStdU16String(), error);
-    if (error)
-        QFile::remove(RutaCopia());
-    return !error;
+    if (ConCerrojo([&] { return Anadir(nombre); }))
+        return true;
+    if (nuevo)
+        QFile::remove(ruta);
+    return false;
+}
+
+Catalogo::Eliminacion Catalogo::Eliminar(const QString& nombre) const {
+    const QString ruta = RutaEjercicio(nombre);
+    Eliminacion resultado;
+    resultado.hecho = ConCerrojo([&] {
+        resultado.existia = basBasico::ExisteFichero(ruta);
+        const bool habiaLista = basBasico::ExisteFichero(RutaLista());
+        const std::optional<QByteArray> antes =
+            habiaLista ? TextoFichero::LeerBytes(RutaLista(), LimiteLista) : QByteArray();
+        if (!antes)
+            return false;
+        const QStringList nombres = TextoFichero::PartirLineas(TextoFichero::Decodificar(*antes));
+        QStringList restantes;
+        std::copy_if(nombres.begin(), nombres.end(), std::back_inserter(restantes),
+                     [&](const QString& n) { return RutaEjercicio(n) != ruta; });
+        // With no list, deleting a typed name leaves an empty list behind.
+        const bool reescribir = restantes.size() != nombres.size() || !habiaLista;
+        if (!resultado.existia && restantes.size() == nombres.size())
+            return true;
+        if (reescribir && !TextoFichero::EscribirLineas(RutaLista(), restantes))
+            return false;
+        resultado.cambio = true;
+        if (!resultado.existia || QFile::remove(ruta))
+            return true;
+        // The file stays, so its name goes back on the list.
+        if (reescribir)
+            resultado.cambio = !(habiaLista ? TextoFichero::EscribirBytes(RutaLista(), *antes)
+                                            : QFile::remove(RutaLista()));
+        return false;
+    });
+    return resultado;
 }

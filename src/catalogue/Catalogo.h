@@ -1,37 +1,53 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 // The exercises of one folder and their list "Piezas.txt", one name a line, in the order shown.
+// Several programs may share the folder (a classroom share): every change of the list is made
+// under the folder's lock, on the list as it stands on disk, and changes only its own name.
 class Catalogo {
 public:
     // The folder ends in a separator.
     explicit Catalogo(QString carpeta);
 
+    // The list is read whole into memory and into the window's list; no class comes near it.
+    static constexpr qint64 LimiteLista = 1024 * 1024;
+
     const QString& CarpetaEjercicios() const { return carpeta_; }
     QString RutaEjercicio(const QString& nombre) const;
     QString RutaLista() const;
-    QString RutaCopia() const;
+    QString RutaCerrojo() const;
 
     // A name that stays inside the folder and that the file system and the code page can
-    // store: no separators, not "." or "..", no control or reserved characters.
+    // store: no separators, not "." or "..", no control or reserved characters, not hidden
+    // (a leading "."), and not one of the list's own files.
     static bool NombreValido(const QString& nombre);
 
-    // The listed names; empty when the list is missing or unreadable.
-    QStringList LeerLista() const;
+    // The listed names: none when the list is missing, nothing when it cannot be read.
+    std::optional<QStringList> LeerLista() const;
 
-    // Appends the name unless the list already holds it. False when it could not be written.
-    bool Anadir(const QString& nombre) const;
+    // Writes the exercise and then lists it (once: a listed name is not added again). When it
+    // cannot be listed, a file that did not exist before is taken away again. False on failure.
+    bool Guardar(const QString& nombre, const QStringList& contenido) const;
 
-    // Writes the remaining names to "PiezasCopia.txt" and puts that file in place of the list in
-    // one step. False when either could not be done; the old list then stays whole.
-    bool Sustituir(const QStringList& nombres) const;
+    struct Eliminacion {
+        bool existia = false; // the exercise file was there
+        bool hecho = false;   // every step succeeded
+        bool cambio = false;  // the list or the folder changed
+    };
+    // Takes every line naming the exercise off the list and then deletes its file, whole or not
+    // at all. A listed name whose file has gone is still taken off the list.
+    Eliminacion Eliminar(const QString& nombre) const;
 
 private:
-    // Missing list: no names. A list that exists but cannot be read: nothing.
-    std::optional<QStringList> Leer() const;
+    // Runs the change while holding the folder's lock; false when the lock could not be had.
+    bool ConCerrojo(const std::function<bool()>& cambio) const;
+    // Appends the name unless the list already holds it.
+    bool Anadir(const QString& nombre) const;
 
     QString carpeta_;
 };

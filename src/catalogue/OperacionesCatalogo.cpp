@@ -2,11 +2,9 @@
 
 #include "toolkit/Dialogos.h"
 #include "toolkit/Mensajes.h"
-#include "toolkit/TextoFichero.h"
 #include "toolkit/basBasico.h"
 
 #include <QComboBox>
-#include <QFile>
 
 OperacionesCatalogo::OperacionesCatalogo(Catalogo catalogo, QComboBox& cboPieza, Dialogos& dialogos,
                                          PasosVentana pasos)
@@ -20,7 +18,10 @@ void OperacionesCatalogo::Avisar(const QString& texto) {
 void OperacionesCatalogo::CargarLista() {
     cboPieza_.clear();
     cboPieza_.clearEditText();
-    cboPieza_.addItems(catalogo_.LeerLista());
+    const std::optional<QStringList> nombres = catalogo_.LeerLista();
+    if (!nombres)
+        Avisar(Mensajes::FicheroNoValido);
+    cboPieza_.addItems(nombres.value_or(QStringList()));
     cboPieza_.setCurrentIndex(-1);
     cboPieza_.clearEditText();
 }
@@ -75,8 +76,7 @@ void OperacionesCatalogo::GuardarEjercicio() {
     const QString ruta = catalogo_.RutaEjercicio(nombre);
     if (basBasico::ExisteFichero(ruta) && !dialogos_.Pregunta(pasos_.titulo, Mensajes::YaExiste))
         return;
-    if (!TextoFichero::EscribirLineas(ruta, pasos_.EscribirContenido()) ||
-        !catalogo_.Anadir(nombre)) {
+    if (!catalogo_.Guardar(nombre, pasos_.EscribirContenido())) {
         Avisar(Mensajes::NoSePuedeGuardar);
         return;
     }
@@ -88,28 +88,13 @@ void OperacionesCatalogo::EliminarEjercicio() {
     const std::optional<QString> nombre = NombreElegido();
     if (!nombre || !dialogos_.Pregunta(pasos_.titulo, Mensajes::SeguroEliminar))
         return;
-    const QString ruta = catalogo_.RutaEjercicio(*nombre);
-    QStringList restantes;
-    for (int i = 0; i < cboPieza_.count(); ++i)
-        if (catalogo_.RutaEjercicio(cboPieza_.itemText(i)) != ruta)
-            restantes.append(cboPieza_.itemText(i));
-    const bool existe = basBasico::ExisteFichero(ruta);
-    if (!existe) {
-        Avisar(Mensajes::FicheroNoExiste);
-        // A listed name whose file has gone is taken off the list, so the list can be cleaned.
-        if (restantes.size() == cboPieza_.count())
-            return;
-    }
-    cboPieza_.clearEditText();
-    if (existe && !QFile::remove(ruta)) {
+    const Catalogo::Eliminacion eliminacion = catalogo_.Eliminar(*nombre);
+    if (!eliminacion.hecho)
         Avisar(Mensajes::NoSePuedeEliminar);
-        return;
-    }
-    if (!catalogo_.Sustituir(restantes)) {
-        Avisar(Mensajes::NoSePuedeGuardar);
-        return;
-    }
-    TrasCambio();
+    else if (!eliminacion.existia)
+        Avisar(Mensajes::FicheroNoExiste);
+    if (eliminacion.cambio)
+        TrasCambio();
 }
 
 void OperacionesCatalogo::TrasCambio() {

@@ -4,6 +4,7 @@
 #include <QSaveFile>
 #include <algorithm>
 #include <array>
+#include <unistd.h>
 
 namespace TextoFichero {
 
@@ -65,25 +66,48 @@ QStringList PartirLineas(const QString& texto) {
     return lineas;
 }
 
-std::optional<QStringList> LeerLineas(const QString& ruta) {
+std::optional<QByteArray> LeerBytes(const QString& ruta, qint64 limite) {
     QFile fichero(ruta);
-    if (!fichero.open(QIODevice::ReadOnly))
+    if (!fichero.open(QIODevice::ReadOnly) || fichero.size() > limite)
         return std::nullopt;
-    const QByteArray bytes = fichero.readAll();
-    if (fichero.error() != QFileDevice::NoError)
+    // Read one byte past the limit, so a file that grew since it was measured is refused too.
+    const QByteArray bytes = fichero.read(limite + 1);
+    if (fichero.error() != QFileDevice::NoError || bytes.size() > limite)
         return std::nullopt;
-    return PartirLineas(Decodificar(bytes));
+    return bytes;
 }
 
-bool EscribirLineas(const QString& ruta, const QStringList& lineas) {
+std::optional<QStringList> LeerLineas(const QString& ruta, qint64 limite) {
+    const std::optional<QByteArray> bytes = LeerBytes(ruta, limite);
+    if (!bytes)
+        return std::nullopt;
+    return PartirLineas(Decodificar(*bytes));
+}
+
+bool EscribirBytes(const QString& ruta, const QByteArray& bytes) {
     QSaveFile fichero(ruta);
     if (!fichero.open(QIODevice::WriteOnly))
         return false;
-    for (const QString& linea : lineas) {
-        fichero.write(Codificar(linea));
-        fichero.write("\r\n", 2);
+    // commit() alone is not enough: it puts the file in place even when its last flush failed,
+    // so on a full disk it would replace the old file with an empty one.
+    const bool escrito =
+        fichero.write(bytes) == bytes.size() && fichero.flush() && ::fsync(fichero.handle()) == 0;
+    if (!escrito) {
+        fichero.cancelWriting();
+        return false;
     }
     return fichero.commit();
+}
+
+QByteArray Componer(const QStringList& lineas) {
+    QByteArray bytes;
+    for (const QString& linea : lineas)
+        bytes += Codificar(linea) + "\r\n";
+    return bytes;
+}
+
+bool EscribirLineas(const QString& ruta, const QStringList& lineas) {
+    return EscribirBytes(ruta, Componer(lineas));
 }
 
 } // namespace TextoFichero

@@ -17,11 +17,21 @@ bool EsCodificable(const QString& texto);
 // has no lines.
 QStringList PartirLineas(const QString& texto);
 
-// The lines of a file, or nothing when it cannot be read.
-std::optional<QStringList> LeerLineas(const QString& ruta);
+// No exercise or drawing file comes near this size; a larger one is not one of ours.
+inline constexpr qint64 LimiteEjercicio = 64 * 1024;
 
-// Writes every line followed by CR LF. The file is written aside and then put in place in one
-// step, so a failure leaves the old file whole. False when it could not be written.
+// The bytes of a file, or nothing when it cannot be read or holds more than `limite` bytes:
+// a larger file is refused without being read.
+std::optional<QByteArray> LeerBytes(const QString& ruta, qint64 limite = LimiteEjercicio);
+// The lines of a file, under the same conditions.
+std::optional<QStringList> LeerLineas(const QString& ruta, qint64 limite = LimiteEjercicio);
+
+// Puts the bytes in the file: they are written aside, flushed and synced, and only then put in
+// place of the old file in one step. Any failure (a short write, a full disk, a file that cannot
+// be replaced) leaves the old file byte for byte as it was and gives false.
+bool EscribirBytes(const QString& ruta, const QByteArray& bytes);
+// Every line followed by CR LF, written as EscribirBytes writes.
 bool EscribirLineas(const QString& ruta, const QStringList& lineas);
+QByteArray Componer(const QStringList& lineas);
 
 } // namespace TextoFichero

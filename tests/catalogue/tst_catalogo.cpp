@@ -160,6 +160,8 @@ void TstCatalogo::abrirEjercicio_data() {
                            << "" << QStringList();
     QTest::newRow("sin fichero") << "B"
                                  << "" << QStringList{Mensajes::FicheroNoExiste};
+    QTest::newRow("la lista misma") << "Piezas"
+                                    << "" << QStringList{Mensajes::NombreNoValido};
     QTest::newRow("fuera de la carpeta") << "../secreto"
                                          << "" << QStringList{Mensajes::NombreNoValido};
 }
@@ -245,7 +247,10 @@ void TstCatalogo::operaciones_data() {
         << Ficheros{{u"Cuña.txt"_qs, "1\r\n"}} << false << u"Cuña"_qs << QList<bool>{true}
         << QStringList{} << Ficheros{{"Piezas.txt", "A\r\n"}} << true;
 
-    for (const char* malo : {"../fuera", "a/b", "a\\b", ".", "..", "a:b", "dos\nlineas"})
+    // The list's own files in any case of letters, and hidden names that could never be
+    // loaded again, are refused like names that leave the folder.
+    for (const char* malo : {"../fuera", "a/b", "a\\b", ".", "..", "a:b", "dos\nlineas", "Piezas",
+                             "piezas", "PiezasCopia", "PIEZASCOPIA", ".oculto"})
         QTest::addRow("guardar nombre rechazado %s", malo)
             << QByteArray("A\r\n") << Ficheros{} << true << QString::fromUtf8(malo)
             << QList<bool>{true} << QStringList{Mensajes::NombreNoValido}

@@ -16,6 +16,8 @@ private slots:
     void codigo1252();
     void escribirYLeer();
     void escribirFallaSinCarpeta();
+    void leerHastaElLimite_data();
+    void leerHastaElLimite();
     void numeroInicial_data();
     void numeroInicial();
     void redondearPar_data();
@@ -79,6 +81,28 @@ void TstToolkit::escribirFallaSinCarpeta() {
     QVERIFY(QDir(dir.path()).mkdir("carpeta.txt"));
     QVERIFY(!TextoFichero::EscribirLineas(dir.filePath("carpeta.txt"), {"1"}));
     QVERIFY(QFileInfo(dir.filePath("carpeta.txt")).isDir());
+}
+
+void TstToolkit::leerHastaElLimite_data() {
+    QTest::addColumn<qint64>("tamano");
+    QTest::addColumn<bool>("leido");
+    QTest::newRow("vacio") << qint64(0) << true;
+    QTest::newRow("justo el limite") << TextoFichero::LimiteEjercicio << true;
+    QTest::newRow("un byte mas") << TextoFichero::LimiteEjercicio + 1 << false;
+    QTest::newRow("100 MB") << qint64(100) * 1024 * 1024 << false;
+}
+
+void TstToolkit::leerHastaElLimite() {
+    QFETCH(qint64, tamano);
+    QFETCH(bool, leido);
+    QTemporaryDir dir;
+    QFile f(dir.filePath("f.txt"));
+    QVERIFY(f.open(QIODevice::WriteOnly) && f.resize(tamano));
+    f.close();
+    const std::optional<QByteArray> bytes = TextoFichero::LeerBytes(f.fileName());
+    QCOMPARE(bytes.has_value(), leido);
+    QCOMPARE(bytes.value_or(QByteArray()), leido ? QByteArray(tamano, '\0') : QByteArray());
+    QCOMPARE(TextoFichero::LeerLineas(f.fileName()).has_value(), leido);
 }
 
 void TstToolkit::numeroInicial_data() {

@@ -1,0 +1,247 @@
+#include "catalogue/OperacionesCatalogo.h"
+#include "common/DialogosGuion.h"
+#include "common/FallosReales.h"
+#include "toolkit/Mensajes.h"
+#include "toolkit/TextoFichero.h"
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QDirIterator>
+#include <QProcess>
+#include <QTest>
+
+using Ficheros = QMap<QString, QByteArray>;
+
+namespace {
+
+// Every file of the folder with its bytes.
+Ficheros Contenido(const QString& carpeta) {
+    Ficheros todo;
+    QDirIterator it(carpeta, QDir::Files | QDir::Hidden);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        if (f.open(QIODevice::ReadOnly))
+            todo.insert(QFileInfo(f).fileName(), f.readAll());
+    }
+    return todo;
+}
+
+QStringList Lista(const QComboBox& cbo) {
+    QStringList nombres;
+    for (int i = 0; i < cbo.count(); ++i)
+        nombres.append(cbo.itemText(i));
+    return nombres;
+}
+
+// A class's folder: two listed exercises.
+const Ficheros Inicial = {{"Piezas.txt", "Pieza 1\r\nPieza 2\r\n"},
+                          {"Pieza 1.txt", "1\r\n2\r\n"},
+                          {"Pieza 2.txt", "2\r\n1\r\n"}};
+
+// One window's list and commands on a folder.
+struct Ventana {
+    explicit Ventana(const QString& carpeta)
+        : ops(Catalogo(carpeta), cbo, dialogos,
+              {"VISTAS", false, true, [] {}, [] { return QStringList(162, "3"); }}) {
+        cbo.setEditable(true);
+        ops.CargarLista();
+    }
+    void Guardar(const QString& nombre, bool si = true) {
+        dialogos.entradas.enqueue(nombre);
+        dialogos.respuestas.enqueue(si);
+        ops.GuardarEjercicio();
+    }
+    void Eliminar(const QString& nombre) {
+        cbo.setEditText(nombre);
+        dialogos.respuestas.enqueue(true);
+        ops.EliminarEjercicio();
+    }
+    QComboBox cbo;
+    DialogosGuion dialogos;
+    OperacionesCatalogo ops;
+};
+
+void Poner(const QString& carpeta, const Ficheros& ficheros) {
+    for (auto it = ficheros.begin(); it != ficheros.end(); ++it) {
+        QFile f(carpeta + it.key());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(it.value()), it.value().size());
+    }
+}
+
+} // namespace
+
+class TstSeguridad : public QObject {
+    Q_OBJECT
+private slots:
+    void discoLleno_data();
+    void discoLleno();
+    void ficheroInmutable_data();
+    void ficheroInmutable();
+    void dosProfesores();
+    void dosProgramasALaVez();
+    void cerrojoAbandonado();
+    void listaDemasiadoGrande();
+
+private:
+    void Operacion_data();
+};
+
+// Which operation a row performs, what it is told and which file it touches.
+void TstSeguridad::Operacion_data() {
+    QTest::addColumn<bool>("guardar");
+    QTest::addColumn<QString>("nombre");
+    QTest::addColumn<QString>("mensaje");
+}
+
+void TstSeguridad::discoLleno_data() {
+    Operacion_data();
+    QTest::newRow("guardar nueva") << true << "Nueva" << Mensajes::NoSePuedeGuardar;
+    QTest::newRow("sobrescribir") << true << "Pieza 1" << Mensajes::NoSePuedeGuardar;
+    QTest::newRow("eliminar") << false << "Pieza 2" << Mensajes::NoSePuedeEliminar;
+}
+
+void TstSeguridad::discoLleno() {
+    QFETCH(bool, guardar);
+    QFETCH(QString, nombre);
+    QFETCH(QString, mensaje);
+    const FallosReales::DiscoPequeno disco;
+    if (!disco.Montado())
+        QSKIP("mounting a small tmpfs needs root");
+    Poner(disco.Ruta(), Inicial);
+    Ventana ventana(disco.Ruta());
+    QVERIFY(disco.Llenar());
+    Ficheros antes = Contenido(disco.Ruta());
+
+    guardar ? ventana.Guardar(nombre) : ventana.Eliminar(nombre);
+
+    QCOMPARE(ventana.dialogos.Mensajes(), QStringList{mensaje});
+    QCOMPARE(Contenido(disco.Ruta()), antes);
+    QCOMPARE(Lista(ventana.cbo), QStringList({"Pieza 1", "Pieza 2"}));
+}
+
+void TstSeguridad::ficheroInmutable_data() {
+    Operacion_data();
+    QTest::addColumn<QString>("fichero");
+    QTest::newRow("guardar, lista fija")
+        << true << "Nueva" << Mensajes::NoSePuedeGuardar << "Piezas.txt";
+    QTest::newRow("eliminar, lista fija")
+        << false << "Pieza 2" << Mensajes::NoSePuedeEliminar << "Piezas.txt";
+    QTest::newRow("eliminar, ejercicio fijo")
+        << false << "Pieza 2" << Mensajes::NoSePuedeEliminar << "Pieza 2.txt";
+    QTest::newRow("sobrescribir, ejercicio fijo")
+        << true << "Pieza 1" << Mensajes::NoSePuedeGuardar << "Pieza 1.txt";
+}
+
+void TstSeguridad::ficheroInmutable() {
+    QFETCH(bool, guardar);
+    QFETCH(QString, nombre);
+    QFETCH(QString, mensaje);
+    QFETCH(QString, fichero);
+    QTemporaryDir dir;
+    const QString carpeta = dir.path() + u'/';
+    Poner(carpeta, Inicial);
+    const FallosReales::Inmutable fijo(carpeta + fichero);
+    if (!fijo.Hecho())
+        QSKIP("making a file immutable needs root and chattr");
+    Ventana ventana(carpeta);
+
+    guardar ? ventana.Guardar(nombre) : ventana.Eliminar(nombre);
+
+    QCOMPARE(ventana.dialogos.Mensajes(), QStringList{mensaje});
+    QCOMPARE(Contenido(carpeta), Inicial);
+}
+
+void TstSeguridad::dosProfesores() {
+    QTemporaryDir dir;
+    const QString carpeta = dir.path() + u'/';
+    Poner(carpeta, Inicial);
+    Ventana a(carpeta);
+    Ventana b(carpeta);
+    b.Guardar("Nuevo");
+    a.Eliminar("Pieza 2");
+    a.Guardar("Otro");
+
+    const QByteArray lista = "Pieza 1\r\nNuevo\r\nOtro\r\n";
+    QCOMPARE(Contenido(carpeta).value("Piezas.txt"), lista);
+    QCOMPARE(Lista(a.cbo), QStringList({"Pieza 1", "Nuevo", "Otro"}));
+    QVERIFY(!QFile::exists(carpeta + "Pieza 2.txt"));
+    QCOMPARE(a.dialogos.Mensajes(), QStringList{Mensajes::FicheroCreado});
+}
+
+void TstSeguridad::dosProgramasALaVez() {
+    QTemporaryDir dir;
+    const QString carpeta = dir.path() + u'/';
+    Poner(carpeta, Inicial);
+    const QString cliente = QCoreApplication::applicationDirPath() + "/cliente_catalogo";
+    constexpr int veces = 200;
+    std::array<QProcess, 2> programas;
+    const std::array<QString, 2> prefijos = {"A", "B"};
+    for (std::size_t i = 0; i < programas.size(); ++i)
+        programas[i].start(cliente, {carpeta, prefijos[i], QString::number(veces)});
+    for (QProcess& p : programas) {
+        QVERIFY(p.waitForFinished(120000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(p.exitCode() == 0, p.readAllStandardError().constData());
+    }
+
+    // Every save and every delete of both programs is accounted for, each name listed once.
+    Ficheros esperado = Inicial;
+    QStringList nombres = {"Pieza 1", "Pieza 2"};
+    for (const QString& prefijo : prefijos)
+        for (int i = 1; i < veces; i += 2) {
+            esperado.insert(prefijo + QString::number(i) + ".txt", QByteArray::number(i) + "\r\n");
+            nombres.append(prefijo + QString::number(i));
+        }
+    const Ficheros real = Contenido(carpeta);
+    QStringList listados =
+        TextoFichero::PartirLineas(TextoFichero::Decodificar(real["Piezas.txt"]));
+    esperado.remove("Piezas.txt");
+    Ficheros ejercicios = real;
+    ejercicios.remove("Piezas.txt");
+    QCOMPARE(ejercicios, esperado);
+    std::sort(listados.begin(), listados.end());
+    std::sort(nombres.begin(), nombres.end());
+    QCOMPARE(listados, nombres);
+}
+
+void TstSeguridad::cerrojoAbandonado() {
+    QTemporaryDir dir;
+    const QString carpeta = dir.path() + u'/';
+    Poner(carpeta, Inicial);
+    // The lock of a program on another machine that went off a minute ago.
+    Poner(carpeta, {{"Piezas.lock", "4321\nkaldovia-profesor\notra-maquina\n"}});
+    QFile cerrojo(carpeta + "Piezas.lock");
+    QVERIFY(cerrojo.open(QIODevice::ReadWrite));
+    QVERIFY(cerrojo.setFileTime(QDateTime::currentDateTime().addSecs(-60),
+                                QFileDevice::FileModificationTime));
+    cerrojo.close();
+    Ventana ventana(carpeta);
+    ventana.Guardar("Nueva");
+    QCOMPARE(ventana.dialogos.Mensajes(), QStringList{Mensajes::FicheroCreado});
+    QCOMPARE(Contenido(carpeta).value("Piezas.txt"), QByteArray("Pieza 1\r\nPieza 2\r\nNueva\r\n"));
+    QVERIFY(!QFile::exists(carpeta + "Piezas.lock"));
+}
+
+void TstSeguridad::listaDemasiadoGrande() {
+    QTemporaryDir dir;
+    const QString carpeta = dir.path() + u'/';
+    Poner(carpeta, Inicial);
+    QFile lista(carpeta + "Piezas.txt");
+    QVERIFY(lista.resize(100 * 1024 * 1024));
+    Ventana ventana(carpeta);
+    QCOMPARE(ventana.dialogos.Mensajes(), QStringList{Mensajes::FicheroNoValido});
+    QVERIFY(Lista(ventana.cbo).isEmpty());
+
+    ventana.Guardar("Nueva");
+    ventana.Eliminar("Pieza 2");
+    QCOMPARE(ventana.dialogos.Mensajes(),
+             QStringList({Mensajes::FicheroNoValido, Mensajes::NoSePuedeGuardar,
+                          Mensajes::NoSePuedeEliminar}));
+    QCOMPARE(QFileInfo(lista).size(), 100 * 1024 * 1024);
+    QVERIFY(!QFile::exists(carpeta + "Nueva.txt"));
+    QVERIFY(QFile::exists(carpeta + "Pieza 2.txt"));
+}
+
+QTEST_MAIN(TstSeguridad)
+#include "tst_seguridad.moc"

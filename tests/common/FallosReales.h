@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+// Real file-system faults for tests: a small file system that can be filled up, and files the
+// system refuses to change. Both need root; callers skip with the reason when they are not had.
+namespace FallosReales {
+
+inline bool Ejecutar(const QString& programa, const QStringList& argumentos) {
+    QProcess proceso;
+    proceso.start(programa, argumentos);
+    return proceso.waitForFinished(10000) && proceso.exitStatus() == QProcess::NormalExit &&
+           proceso.exitCode() == 0;
+}
+
+// A 64 KB tmpfs on a fresh folder, taken away again with the object.
+class DiscoPequeno {
+public:
+    DiscoPequeno() {
+        montado_ = Ejecutar(QStringLiteral("mount"),
+                            {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                             QStringLiteral("size=64k"), QStringLiteral("tmpfs"), dir_.path()});
+    }
+    ~DiscoPequeno() {
+        if (montado_)
+            Ejecutar(QStringLiteral("umount"), {QStringLiteral("-l"), dir_.path()});
+    }
+    DiscoPequeno(const DiscoPequeno&) = delete;
+    DiscoPequeno& operator=(const DiscoPequeno&) = delete;
+
+    bool Montado() const { return montado_; }
+    QString Ruta() const { return dir_.path() + u'/'; }
+
+    // Takes every free byte with a file of its own; true when the disk is then full.
+    bool Llenar() const {
+        QFile relleno(Ruta() + QStringLiteral("relleno"));
+        if (!relleno.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return false;
+        const QByteArray bloque(512, 'x');
+        while (relleno.write(bloque) == bloque.size()) {
+        }
+        return true;
+    }
+
+private:
+    QTemporaryDir dir_;
+    bool montado_ = false;
+};
+
+// Makes a file immutable (not even root can replace, rename over or delete it) for the object's
+// life.
+class Inmutable {
+public:
+    explicit Inmutable(QString ruta) : ruta_(std::move(ruta)) {
+        hecho_ = Ejecutar(QStringLiteral("chattr"), {QStringLiteral("+i"), ruta_});
+    }
+    ~Inmutable() {
+        if (hecho_)
+            Ejecutar(QStringLiteral("chattr"), {QStringLiteral("-i"), ruta_});
+    }
+    Inmutable(const Inmutable&) = delete;
+    Inmutable& operator=(const Inmutable&) = delete;
+
+    bool Hecho() const { return hecho_; }
+
+private:
+    QString ruta_;
+    bool hecho_ = false;
+};
+
+} // namespace FallosReales
