@@ -2,6 +2,9 @@
 
 #include <QLocale>
 #include <cmath>
+#include <cstdlib>
+#include <locale.h>
+#include <string>
 
 namespace Numeros {
 
@@ -16,19 +19,23 @@ double NumeroInicial(QStringView texto, bool admiteComa) {
         ++i;
     }
     const auto esDigito = [&](qsizetype k) {
-        return k < n && texto[k].isDigit() && texto[k] < u'\x80';
+        return k < n && texto[k] >= u'0' && texto[k] <= u'9';
     };
-    double valor = 0;
+    // The digits are handed whole to the C library's conversion, which rounds once and
+    // correctly; adding them up one by one would not.
+    std::string cifras;
     while (esDigito(i))
-        valor = valor * 10 + (texto[i++].unicode() - u'0');
+        cifras += static_cast<char>(texto[i++].unicode());
     if (i < n && (texto[i] == u'.' || (admiteComa && texto[i] == u','))) {
+        cifras += '.';
         ++i;
-        double peso = 0.1;
-        while (esDigito(i)) {
-            valor += (texto[i++].unicode() - u'0') * peso;
-            peso /= 10;
-        }
+        while (esDigito(i))
+            cifras += static_cast<char>(texto[i++].unicode());
     }
+    static const locale_t c = newlocale(LC_NUMERIC_MASK, "C", locale_t{});
+    const double valor = cifras.find_first_of("0123456789") == std::string::npos
+                             ? 0.0
+                             : strtod_l(cifras.c_str(), nullptr, c);
     return signo * valor;
 }
 

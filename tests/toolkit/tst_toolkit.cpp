@@ -113,6 +113,9 @@ void TstToolkit::numeroInicial_data() {
     QTest::newRow("blancos delante") << "  2" << false << 2.0;
     QTest::newRow("signo") << "-12" << false << -12.0;
     QTest::newRow("fraccion") << "1.25" << false << 1.25;
+    QTest::newRow("fraccion redondeada una vez") << "0.3" << false << 0.3;
+    QTest::newRow("muchas cifras")
+        << "123456789012345678901234567890" << false << 1.2345678901234568e29;
     QTest::newRow("texto detras") << "2abc" << false << 2.0;
     QTest::newRow("sin numero") << "abc" << false << 0.0;
     QTest::newRow("vacio") << "" << false << 0.0;
@@ -126,7 +129,9 @@ void TstToolkit::numeroInicial() {
     QFETCH(QString, texto);
     QFETCH(bool, coma);
     QFETCH(double, valor);
-    QCOMPARE(Numeros::NumeroInicial(texto, coma), valor);
+    // Exactly: QCOMPARE would forgive the last digits.
+    const double leido = Numeros::NumeroInicial(texto, coma);
+    QVERIFY2(leido == valor, qPrintable(QString::number(leido, 'g', 17)));
 }
 
 void TstToolkit::redondearPar_data() {

@@ -1,0 +1,38 @@
+#include "catalogue/Catalogo.h"
+#include "fuzz/Exigir.h"
+#include "toolkit/TextoFichero.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// An accepted name names one plain, visible file directly inside the folder.
+void NombreDentro(const QString& nombre) {
+    if (!Catalogo::NombreValido(nombre))
+        return;
+    const QString carpeta = QStringLiteral("/clase/isometrico/");
+    const QString ruta = Catalogo(carpeta).RutaEjercicio(nombre);
+    const QFileInfo info(ruta);
+    EXIGIR(info.path() + u'/' == carpeta);
+    EXIGIR(info.fileName() == nombre + QStringLiteral(".txt"));
+    EXIGIR(QDir::cleanPath(ruta) == ruta);
+    EXIGIR(!nombre.startsWith(u'.'));
+    EXIGIR(ruta.compare(carpeta + QStringLiteral("Piezas.txt"), Qt::CaseInsensitive) != 0);
+    EXIGIR(TextoFichero::Decodificar(TextoFichero::Codificar(nombre)) == nombre);
+}
+
+} // namespace
+
+// A catalogue read from any bytes is written back with the same names, and every name the
+// program would use stays inside its folder, whether read from a catalogue or typed.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
+    const QByteArray bytes = Entrada(datos, tamano);
+    const QStringList nombres = TextoFichero::PartirLineas(TextoFichero::Decodificar(bytes));
+    const QByteArray escrito = TextoFichero::Componer(nombres);
+    EXIGIR(TextoFichero::PartirLineas(TextoFichero::Decodificar(escrito)) == nombres);
+    for (const QString& nombre : nombres)
+        NombreDentro(nombre);
+    NombreDentro(ComoUtf16(bytes));
+    return 0;
+}
