@@ -1,12 +1,22 @@
 #pragma once
 
+#include "toolkit/Twips.h"
+
+#include <QRect>
 #include <QString>
 #include <vector>
 
 // The eleven figures of the animations: oblique perspectives drawn one segment per step.
 namespace Figuras {
 
+// How many figures there are; the build reads this line to know how many pictures to draw.
 inline constexpr int Cantidad = 11;
+
+// Where the window shows the picture of a figure's views as designed (Image1), in logical
+// pixels; the pictures shipped with the program are drawn at its size.
+inline QRect CajaVistas() {
+    return Twips::Rect(240, 240, 3615, 2895);
+}
 
 // A point of a figure: its label (1 for P1 .. 19 for P19) and its offset in whole pixels from
 // the base point, y growing downwards.

@@ -23,7 +23,7 @@ QString MotorPerspectivas::TextoDetener() const {
 
 void MotorPerspectivas::ElegirFigura(int n) {
     Limpiar();
-    Paso = 0;
+    paso_ = 0;
     ejecutarHabilitado_ = true;
     pausado_ = false;
     detenerHabilitado_ = false;
@@ -35,23 +35,29 @@ void MotorPerspectivas::Ejecutar() {
     tiempoHabilitado_ = false;
     pausado_ = false;
     detenerHabilitado_ = true;
-    temporizador_.Iniciar(Intervalo(tiempo_));
+    Armar(Intervalo(tiempo_));
     DibujarFigura(figura_);
 }
 
 void MotorPerspectivas::Tick() {
-    ++Paso;
+    ++paso_;
     Ejecutar();
 }
 
 void MotorPerspectivas::DetenerOContinuar() {
     if (pausado_) {
         pausado_ = false;
-        temporizador_.Iniciar(Intervalo(tiempo_));
+        Armar(Intervalo(tiempo_));
     } else {
         temporizador_.Detener();
         pausado_ = true;
     }
+}
+
+void MotorPerspectivas::Armar(int intervalo) {
+    // Starting it again would make the step after a tick wait for the tick's own work too.
+    if (!temporizador_.Activo() || temporizador_.Intervalo() != intervalo)
+        temporizador_.Iniciar(intervalo);
 }
 
 void MotorPerspectivas::Limpiar() {
@@ -60,28 +66,29 @@ void MotorPerspectivas::Limpiar() {
 
 void MotorPerspectivas::DibujarFigura(int n) {
     const Figuras::Figura& figura = Figuras::De(n);
-    if (Paso == 1) {
+    if (paso_ == 1) {
         superficie_.Limpiar();
-        const QSize tamano = superficie_.Tamano();
-        OrigenX = static_cast<float>(tamano.width()) / 4;
-        OrigenY = static_cast<float>(tamano.height()) / 4;
+        superficie_.EscalaPixeles();
+        const QRectF escala = superficie_.Escala();
+        origenX_ = static_cast<float>(escala.width()) / 4;
+        origenY_ = static_cast<float>(escala.height()) / 4;
         superficie_.GrosorPluma(3);
-        const QPoint base(static_cast<int>(Numeros::RedondearPar(OrigenX)),
-                          static_cast<int>(Numeros::RedondearPar(OrigenY)));
+        const QPoint base(static_cast<int>(Numeros::RedondearPar(origenX_)),
+                          static_cast<int>(Numeros::RedondearPar(origenY_)));
         for (const Figuras::Punto& p : figura.puntos)
             puntos_.at(static_cast<std::size_t>(p.etiqueta)) = base + QPoint(p.dx, p.dy);
     }
     for (const Figuras::Trazo& t : figura.trazos)
-        if (t.paso == Paso)
+        if (t.paso == paso_)
             superficie_.Linea(puntos_.at(static_cast<std::size_t>(t.desde)),
                               puntos_.at(static_cast<std::size_t>(t.hasta)));
-    if (Paso == figura.ultimoPaso)
+    if (paso_ == figura.ultimoPaso)
         FinAnimacion();
 }
 
 void MotorPerspectivas::FinAnimacion() {
     temporizador_.Detener();
-    Paso = 0;
+    paso_ = 0;
     ejecutarHabilitado_ = true;
     tiempoHabilitado_ = true;
     pausado_ = false;

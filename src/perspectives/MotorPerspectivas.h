@@ -1,35 +1,28 @@
 #pragma once
 
+#include "toolkit/SuperficieDibujo.h"
+
 #include <QPoint>
-#include <QSize>
 #include <QString>
 #include <QStringView>
 #include <array>
-
-// Where the figures are drawn: a surface that keeps what is drawn on it, in pixels, origin at
-// its top left corner.
-class SuperficieDibujo {
-public:
-    virtual ~SuperficieDibujo() = default;
-    // Fills the whole surface with its background colour.
-    virtual void Limpiar() = 0;
-    virtual QSize Tamano() const = 0;
-    virtual void GrosorPluma(int pixeles) = 0;
-    // A solid line in the foreground colour with the current pen.
-    virtual void Linea(QPoint desde, QPoint hasta) = 0;
-};
 
 // The step timer. Its ticks reach the engine through MotorPerspectivas::Tick.
 class Temporizador {
 public:
     virtual ~Temporizador() = default;
-    // Ticks every `intervalo` milliseconds from now on; an interval of 0 gives no ticks.
+    // Ticks every `intervalo` milliseconds, counting afresh from now; an interval of 0 gives
+    // no ticks.
     virtual void Iniciar(int intervalo) = 0;
     virtual void Detener() = 0;
+    // Whether it ticks, and the interval it was last given.
+    virtual bool Activo() const = 0;
+    virtual int Intervalo() const = 0;
 };
 
 // The perspective animations: the chosen figure drawn one step per tick, with pausing and
-// resuming, and the state of the commands that the window shows.
+// resuming, and the state of the commands that the window shows. The figures are drawn in
+// pixels: at step 1 the engine sets the surface's scale to pixels.
 class MotorPerspectivas {
 public:
     MotorPerspectivas(SuperficieDibujo& superficie, Temporizador& temporizador);
@@ -42,32 +35,36 @@ public:
     // The text of the time box, read afresh at every start and every resume.
     void FijarTiempo(const QString& texto) { tiempo_ = texto; }
 
-    // The choice of figure n, 1..11. A running timer keeps ticking, so the next tick performs
-    // step 1 of the new figure at the same pace.
+    // The choice of figure n, 1..Figuras::Cantidad. A running timer keeps ticking, so the next tick
+    // performs step 1 of the new figure at the same pace.
     void ElegirFigura(int n);
-    // The start routine: EJECUTAR, and every tick after advancing the step.
+    // The start routine: EJECUTAR, and every tick after advancing the step. A timer that
+    // already ticks at the interval of the time text goes on undisturbed, so the steps keep
+    // their pace; one at another interval starts afresh at the new one.
     void Ejecutar();
     void Tick();
     // DETENER pauses; CONTINUAR resumes with the next step.
     void DetenerOContinuar();
     void Limpiar();
-    // Performs step Paso of figure n.
-    void DibujarFigura(int n);
-    void FinAnimacion();
 
     int Figura() const { return figura_; }
+    // The step last performed in this run; 0 before its first step.
+    int Paso() const { return paso_; }
+    // The base point of the figure, a quarter of the surface's size in pixels, set at step 1.
+    float OrigenX() const { return origenX_; }
+    float OrigenY() const { return origenY_; }
     bool EjecutarHabilitado() const { return ejecutarHabilitado_; }
     bool DetenerHabilitado() const { return detenerHabilitado_; }
     bool TiempoHabilitado() const { return tiempoHabilitado_; }
     QString TextoDetener() const;
 
-    // The step last performed in this run; 0 before its first step.
-    qint16 Paso = 0;
-    // The base point of the figure, a quarter of the surface's size, set at step 1.
-    float OrigenX = 0;
-    float OrigenY = 0;
-
 private:
+    // Performs step paso_ of figure n.
+    void DibujarFigura(int n);
+    void FinAnimacion();
+    // The timer ticking at `intervalo`, undisturbed if it already does.
+    void Armar(int intervalo);
+
     SuperficieDibujo& superficie_;
     Temporizador& temporizador_;
     QString tiempo_;
@@ -76,6 +73,9 @@ private:
     bool detenerHabilitado_ = false;
     bool tiempoHabilitado_ = true;
     bool pausado_ = false;
+    qint16 paso_ = 0;
+    float origenX_ = 0;
+    float origenY_ = 0;
     // The figure's points by label, placed at step 1.
     std::array<QPoint, 20> puntos_{};
 };

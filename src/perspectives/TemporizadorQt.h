@@ -13,8 +13,8 @@ public:
     void Iniciar(int intervalo) override;
     void Detener() override;
 
-    bool Activo() const { return timer_.isActive(); }
-    int Intervalo() const { return timer_.interval(); }
+    bool Activo() const override { return timer_.isActive(); }
+    int Intervalo() const override { return timer_.interval(); }
 
 private:
     QTimer timer_;

@@ -24,15 +24,15 @@ const int Margen = Twips::APixeles(120);
 } // namespace
 
 frmPerspectivas::frmPerspectivas(Dialogos& dialogos, const QString& carpetaBase, QWidget* padre)
-    : QWidget(padre), dialogos_(dialogos), carpeta_(carpetaBase + QStringLiteral("Imagenes/")),
-      Timer1_([this] { Timer1_Timer(); }), motor_(*this, Timer1_) {
+    : QWidget(padre), lienzo(new Lienzo(this)), dialogos_(dialogos),
+      carpeta_(carpetaBase + QStringLiteral("Imagenes/")), Timer1_([this] { Timer1_Timer(); }),
+      motor_(*lienzo, Timer1_) {
     setWindowTitle(Titulo);
     resize(Twips::Tamano(10680, 9870));
 
-    lienzo = new Lienzo(this);
     Shape1 = new RectanguloControl(this, Twips::Rect(120, 120, 6015, 3495));
     Image1 = new QLabel(this);
-    Image1->setGeometry(Twips::Rect(240, 240, 3615, 2895));
+    Image1->setGeometry(Figuras::CajaVistas());
     chkOcultarvistas = new QCheckBox(QStringLiteral("Ocultar vistas"), this);
     chkOcultarvistas->setGeometry(Twips::Rect(120, 3720, 1935, 255));
     chkOcultarvistas->setAutoFillBackground(true);
@@ -157,20 +157,4 @@ void frmPerspectivas::Reflejar() {
     btnDetener->setText(motor_.TextoDetener());
     btnDetener->setEnabled(motor_.DetenerHabilitado());
     cboTiempo->setEnabled(motor_.TiempoHabilitado());
-}
-
-void frmPerspectivas::Limpiar() {
-    lienzo->Limpiar();
-}
-
-QSize frmPerspectivas::Tamano() const {
-    return lienzo->size();
-}
-
-void frmPerspectivas::GrosorPluma(int pixeles) {
-    lienzo->GrosorPluma(pixeles);
-}
-
-void frmPerspectivas::Linea(QPoint desde, QPoint hasta) {
-    lienzo->Linea(desde, hasta);
 }

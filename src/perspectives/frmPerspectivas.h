@@ -19,8 +19,8 @@ class QRadioButton;
 class RectanguloControl;
 
 // The perspective animations "PERSPECTIVAS": the chosen figure drawn step by step on the
-// window's surface, beside the picture of its views.
-class frmPerspectivas : public QWidget, private SuperficieDibujo {
+// window's surface, its client area beneath the controls, beside the picture of its views.
+class frmPerspectivas : public QWidget {
     Q_OBJECT
 public:
     // The pictures of the views are in the folder "Imagenes/" of the base folder.
@@ -64,11 +64,6 @@ private:
     void MostrarVistas(int figura);
     // Shows the engine's state of the commands.
     void Reflejar();
-
-    void Limpiar() override;
-    QSize Tamano() const override;
-    void GrosorPluma(int pixeles) override;
-    void Linea(QPoint desde, QPoint hasta) override;
 
     Dialogos& dialogos_;
     const QString carpeta_;

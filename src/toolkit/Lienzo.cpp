@@ -1,35 +1,135 @@
 #include "toolkit/Lienzo.h"
 
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 Lienzo::Lienzo(QWidget* padre) : QWidget(padre) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Movements are reported with no button held too.
+    setMouseTracking(true);
+}
+
+void Lienzo::FijarEscala(const QRectF& escala) {
+    if (escala.width() == 0 || escala.height() == 0)
+        return;
+    // A surface of no size yet counts as one pixel each way.
+    const double ancho = std::max(1, width());
+    const double alto = std::max(1, height());
+    origen_ = escala.topLeft();
+    unidad_ = QPointF(escala.width() / ancho, escala.height() / alto);
+}
+
+void Lienzo::EscalaPixeles() {
+    origen_ = QPointF(0, 0);
+    unidad_ = QPointF(1, 1);
+}
+
+QRectF Lienzo::Escala() const {
+    return {origen_, QSizeF(width() * unidad_.x(), height() * unidad_.y())};
+}
+
+QPointF Lienzo::APixeles(QPointF usuario) const {
+    const QPointF d = usuario - origen_;
+    return {d.x() / unidad_.x(), d.y() / unidad_.y()};
+}
+
+QPointF Lienzo::AUsuario(QPointF pixeles) const {
+    return origen_ + QPointF(pixeles.x() * unidad_.x(), pixeles.y() * unidad_.y());
 }
 
 void Lienzo::Limpiar() {
     Ajustar();
-    imagen_.fill(palette().color(QPalette::Window));
+    imagen_.fill(palette().color(backgroundRole()));
     update();
+}
+
+void Lienzo::GrosorPluma(int pixeles) {
+    grosor_ = std::max(1, pixeles);
+}
+
+QPen Lienzo::Pluma() const {
+    return QPen(palette().color(foregroundRole()), grosor_, Qt::SolidLine, Qt::RoundCap);
+}
+
+void Lienzo::Punto(QPointF p) {
+    Ajustar();
+    const QPointF centro = APixeles(p);
+    QPainter pintor(&imagen_);
+    if (grosor_ == 1) {
+        const QRectF pixel(std::floor(centro.x()), std::floor(centro.y()), 1, 1);
+        pintor.fillRect(pixel, palette().color(foregroundRole()));
+        Mostrar(pixel);
+        return;
+    }
+    const double radio = grosor_ / 2.0;
+    pintor.setPen(Qt::NoPen);
+    pintor.setBrush(palette().color(foregroundRole()));
+    pintor.drawEllipse(centro, radio, radio);
+    Mostrar(QRectF(centro, centro).adjusted(-radio, -radio, radio, radio));
 }
 
 void Lienzo::Linea(QPointF desde, QPointF hasta) {
     Ajustar();
+    const QPointF a = APixeles(desde);
+    const QPointF b = APixeles(hasta);
     QPainter pintor(&imagen_);
-    pintor.setPen(
-        QPen(palette().color(QPalette::WindowText), grosor_, Qt::SolidLine, Qt::RoundCap));
-    pintor.drawLine(desde, hasta);
-    update();
+    pintor.setPen(Pluma());
+    pintor.drawLine(a, b);
+    const double media = grosor_ / 2.0;
+    Mostrar(QRectF(a, b).normalized().adjusted(-media, -media, media, media));
 }
 
-void Lienzo::paintEvent(QPaintEvent* evento) {
+void Lienzo::Circulo(QPointF centro, double radio) {
+    const double pixeles = std::abs(radio / unidad_.x());
+    if (pixeles == 0) {
+        Punto(centro);
+        return;
+    }
+    Ajustar();
+    const QPointF c = APixeles(centro);
+    QPainter pintor(&imagen_);
+    pintor.setPen(Pluma());
+    pintor.setBrush(Qt::NoBrush);
+    pintor.drawEllipse(c, pixeles, pixeles);
+    const double alcance = pixeles + grosor_ / 2.0;
+    Mostrar(QRectF(c, c).adjusted(-alcance, -alcance, alcance, alcance));
+}
+
+void Lienzo::Mostrar(const QRectF& pixeles) {
+    // One pixel more each way for where the rasteriser rounds a fractional edge outwards.
+    update(pixeles.toAlignedRect().adjusted(-1, -1, 1, 1));
+}
+
+void Lienzo::paintEvent(QPaintEvent*) {
+    // The painter is clipped to the region to repaint, so only that part of the image is copied.
     QPainter pintor(this);
-    pintor.fillRect(evento->rect(), palette().color(QPalette::Window));
     pintor.drawImage(QPointF(0, 0), imagen_);
 }
 
 void Lienzo::resizeEvent(QResizeEvent*) {
     Ajustar();
+}
+
+void Lienzo::mousePressEvent(QMouseEvent* evento) {
+    if (evento->button() == Qt::LeftButton)
+        pulsadoIzquierdo_ = true;
+    emit RatonPulsado(evento->button(), AUsuario(evento->position()));
+}
+
+void Lienzo::mouseMoveEvent(QMouseEvent* evento) {
+    emit RatonMovido(evento->buttons(), AUsuario(evento->position()));
+}
+
+void Lienzo::mouseReleaseEvent(QMouseEvent* evento) {
+    if (evento->button() != Qt::LeftButton)
+        return;
+    const bool clic = pulsadoIzquierdo_ && rect().contains(evento->position().toPoint());
+    pulsadoIzquierdo_ = false;
+    if (clic)
+        emit Clic();
 }
 
 void Lienzo::Ajustar() {
@@ -40,7 +140,7 @@ void Lienzo::Ajustar() {
         return;
     QImage mayor(necesario, QImage::Format_RGB32);
     mayor.setDevicePixelRatio(escala);
-    mayor.fill(palette().color(QPalette::Window));
+    mayor.fill(palette().color(backgroundRole()));
     QPainter(&mayor).drawImage(QPointF(0, 0), imagen_);
     imagen_ = std::move(mayor);
 }

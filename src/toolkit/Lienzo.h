@@ -1,32 +1,70 @@
 #pragma once
 
+#include "toolkit/SuperficieDibujo.h"
+
 #include <QImage>
 #include <QWidget>
 
-// A retained drawing surface: what is drawn on it is kept in an image, so covering the widget
-// or resizing it does not erase it; only Limpiar does. Units are logical pixels from the top
-// left corner; lines use the foreground colour of the palette, clearing its background colour.
-class Lienzo : public QWidget {
+// The retained drawing surface of the windows: what is drawn on it is kept in an image, so
+// covering the widget or resizing it does not erase it; only Limpiar does. It may be a
+// window's whole client area beneath its controls or a picture area of its own.
+//
+// Colours come from the widget's palette: the background is its backgroundRole() (Window by
+// default) and the foreground its foregroundRole() (WindowText by default); a window that
+// wants other system colours sets those roles. Changing them later colours what is drawn
+// or cleared from then on, not what is already there.
+//
+// Every drawing call repaints only the rectangle it may have changed, the pen's width
+// included; clearing repaints the whole surface.
+//
+// The mouse is reported in user units: a press with its button, every movement (with or
+// without a button held), and a click: the left button pressed and released over the surface.
+class Lienzo : public QWidget, public SuperficieDibujo {
     Q_OBJECT
 public:
     explicit Lienzo(QWidget* padre = nullptr);
 
-    void Limpiar();
-    void GrosorPluma(int pixeles) { grosor_ = pixeles; }
-    void Linea(QPointF desde, QPointF hasta);
+    void FijarEscala(const QRectF& escala) override;
+    void EscalaPixeles() override;
+    QRectF Escala() const override;
+
+    void Limpiar() override;
+    void GrosorPluma(int pixeles) override;
+    void Punto(QPointF p) override;
+    void Linea(QPointF desde, QPointF hasta) override;
+    void Circulo(QPointF centro, double radio) override;
+
+    // From user units to the widget's logical pixels, and back.
+    QPointF APixeles(QPointF usuario) const;
+    QPointF AUsuario(QPointF pixeles) const;
 
     // What is drawn, at the screen's pixel ratio; it may be larger than the widget after the
     // widget has shrunk.
     const QImage& Imagen() const { return imagen_; }
 
+signals:
+    void RatonPulsado(Qt::MouseButton boton, QPointF posicion);
+    void RatonMovido(Qt::MouseButtons botones, QPointF posicion);
+    void Clic();
+
 protected:
     void paintEvent(QPaintEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
+    void mousePressEvent(QMouseEvent* evento) override;
+    void mouseMoveEvent(QMouseEvent* evento) override;
+    void mouseReleaseEvent(QMouseEvent* evento) override;
 
 private:
     // Grows the image to the widget's size, keeping what it holds.
     void Ajustar();
+    QPen Pluma() const;
+    // Shows a change within `pixeles`, logical pixels, grown by the pen's reach.
+    void Mostrar(const QRectF& pixeles);
 
     QImage imagen_;
     int grosor_ = 1;
+    // The user coordinates of the top left corner, and the size of a pixel in user units.
+    QPointF origen_{0, 0};
+    QPointF unidad_{1, 1};
+    bool pulsadoIzquierdo_ = false;
 };

@@ -1,3 +1,4 @@
+#include "common/SuperficieGrabada.h"
 #include "common/TemporizadorGrabado.h"
 #include "perspectives/Figuras.h"
 #include "perspectives/MotorPerspectivas.h"
@@ -6,21 +7,6 @@
 #include <QTest>
 #include <cmath>
 #include <map>
-
-namespace {
-
-// Records what the engine draws, step by step.
-class SuperficieGrabada : public SuperficieDibujo {
-public:
-    QSize tamano{1016, 728};
-    std::vector<std::pair<QPoint, QPoint>> lineas;
-    void Limpiar() override { lineas.clear(); }
-    QSize Tamano() const override { return tamano; }
-    void GrosorPluma(int) override {}
-    void Linea(QPoint desde, QPoint hasta) override { lineas.emplace_back(desde, hasta); }
-};
-
-} // namespace
 
 class TstFiguras : public QObject {
     Q_OBJECT
@@ -106,21 +92,21 @@ void TstFiguras::animacion() {
     motor.FijarTiempo(QStringLiteral("0.5"));
     motor.ElegirFigura(n);
     motor.Ejecutar();
-    QVERIFY(superficie.lineas.empty());
+    QVERIFY(superficie.Lineas().isEmpty());
     QVERIFY(temporizador.activo);
     QCOMPARE(temporizador.intervalo, 500);
 
     int ticks = 0;
     while (temporizador.activo && ticks < 100) {
-        const std::size_t antes = superficie.lineas.size();
+        const auto antes = static_cast<int>(superficie.Lineas().size());
         motor.Tick();
         ++ticks;
-        QCOMPARE(motor.Paso, static_cast<qint16>(temporizador.activo ? ticks : 0));
-        const int dibujados = static_cast<int>(superficie.lineas.size() - antes);
-        QCOMPARE(dibujados, vacios.contains(ticks) ? 0 : 1);
+        QCOMPARE(motor.Paso(), temporizador.activo ? ticks : 0);
+        QCOMPARE(static_cast<int>(superficie.Lineas().size()) - antes,
+                 vacios.contains(ticks) ? 0 : 1);
     }
     QCOMPARE(ticks, ultimo);
-    QCOMPARE(static_cast<int>(superficie.lineas.size()), segmentos);
+    QCOMPARE(static_cast<int>(superficie.Lineas().size()), segmentos);
     QVERIFY(motor.EjecutarHabilitado() && motor.TiempoHabilitado());
     QVERIFY(!motor.DetenerHabilitado());
     QCOMPARE(motor.TextoDetener(), QStringLiteral("DETENER"));
@@ -171,8 +157,8 @@ void TstFiguras::primeraFigura() {
     motor.Ejecutar();
     while (temporizador.activo)
         motor.Tick();
-    QCOMPARE(superficie.lineas.front(), std::make_pair(QPoint(254, 182), QPoint(294, 182)));
-    QCOMPARE(superficie.lineas.back(), std::make_pair(QPoint(394, 122), QPoint(554, 282)));
+    QCOMPARE(superficie.Lineas().front(), QStringLiteral("254,182-294,182"));
+    QCOMPARE(superficie.Lineas().back(), QStringLiteral("394,122-554,282"));
 }
 
 void TstFiguras::nombres() {

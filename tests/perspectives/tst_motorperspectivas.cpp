@@ -1,3 +1,4 @@
+#include "common/SuperficieGrabada.h"
 #include "common/TemporizadorGrabado.h"
 #include "perspectives/MotorPerspectivas.h"
 #include "perspectives/TemporizadorQt.h"
@@ -5,36 +6,6 @@
 #include <QCoreApplication>
 #include <QTest>
 #include <limits>
-
-namespace {
-
-// Records what the engine draws and clears, in order.
-class SuperficieGrabada : public SuperficieDibujo {
-public:
-    QSize tamano{1016, 728};
-    QStringList registro;
-    void Limpiar() override { registro.append(QStringLiteral("limpiar")); }
-    QSize Tamano() const override { return tamano; }
-    void GrosorPluma(int pixeles) override {
-        registro.append(QStringLiteral("pluma %1").arg(pixeles));
-    }
-    void Linea(QPoint desde, QPoint hasta) override {
-        registro.append(QStringLiteral("%1,%2-%3,%4")
-                            .arg(desde.x())
-                            .arg(desde.y())
-                            .arg(hasta.x())
-                            .arg(hasta.y()));
-    }
-    // The lines drawn since the last clearing.
-    QStringList Lineas() const {
-        const qsizetype limpieza = registro.lastIndexOf(QStringLiteral("limpiar"));
-        QStringList lineas = registro.mid(limpieza + 1);
-        lineas.removeAll(QStringLiteral("pluma 3"));
-        return lineas;
-    }
-};
-
-} // namespace
 
 class TstMotorPerspectivas : public QObject {
     Q_OBJECT
@@ -51,6 +22,8 @@ private slots:
     void figuraEnPausa();
     void repetirBorraEnElPrimerTick();
     void sinTicks();
+    void temporizadorSinReiniciar_data();
+    void temporizadorSinReiniciar();
     void temporizadorQt();
 
 private:
@@ -64,6 +37,8 @@ private:
 
 void TstMotorPerspectivas::init() {
     superficie_ = std::make_unique<SuperficieGrabada>();
+    // In twips, as the window's surface was on the original platform before the first figure.
+    superficie_->unidad = 15;
     temporizador_ = std::make_unique<TemporizadorGrabado>();
     motor_ = std::make_unique<MotorPerspectivas>(*superficie_, *temporizador_);
     motor_->FijarTiempo(QStringLiteral("0.5"));
@@ -76,7 +51,7 @@ void TstMotorPerspectivas::cleanup() {
 
 int TstMotorPerspectivas::Correr(int maximo) {
     int ticks = 0;
-    while (temporizador_->activo && temporizador_->intervalo > 0 && ticks < maximo) {
+    while (temporizador_->Activo() && ticks < maximo) {
         motor_->Tick();
         ++ticks;
     }
@@ -131,10 +106,11 @@ void TstMotorPerspectivas::puntoBase() {
     superficie_->tamano = tamano;
     motor_->Ejecutar();
     motor_->Tick();
-    QCOMPARE(motor_->OrigenX, origenX);
-    QCOMPARE(motor_->OrigenY, origenY);
-    QCOMPARE(superficie_->registro.mid(superficie_->registro.size() - 3),
-             QStringList({"limpiar", "pluma 3", primera}));
+    QCOMPARE(motor_->OrigenX(), origenX);
+    QCOMPARE(motor_->OrigenY(), origenY);
+    // The size is read in pixels, whatever the surface's scale was before.
+    QCOMPARE(superficie_->registro.mid(superficie_->registro.size() - 4),
+             QStringList({"limpiar", "pixeles", "pluma 3", primera}));
 }
 
 void TstMotorPerspectivas::redimensionarNoMueve() {
@@ -152,14 +128,14 @@ void TstMotorPerspectivas::pausaYContinuacion() {
     QVERIFY(!motor_->EjecutarHabilitado() && !motor_->TiempoHabilitado());
     QVERIFY(motor_->DetenerHabilitado());
     Correr(4);
-    QCOMPARE(motor_->Paso, 4);
+    QCOMPARE(motor_->Paso(), 4);
 
     motor_->DetenerOContinuar();
     QVERIFY(!temporizador_->activo);
     QCOMPARE(motor_->TextoDetener(), QStringLiteral("CONTINUAR"));
     QVERIFY(motor_->DetenerHabilitado());
     QVERIFY(!motor_->EjecutarHabilitado() && !motor_->TiempoHabilitado());
-    QCOMPARE(motor_->Paso, 4);
+    QCOMPARE(motor_->Paso(), 4);
 
     // The pace is read again on resuming.
     motor_->FijarTiempo(QStringLiteral("2"));
@@ -168,7 +144,7 @@ void TstMotorPerspectivas::pausaYContinuacion() {
     QVERIFY(temporizador_->activo);
     QCOMPARE(temporizador_->intervalo, 2000);
     motor_->Tick();
-    QCOMPARE(motor_->Paso, 5);
+    QCOMPARE(motor_->Paso(), 5);
     QCOMPARE(superficie_->Lineas().size(), 5);
     QCOMPARE(Correr(), 7);
     QCOMPARE(superficie_->Lineas().size(), 12);
@@ -181,7 +157,7 @@ void TstMotorPerspectivas::figuraDuranteLaEjecucion() {
     motor_->ElegirFigura(3);
     // Cleared at once; the timer goes on at the same pace.
     QCOMPARE(superficie_->registro.back(), QStringLiteral("limpiar"));
-    QCOMPARE(motor_->Paso, 0);
+    QCOMPARE(motor_->Paso(), 0);
     QVERIFY(temporizador_->activo);
     QCOMPARE(temporizador_->intervalo, 1500);
     QVERIFY(motor_->EjecutarHabilitado());
@@ -189,7 +165,7 @@ void TstMotorPerspectivas::figuraDuranteLaEjecucion() {
     QVERIFY(!motor_->TiempoHabilitado());
 
     motor_->Tick();
-    QCOMPARE(motor_->Paso, 1);
+    QCOMPARE(motor_->Paso(), 1);
     QCOMPARE(superficie_->Lineas(), QStringList({"254,182-304,182"}));
     QCOMPARE(temporizador_->intervalo, 1500);
     QCOMPARE(Correr(), 20);
@@ -239,6 +215,45 @@ void TstMotorPerspectivas::sinTicks() {
         QVERIFY(motor_->EjecutarHabilitado());
         QVERIFY(!motor_->TiempoHabilitado());
     }
+}
+
+void TstMotorPerspectivas::temporizadorSinReiniciar_data() {
+    QTest::addColumn<QString>("guion");
+    QTest::addColumn<int>("arranques");
+    QTest::addColumn<int>("intervalo");
+    // E EJECUTAR, T a tick, D DETENER or CONTINUAR, F choosing figure 3, t=... the time text.
+    QTest::newRow("a run at one pace") << "E T T T T T" << 1 << 500;
+    QTest::newRow("the same pace written otherwise") << "E T t=0.50 T T" << 1 << 500;
+    QTest::newRow("the pace changed during a run") << "E T t=2 T T" << 2 << 2000;
+    QTest::newRow("EJECUTAR after choosing a figure during a run") << "E T T F E T" << 1 << 500;
+    QTest::newRow("resumed after a pause") << "E T D D T" << 2 << 500;
+    QTest::newRow("resumed at another pace") << "E T D t=1.25 D T" << 2 << 1250;
+    QTest::newRow("a second run") << "E T T T T T T T T T T T T E T" << 2 << 500;
+}
+
+// A tick does not start the timer afresh when the interval stays, so the steps keep their pace;
+// a new interval, a resume and a new run do.
+void TstMotorPerspectivas::temporizadorSinReiniciar() {
+    QFETCH(QString, guion);
+    QFETCH(int, arranques);
+    QFETCH(int, intervalo);
+    for (const QString& orden : guion.split(u' ')) {
+        if (orden == u"E")
+            motor_->Ejecutar();
+        else if (orden == u"T")
+            motor_->Tick();
+        else if (orden == u"D")
+            motor_->DetenerOContinuar();
+        else if (orden == u"F")
+            motor_->ElegirFigura(3);
+        else if (orden.startsWith(u"t="))
+            motor_->FijarTiempo(orden.mid(2));
+        else
+            QFAIL(qPrintable(QStringLiteral("unknown order ") + orden));
+    }
+    QVERIFY(temporizador_->Activo());
+    QCOMPARE(temporizador_->arranques, arranques);
+    QCOMPARE(temporizador_->intervalo, intervalo);
 }
 
 void TstMotorPerspectivas::temporizadorQt() {

@@ -14,11 +14,27 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace {
+
+// Notes the region of every paint event of the widget it watches.
+class Pintadas : public QObject {
+public:
+    QRegion region;
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (evento->type() == QEvent::Paint)
+            region += static_cast<QPaintEvent*>(evento)->region();
+        return QObject::eventFilter(objeto, evento);
+    }
+};
+
+} // namespace
 
 class TstPerspectivas : public QObject {
     Q_OBJECT
@@ -36,6 +52,7 @@ private slots:
     void validacionAlSalir();
     void ejecucion();
     void detenerYContinuar();
+    void pasoRepintaSuSegmento();
     void unaSolaVentanaDesdeElMenu();
 
 private:
@@ -94,7 +111,7 @@ void TstPerspectivas::carga() {
     QCOMPARE(w_->windowTitle(), QStringLiteral("PERSPECTIVAS"));
     QVERIFY(w_->windowState() & Qt::WindowMaximized);
     QVERIFY(w_->Option1[0]->isChecked());
-    for (int i = 0; i < 11; ++i) {
+    for (int i = 0; i < Figuras::Cantidad; ++i) {
         QCOMPARE(w_->Option1[i]->text(), QStringLiteral("FIGURA %1").arg(i + 1));
         QCOMPARE(w_->Option1[i]->geometry(), Twips::Rect(240, 1680 + 480 * i, 1935, 255));
     }
@@ -114,7 +131,7 @@ void TstPerspectivas::carga() {
     QCOMPARE(w_->btnDetener->text(), QStringLiteral("DETENER"));
     QVERIFY(!w_->btnLimpiar->isVisible());
     QVERIFY(!w_->Timer1().Activo());
-    QCOMPARE(w_->motor().Paso, 0);
+    QCOMPARE(w_->motor().Paso(), 0);
     QCOMPARE(w_->lienzo->geometry(), w_->rect());
     QVERIFY(dialogos_.vistos.isEmpty());
 }
@@ -136,7 +153,7 @@ void TstPerspectivas::disposicion() {
     if (dibujada) {
         w_->btnEjecutar->click();
         w_->Timer1_Timer();
-        QCOMPARE(w_->motor().Paso, 1);
+        QCOMPARE(w_->motor().Paso(), 1);
     }
     w_->showNormal();
     w_->resize(ancho, 700);
@@ -250,7 +267,7 @@ void TstPerspectivas::ejecucion() {
     QVERIFY(!w_->Timer1().Activo());
 
     // Figure 1's first segment, 3 pixels wide, from the base point a quarter into the surface.
-    const QPoint base(qRound(w_->motor().OrigenX), qRound(w_->motor().OrigenY));
+    const QPoint base(qRound(w_->motor().OrigenX()), qRound(w_->motor().OrigenY()));
     QCOMPARE(QSizeF(base.x() * 4, base.y() * 4).toSize(), w_->lienzo->size());
     for (const int dy : {-1, 0, 1})
         QVERIFY(Oscuro(base + QPoint(20, dy)));
@@ -284,11 +301,36 @@ void TstPerspectivas::detenerYContinuar() {
     QCOMPARE(w_->btnDetener->text(), QStringLiteral("DETENER"));
     QVERIFY(w_->Timer1().Activo());
     w_->Timer1_Timer();
-    QCOMPARE(w_->motor().Paso, 3);
+    QCOMPARE(w_->motor().Paso(), 3);
 
     // Closing the window ends the run.
     w_->close();
     QVERIFY(!w_->Timer1().Activo());
+}
+
+// A step repaints the rectangle of its segment, not the whole surface.
+void TstPerspectivas::pasoRepintaSuSegmento() {
+    Abrir();
+    w_->btnEjecutar->click();
+    w_->Timer1_Timer();
+    Pintadas pintadas;
+    w_->lienzo->installEventFilter(&pintadas);
+    // The clearing of step 1 repaints all of it.
+    QTRY_VERIFY(pintadas.region.boundingRect() == w_->lienzo->rect());
+    QCoreApplication::processEvents();
+    pintadas.region = QRegion();
+
+    // Step 2 of figure 1 joins P9 (40, 0) and P10 (200, 160), 3 pixels wide.
+    w_->Timer1_Timer();
+    QTRY_VERIFY(!pintadas.region.isEmpty());
+    QCoreApplication::processEvents();
+    const QPoint base(qRound(w_->motor().OrigenX()), qRound(w_->motor().OrigenY()));
+    const QRect segmento(base + QPoint(40, 0), base + QPoint(200, 160));
+    QVERIFY(pintadas.region.contains(segmento.topLeft()));
+    QVERIFY(pintadas.region.contains(segmento.bottomRight()));
+    QVERIFY2(segmento.adjusted(-4, -4, 4, 4).contains(pintadas.region.boundingRect()),
+             qPrintable(QDebug::toString(pintadas.region.boundingRect())));
+    w_->lienzo->removeEventFilter(&pintadas);
 }
 
 void TstPerspectivas::unaSolaVentanaDesdeElMenu() {

@@ -135,7 +135,7 @@ void TstSolidos::vistas() {
 void TstSolidos::imagenesDelPrograma() {
     for (int n = 1; n <= Figuras::Cantidad; ++n) {
         const QImage imagen(QStringLiteral(KALDOVIA_IMAGENES "/") + Figuras::FicheroVistas(n));
-        QCOMPARE(imagen.size(), QSize(241, 193));
+        QCOMPARE(imagen.size(), Figuras::CajaVistas().size());
         QVERIFY(imagen.pixelColor(0, 0).lightness() > 240);
     }
 }

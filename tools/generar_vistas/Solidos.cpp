@@ -1,5 +1,7 @@
 #include "generar_vistas/Solidos.h"
 
+#include "perspectives/Figuras.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -28,7 +30,7 @@ const QPolygonF Muro = {{-40, 0}, {160, 0}, {160, 200}, {-40, 200}};
 const QPolygonF PilarDelante = {{0, 0}, {200, 0}, {200, 60}, {60, 60}, {60, 300}, {0, 300}};
 const QPolygonF PilarDetras = {{0, 0}, {200, 0}, {200, 60}, {120, 60}, {120, 300}, {0, 300}};
 
-const std::array<Solido, 11> solidos = {{
+const std::array<Solido, Figuras::Cantidad> solidos = {{
     {{0, 200, Biselado}},
     {{0, 200, EnL}},
     {{0, 200, Escalera}},
