@@ -1,0 +1,520 @@
+#include "LineasEjercicio.h"
+#include "toolkit/Mensajes.h"
+#include "views2/Puntos.h"
+#include "views2/TableroVistas2.h"
+
+#include <QTest>
+
+using Tablero = TableroVistas2;
+Q_DECLARE_METATYPE(Tablero::Modo)
+Q_DECLARE_METATYPE(Tablero::Botones)
+Q_DECLARE_METATYPE(Tablero::ResultadoComprobacion)
+Q_DECLARE_METATYPE(EjercicioVistas::Veredicto)
+Q_DECLARE_METATYPE(Tablero::Aviso)
+
+namespace {
+
+const Tablero::OpcionesCarga Todas;
+
+// Each stroke (x to y) drawn as a chain of its own.
+void Dibujar(Tablero& t, const QList<QPoint>& trazos) {
+    for (const QPoint& p : trazos) {
+        t.AlternarDibujo();
+        t.ClicPunto(p.x(), Todas);
+        t.ClicPunto(p.y(), Todas);
+        t.AlternarDibujo();
+    }
+}
+
+// The used slots as "slot:from-to", in slot order.
+QString Contenido(const ListaTrazos& trazos) {
+    QStringList partes;
+    for (int s = 1; s <= ListaTrazos::Capacidad; ++s)
+        if (trazos(s).EnUso())
+            partes.append(
+                QStringLiteral("%1:%2-%3").arg(s).arg(trazos(s).Punto1).arg(trazos(s).Punto2));
+    return partes.join(u' ');
+}
+
+Tablero::Linea LineaEntre(int a, int b) {
+    return {Puntos::CentroPunto(a), Puntos::CentroPunto(b), 2};
+}
+
+using V = EjercicioVistas::Veredicto;
+
+} // namespace
+
+class TstTableroVistas2 : public QObject {
+    Q_OBJECT
+private slots:
+    void botones_data();
+    void botones();
+    void cadenaYDeshacer();
+    void trazoDeUnPuntoASiMismo();
+    void sinModoLosPuntosNoHacenNada();
+    void borrar_data();
+    void borrar();
+    void borrarConAlzadoApagado();
+    void pulsacionDerechaEnUnPunto();
+    void tableroLleno();
+    void clicSuperficie_data();
+    void clicSuperficie();
+    void pulsacionDerechaEnLaSuperficie();
+    void limpiarTablero();
+    void comprobarSegmentos_data();
+    void comprobarSegmentos();
+    void comprobarFicheroNoValido_data();
+    void comprobarFicheroNoValido();
+    void ejemploDeVeinteTrazos();
+    void correctoSinEjercicioCargado();
+};
+
+void TstTableroVistas2::botones_data() {
+    QTest::addColumn<QString>("acciones");
+    QTest::addColumn<Tablero::Modo>("modo");
+    QTest::addColumn<Tablero::Botones>("botones");
+    // D Command1, B Command2, R right press on a mark, S right press on the surface, L clearing.
+    using M = Tablero::Modo;
+    const QString dibujar = QStringLiteral("Dibujar"),
+                  anularDibujar = QStringLiteral("Anular Dibujar");
+    const QString borrar = QStringLiteral("Borrar"), anularBorrar = QStringLiteral("Anular Borrar");
+    const Tablero::Botones abierto{dibujar, true, borrar, true, true, false};
+    const Tablero::Botones dibujando{anularDibujar, true, borrar, false, false, false};
+    const Tablero::Botones borrando{dibujar, false, anularBorrar, true, false, false};
+    Tablero::Botones conDeshacer = abierto;
+    conDeshacer.command3Visible = true;
+    Tablero::Botones borrandoConDeshacer = borrando;
+    borrandoConDeshacer.command3Visible = true;
+
+    QTest::newRow("opened") << "" << M::Ninguno << abierto;
+    QTest::newRow("drawing") << "D" << M::Dibujo << dibujando;
+    QTest::newRow("drawing left shows Deshacer") << "DD" << M::Ninguno << conDeshacer;
+    QTest::newRow("erasing") << "B" << M::Borrado << borrando;
+    QTest::newRow("erasing left, Deshacer still hidden") << "BB" << M::Ninguno << abierto;
+    QTest::newRow("erasing after drawing") << "DDB" << M::Borrado << borrandoConDeshacer;
+    QTest::newRow("right press on a mark while erasing") << "BR" << M::Dibujo << dibujando;
+    QTest::newRow("right press on a mark ends drawing") << "RR" << M::Ninguno << conDeshacer;
+    QTest::newRow("right press on the surface") << "S" << M::Dibujo << dibujando;
+    QTest::newRow("clearing while drawing") << "DL" << M::Ninguno << abierto;
+    QTest::newRow("clearing hides Deshacer again") << "DDL" << M::Ninguno << abierto;
+}
+
+void TstTableroVistas2::botones() {
+    QFETCH(QString, acciones);
+    QFETCH(Tablero::Modo, modo);
+    QFETCH(Tablero::Botones, botones);
+    Tablero t;
+    t.AlternarBorrado();
+    t.ClicPunto(3, Todas); // a chain under way, which every change of mode resets
+    t.AlternarBorrado();
+    for (const QChar a : acciones) {
+        t.ClicPunto(3, Todas);
+        switch (a.unicode()) {
+        case 'D':
+            t.AlternarDibujo();
+            break;
+        case 'B':
+            t.AlternarBorrado();
+            break;
+        case 'R':
+            t.PulsarPunto(Qt::RightButton);
+            break;
+        case 'S':
+            t.PulsarSuperficie({100, 100}, Qt::RightButton);
+            break;
+        case 'L':
+            t.LimpiarTablero();
+            break;
+        }
+        QCOMPARE(t.PuntoInicial(), -1);
+        QCOMPARE(t.XInicial(), -1.0f);
+        QCOMPARE(t.YInicial(), -1.0f);
+    }
+    QCOMPARE(t.modo(), modo);
+    QCOMPARE(t.botones(), botones);
+}
+
+void TstTableroVistas2::cadenaYDeshacer() {
+    Tablero t;
+    t.AlternarDibujo();
+    QCOMPARE(t.ClicPunto(0, Todas), Tablero::EfectoPunto::Inicio);
+    QVERIFY(t.Dibujo().isEmpty());
+    QCOMPARE(t.ClicPunto(1, Todas), Tablero::EfectoPunto::Trazado);
+    QCOMPARE(t.ClicPunto(5, Todas), Tablero::EfectoPunto::Trazado);
+
+    QCOMPARE(t.Trazos()(1), (Trazo{0, 1, 2, 1}));
+    QCOMPARE(t.Trazos()(2), (Trazo{1, 5, 2, 1}));
+    QCOMPARE(t.Trazos().Usados(), 2);
+    QCOMPARE(t.NumTrazos(), 2);
+    QCOMPARE(t.UltimoTrazo(), 2);
+    QCOMPARE(t.PuntoInicial(), 5);
+    QCOMPARE(QPointF(t.XInicial(), t.YInicial()), Puntos::CentroPunto(5));
+    QCOMPARE(t.Dibujo(), (QList<Tablero::Linea>{LineaEntre(0, 1), LineaEntre(1, 5)}));
+
+    t.AlternarDibujo();
+    QVERIFY(t.botones().command3Visible);
+    t.Deshacer(Todas);
+    QCOMPARE(Contenido(t.Trazos()), QStringLiteral("1:0-1"));
+    QCOMPARE(t.NumTrazos(), 1);
+    QCOMPARE(t.Dibujo(), QList<Tablero::Linea>{LineaEntre(0, 1)});
+    QCOMPARE(t.UltimoTrazo(), 2); // kept, so a second undo frees nothing more
+    t.Deshacer(Todas);
+    QCOMPARE(Contenido(t.Trazos()), QStringLiteral("1:0-1"));
+    QCOMPARE(t.NumTrazos(), 1);
+    QCOMPARE(t.Dibujo(), QList<Tablero::Linea>{LineaEntre(0, 1)});
+}
+
+void TstTableroVistas2::trazoDeUnPuntoASiMismo() {
+    Tablero t;
+    t.AlternarDibujo();
+    t.ClicPunto(70, Todas);
+    QCOMPARE(t.ClicPunto(70, Todas), Tablero::EfectoPunto::Trazado);
+    QCOMPARE(t.Trazos()(1), (Trazo{70, 70, 2, 1}));
+    QCOMPARE(t.Dibujo(), QList<Tablero::Linea>{LineaEntre(70, 70)});
+}
+
+// After the clearing a click does nothing until "Dibujar" starts a fresh chain.
+void TstTableroVistas2::sinModoLosPuntosNoHacenNada() {
+    Tablero t;
+    t.AlternarDibujo();
+    t.ClicPunto(0, Todas);
+    t.LimpiarTablero();
+    QCOMPARE(t.ClicPunto(2, Todas), Tablero::EfectoPunto::Nada);
+    QCOMPARE(t.ClicPunto(3, Todas), Tablero::EfectoPunto::Nada);
+    QCOMPARE(t.PuntoInicial(), -1);
+    t.AlternarDibujo();
+    QCOMPARE(t.ClicPunto(4, Todas), Tablero::EfectoPunto::Inicio);
+    QCOMPARE(t.ClicPunto(6, Todas), Tablero::EfectoPunto::Trazado);
+    QCOMPARE(Contenido(t.Trazos()), QStringLiteral("1:4-6"));
+}
+
+void TstTableroVistas2::borrar_data() {
+    QTest::addColumn<QList<QPoint>>("trazos");
+    QTest::addColumn<QList<int>>("clics");
+    QTest::addColumn<QString>("quedan");
+    QTest::newRow("clicked in the drawn direction")
+        << QList<QPoint>{{1, 5}} << QList<int>{1, 5} << "";
+    QTest::newRow("clicked the other way") << QList<QPoint>{{1, 5}} << QList<int>{5, 1} << "";
+    QTest::newRow("both directions in one pass")
+        << QList<QPoint>{{1, 5}, {5, 1}} << QList<int>{1, 5} << "";
+    QTest::newRow("drawn twice: one pass erases the first")
+        << QList<QPoint>{{1, 5}, {1, 5}} << QList<int>{1, 5} << "2:1-5";
+    QTest::newRow("drawn twice: a second pass erases the other")
+        << QList<QPoint>{{1, 5}, {1, 5}} << QList<int>{1, 5, 1} << "";
+    QTest::newRow("the first click erases nothing")
+        << QList<QPoint>{{1, 5}} << QList<int>{1} << "1:1-5";
+    QTest::newRow("the third click goes on from the second")
+        << QList<QPoint>{{0, 1}, {1, 5}, {5, 9}} << QList<int>{1, 5, 9} << "1:0-1";
+    QTest::newRow("no stroke between the points")
+        << QList<QPoint>{{1, 5}} << QList<int>{1, 9, 5} << "1:1-5";
+    QTest::newRow("freed in place, no compaction")
+        << QList<QPoint>{{0, 1}, {1, 5}, {5, 9}} << QList<int>{5, 1} << "1:0-1 3:5-9";
+    QTest::newRow("a stroke from a mark to itself")
+        << QList<QPoint>{{60, 60}} << QList<int>{60, 60} << "";
+    QTest::newRow("marks of different groups")
+        << QList<QPoint>{{10, 60}, {60, 33}} << QList<int>{60, 10} << "2:60-33";
+}
+
+void TstTableroVistas2::borrar() {
+    QFETCH(QList<QPoint>, trazos);
+    QFETCH(QList<int>, clics);
+    QFETCH(QString, quedan);
+    Tablero t;
+    Dibujar(t, trazos);
+    t.AlternarBorrado();
+    for (int i = 0; i < clics.size(); ++i)
+        QCOMPARE(t.ClicPunto(clics[i], Todas),
+                 i == 0 ? Tablero::EfectoPunto::Inicio : Tablero::EfectoPunto::Borrado);
+    QCOMPARE(Contenido(t.Trazos()), quedan);
+    QCOMPARE(t.PuntoInicial(), clics.last());
+    QCOMPARE(t.NumTrazos(), t.Trazos().Usados());
+    if (clics.size() > 1) // redrawn: what is left, in slot order
+        QCOMPARE(t.Dibujo().size(), t.Trazos().Usados());
+    else
+        QCOMPARE(t.Dibujo().size(), trazos.size());
+}
+
+// The alzado strokes leave the surface but stay stored and counted.
+void TstTableroVistas2::borrarConAlzadoApagado() {
+    Tablero t;
+    Dibujar(t, {{1, 5}, {20, 21}, {60, 61}, {14, 70}});
+    Tablero::OpcionesCarga sinAlzado;
+    sinAlzado.alzado = false;
+    t.AlternarBorrado();
+    t.ClicPunto(21, sinAlzado);
+    t.ClicPunto(20, sinAlzado);
+    QCOMPARE(Contenido(t.Trazos()), QStringLiteral("1:1-5 3:60-61 4:14-70"));
+    QCOMPARE(t.NumTrazos(), 3);
+    QCOMPARE(t.Dibujo(), QList<Tablero::Linea>{LineaEntre(60, 61)});
+}
+
+void TstTableroVistas2::pulsacionDerechaEnUnPunto() {
+    Tablero t;
+    Dibujar(t, {{2, 3}});
+    t.AlternarBorrado();
+    t.ClicPunto(2, Todas);
+    // Erasing ends; drawing starts and the mark pressed begins its chain.
+    t.PulsarPunto(Qt::RightButton);
+    QCOMPARE(t.ClicPunto(9, Todas), Tablero::EfectoPunto::Inicio);
+    QCOMPARE(t.modo(), Tablero::Modo::Dibujo);
+    QCOMPARE(t.PuntoInicial(), 9);
+    QCOMPARE(QPointF(t.XInicial(), t.YInicial()), Puntos::CentroPunto(9));
+    QCOMPARE(t.botones().command2, QStringLiteral("Borrar"));
+    QVERIFY(!t.botones().command2Activo);
+    QCOMPARE(t.ClicPunto(10, Todas), Tablero::EfectoPunto::Trazado);
+    QCOMPARE(Contenido(t.Trazos()), QStringLiteral("1:2-3 2:9-10"));
+    // While drawing, a right press ends drawing and its click does nothing.
+    t.PulsarPunto(Qt::RightButton);
+    QCOMPARE(t.ClicPunto(11, Todas), Tablero::EfectoPunto::Nada);
+    QCOMPARE(t.modo(), Tablero::Modo::Ninguno);
+    QCOMPARE(Contenido(t.Trazos()), QStringLiteral("1:2-3 2:9-10"));
+    // A left press changes no mode.
+    t.PulsarPunto(Qt::LeftButton);
+    QCOMPARE(t.modo(), Tablero::Modo::Ninguno);
+}
+
+// With every slot used a further stroke is neither stored nor drawn, the chain moves on and
+// NumTrazos stays the number of used slots.
+void TstTableroVistas2::tableroLleno() {
+    Tablero t;
+    t.AlternarDibujo();
+    for (int clic = 0; clic <= ListaTrazos::Capacidad; ++clic)
+        t.ClicPunto(clic, Todas);
+    QCOMPARE(t.Trazos().Usados(), 50);
+    QCOMPARE(t.Trazos()(50), (Trazo{49, 50, 2, 1}));
+    for (const int k : {70, 71}) {
+        QCOMPARE(t.ClicPunto(k, Todas), Tablero::EfectoPunto::SinSitio);
+        QCOMPARE(t.PuntoInicial(), k);
+        QCOMPARE(QPointF(t.XInicial(), t.YInicial()), Puntos::CentroPunto(k));
+    }
+    QCOMPARE(t.Trazos().Usados(), 50);
+    QCOMPARE(t.NumTrazos(), 50);
+    QCOMPARE(t.UltimoTrazo(), 50);
+    QCOMPARE(t.Dibujo().size(), 50);
+    QCOMPARE(t.Dibujo().last(), LineaEntre(49, 50));
+
+    // Once a slot is freed the chain draws into it.
+    t.AlternarDibujo();
+    t.AlternarBorrado();
+    t.ClicPunto(10, Todas);
+    t.ClicPunto(11, Todas);
+    QCOMPARE(t.NumTrazos(), 49);
+    t.AlternarBorrado();
+    t.AlternarDibujo();
+    t.ClicPunto(71, Todas);
+    QCOMPARE(t.ClicPunto(72, Todas), Tablero::EfectoPunto::Trazado);
+    QCOMPARE(t.UltimoTrazo(), 11);
+    QCOMPARE(t.Trazos()(11), (Trazo{71, 72, 2, 1}));
+    QCOMPARE(t.NumTrazos(), 50);
+}
+
+void TstTableroVistas2::clicSuperficie_data() {
+    QTest::addColumn<QPointF>("punto");
+    QTest::addColumn<QList<int>>("cambian"); // places in file order
+    QTest::newRow("middle of AH(1), 360 lower") << QPointF(1140, 1200) << QList<int>{0};
+    QTest::newRow("where AH(1) stands in the views window") << QPointF(1140, 840) << QList<int>{};
+    QTest::newRow("corner of AH(1) and AV(1)") << QPointF(940, 1300) << QList<int>{0, 12};
+    QTest::newRow("middle of IX(1)")
+        << QPointF(8040, 3060) << QList<int>{Segmentos::Posicion(Matriz::IX, 1)};
+    QTest::newRow("on no segment") << QPointF(300, 7000) << QList<int>{};
+}
+
+// The verdict goes, the segments hit switch; the mode, the chain and the strokes stay.
+void TstTableroVistas2::clicSuperficie() {
+    QFETCH(QPointF, punto);
+    QFETCH(QList<int>, cambian);
+    Tablero t;
+    Dibujar(t, {{0, 1}});
+    t.Comprobar(LineasEjercicio());
+    QCOMPARE(t.veredicto(), V::Incorrecto2);
+    t.AlternarDibujo();
+    t.ClicPunto(5, Todas);
+
+    t.PulsarSuperficie(punto, Qt::LeftButton);
+    QCOMPARE(t.Pulsacion(), punto);
+    t.ClicSuperficie();
+
+    QCOMPARE(t.veredicto(), V::Ninguno);
+    for (int p = 0; p < Segmentos::Total; ++p)
+        QCOMPARE(t.segmentos().Todos()[p].estilo,
+                 cambian.contains(p) ? EstiloLinea::Continua : EstiloLinea::Punteada);
+    QCOMPARE(t.modo(), Tablero::Modo::Dibujo);
+    QCOMPARE(t.PuntoInicial(), 5);
+    QCOMPARE(Contenido(t.Trazos()), QStringLiteral("1:0-1"));
+    QCOMPARE(t.Dibujo().size(), 1);
+}
+
+void TstTableroVistas2::pulsacionDerechaEnLaSuperficie() {
+    Tablero t;
+    t.PulsarSuperficie({1140, 1200}, Qt::RightButton);
+    QCOMPARE(t.modo(), Tablero::Modo::Dibujo);
+    t.ClicSuperficie();
+    QCOMPARE(t.segmentos().Elemento(Matriz::AH, 1).estilo, EstiloLinea::Continua);
+}
+
+void TstTableroVistas2::limpiarTablero() {
+    Tablero t;
+    QVERIFY(
+        t.Cargar(LineasEjercicio({{3, 1}}, {{1, 0, 1}, {2, 50, 51}}), Todas, "a.txt").isEmpty());
+    Dibujar(t, {{2, 3}});
+    t.PulsarSuperficie({1140, 1200}, Qt::LeftButton);
+    t.ClicSuperficie();
+    QCOMPARE(t.Comprobar(t.EscribirContenido()).resultado,
+             Tablero::ResultadoComprobacion::Incorrecto2);
+    t.AlternarDibujo();
+    t.ClicPunto(7, Todas);
+
+    t.LimpiarTablero();
+    QCOMPARE(t.Trazos(), ListaTrazos());
+    QCOMPARE(t.NumTrazos(), 0);
+    QVERIFY(t.Dibujo().isEmpty());
+    QCOMPARE(t.segmentos().EstilosActuales(), Segmentos().EstilosActuales());
+    QCOMPARE(t.modo(), Tablero::Modo::Ninguno);
+    QCOMPARE(t.PuntoInicial(), -1);
+    QCOMPARE(t.XInicial(), -1.0f);
+    QCOMPARE(t.UltimoTrazo(), -1);
+    QVERIFY(!t.botones().command3Visible);
+    QCOMPARE(t.Fichero(), QString());
+    QCOMPARE(t.veredicto(), V::Ninguno);
+    // The loaded exercise stays for the check.
+    QCOMPARE(t.NumTrazosEjercicio(), 2);
+    QCOMPARE(t.TrazosEjercicio()(2), (Trazo{50, 51, 2, 1}));
+}
+
+void TstTableroVistas2::comprobarSegmentos_data() {
+    QTest::addColumn<QList<int>>("continuas"); // places the file marks solid
+    QTest::addColumn<Tablero::ResultadoComprobacion>("resultado");
+    QTest::addColumn<QList<Tablero::Aviso>>("avisos");
+    QTest::addColumn<EjercicioVistas::Veredicto>("veredicto");
+    using R = Tablero::ResultadoComprobacion;
+    const QList<Tablero::Aviso> porMensaje{{"VISTAS 2", "EJERCICIO INCORRECTO"}};
+    // The board has one stroke and the exercise none, so a look at the counts would say 2.
+    QTest::newRow("AH(3): a message, the verdict stays")
+        << QList<int>{2} << R::IncorrectoAlzado << porMensaje << V::Incorrecto2;
+    QTest::newRow("AH(12)") << QList<int>{11} << R::IncorrectoAlzado << porMensaje
+                            << V::Incorrecto2;
+    QTest::newRow("AH(3) before a later one")
+        << QList<int>{2, 100} << R::IncorrectoAlzado << porMensaje << V::Incorrecto2;
+    QTest::newRow("AV(1), right after AH")
+        << QList<int>{12} << R::Incorrecto << QList<Tablero::Aviso>{} << V::Incorrecto;
+    QTest::newRow("IV(5): the counts are not looked at")
+        << QList<int>{Segmentos::Posicion(Matriz::IV, 5)} << R::Incorrecto
+        << QList<Tablero::Aviso>{} << V::Incorrecto;
+    QTest::newRow("IY(30), the last line")
+        << QList<int>{161} << R::Incorrecto << QList<Tablero::Aviso>{} << V::Incorrecto;
+    QTest::newRow("all match: the counts")
+        << QList<int>{} << R::Incorrecto2
+        << QList<Tablero::Aviso>{{"KALDOVIA", "1"}, {"KALDOVIA", "0"}} << V::Incorrecto2;
+}
+
+void TstTableroVistas2::comprobarSegmentos() {
+    QFETCH(QList<int>, continuas);
+    QFETCH(Tablero::ResultadoComprobacion, resultado);
+    QFETCH(QList<Tablero::Aviso>, avisos);
+    QFETCH(EjercicioVistas::Veredicto, veredicto);
+    Tablero t;
+    Dibujar(t, {{0, 1}});
+    QCOMPARE(t.Comprobar(LineasEjercicio()).resultado, Tablero::ResultadoComprobacion::Incorrecto2);
+    QMap<int, int> estilos;
+    for (const int p : continuas)
+        estilos.insert(p, 1);
+    const Tablero::Comprobacion c = t.Comprobar(LineasEjercicio(estilos));
+    QCOMPARE(c.resultado, resultado);
+    QCOMPARE(c.avisos, avisos);
+    QCOMPARE(t.veredicto(), veredicto);
+    QCOMPARE(Contenido(t.Trazos()), QStringLiteral("1:0-1"));
+}
+
+void TstTableroVistas2::comprobarFicheroNoValido_data() {
+    QTest::addColumn<QStringList>("lineas");
+    QTest::addColumn<Tablero::ResultadoComprobacion>("resultado");
+    using R = Tablero::ResultadoComprobacion;
+    const QStringList buenas = LineasEjercicio();
+    auto con = [&](int linea, const QString& texto) {
+        QStringList l = buenas;
+        l[linea] = texto;
+        return l;
+    };
+    QTest::newRow("161 lines") << buenas.mid(0, 161) << R::NoValido;
+    QTest::newRow("an empty file") << QStringList() << R::NoValido;
+    QTest::newRow("a word among the styles") << con(100, "tres") << R::NoValido;
+    QTest::newRow("style 4") << con(161, "4") << R::NoValido;
+    // Only the style lines are read.
+    QTest::newRow("the 162 style lines alone") << buenas.mid(0, 162) << R::Incorrecto2;
+    QTest::newRow("a word among the strokes") << con(170, "dos") << R::Incorrecto2;
+}
+
+// A file that is no exercise gives one message and leaves the verdict empty.
+void TstTableroVistas2::comprobarFicheroNoValido() {
+    QFETCH(QStringList, lineas);
+    QFETCH(Tablero::ResultadoComprobacion, resultado);
+    Tablero t;
+    Dibujar(t, {{0, 1}});
+    t.Comprobar(LineasEjercicio());
+    const Tablero::Comprobacion c = t.Comprobar(lineas);
+    QCOMPARE(c.resultado, resultado);
+    if (resultado == Tablero::ResultadoComprobacion::NoValido) {
+        QCOMPARE(c.avisos, (QList<Tablero::Aviso>{{"VISTAS 2", Mensajes::FicheroNoValido}}));
+        QCOMPARE(t.veredicto(), V::Ninguno);
+    } else {
+        QCOMPARE(t.veredicto(), V::Incorrecto2);
+    }
+    QCOMPARE(Contenido(t.Trazos()), QStringLiteral("1:0-1"));
+}
+
+// 20 strokes, 6 of them in the perspective, loaded without the perspective.
+void TstTableroVistas2::ejemploDeVeinteTrazos() {
+    QList<Registro> registros;
+    for (int i = 0; i < 14; ++i)
+        registros.append({i + 1, i * 3, i * 3 + 1});
+    for (int i = 0; i < 6; ++i)
+        registros.append({i + 21, 48 + i, 49 + i});
+    const QStringList ejercicio = LineasEjercicio({}, registros);
+    Tablero::OpcionesCarga sinPerspectiva;
+    sinPerspectiva.perspectiva = false;
+    Tablero t;
+    QVERIFY(t.Cargar(ejercicio, sinPerspectiva, "veinte.txt").isEmpty());
+    QCOMPARE(t.NumTrazos(), 14);
+    QCOMPARE(t.NumTrazosEjercicio(), 20);
+
+    Tablero::Comprobacion c = t.Comprobar(ejercicio);
+    QCOMPARE(c.resultado, Tablero::ResultadoComprobacion::Incorrecto2);
+    QCOMPARE(c.avisos, (QList<Tablero::Aviso>{{"KALDOVIA", "14"}, {"KALDOVIA", "20"}}));
+    QCOMPARE(t.veredicto(), V::Incorrecto2);
+    QCOMPARE(t.Trazos().Usados(), 14);
+
+    t.AlternarDibujo();
+    for (const int k : {80, 81, 82, 83, 84, 48, 50})
+        t.ClicPunto(k, Todas);
+    t.AlternarDibujo();
+    QCOMPARE(t.NumTrazos(), 20);
+
+    for (int vez = 1; vez <= 2; ++vez) {
+        c = t.Comprobar(ejercicio);
+        QCOMPARE(c.resultado, Tablero::ResultadoComprobacion::Correcto);
+        QVERIFY(c.avisos.isEmpty());
+        QCOMPARE(t.veredicto(), V::Correcto);
+        // The slots are freed; the count and the surface keep the strokes.
+        QCOMPARE(t.Trazos(), ListaTrazos());
+        QCOMPARE(t.NumTrazos(), 20);
+        QCOMPARE(t.Dibujo().size(), 20);
+    }
+
+    t.Deshacer(sinPerspectiva);
+    QVERIFY(t.Dibujo().isEmpty());
+    QCOMPARE(t.NumTrazos(), 0);
+    t.AlternarDibujo();
+    t.ClicPunto(0, Todas);
+    t.ClicPunto(1, Todas);
+    QCOMPARE(Contenido(t.Trazos()), QStringLiteral("1:0-1"));
+}
+
+void TstTableroVistas2::correctoSinEjercicioCargado() {
+    Tablero t;
+    const Tablero::Comprobacion c = t.Comprobar(LineasEjercicio());
+    QCOMPARE(c.resultado, Tablero::ResultadoComprobacion::Correcto);
+    QCOMPARE(t.veredicto(), V::Correcto);
+}
+
+QTEST_GUILESS_MAIN(TstTableroVistas2)
+#include "tst_tablerovistas2.moc"
