@@ -76,7 +76,8 @@ public:
     TableroVistas2();
 
     // Point marks. A press comes before its click; a right press switches drawing on or off,
-    // then the click acts in the new mode.
+    // then the click acts in the new mode. The load options as the boxes stand decide which
+    // strokes a redraw shows (erasing and undo redraw).
     void PulsarPunto(Qt::MouseButton boton);
     EfectoPunto ClicPunto(int k, const OpcionesCarga& opciones);
 
@@ -100,7 +101,8 @@ public:
     // "Cargar": clears the board, then puts the styles of the chosen groups on the segments,
     // keeps all 50 records as the exercise's list and takes over the strokes whose group
     // option is on, into the lowest slots without gaps. A file that is not an exercise leaves
-    // the board cleared and the previous exercise's list in place, and gives one message.
+    // the board cleared and the previous exercise's list in place, and gives one message. An
+    // empty name and a missing file are the catalogue's to answer, before this is called.
     QList<Aviso> Cargar(const QStringList& lineas, const OpcionesCarga& opciones,
                         const QString& ruta);
     QList<Aviso> CargarFichero(const QString& ruta, const OpcionesCarga& opciones);
