@@ -437,6 +437,12 @@ void TstTablero::borrarSeleccion_data() {
                                  << ninguno;
     QTest::newRow("line touching a corner")
         << linea << ninguno << QPointF(10, 10) << QPointF(22, 22) << linea << ninguno;
+    QTest::newRow("line touching the left side")
+        << QStringList{"1: 10 12 20 20"} << ninguno << QPointF(10, 8) << QPointF(22, 22)
+        << QStringList{"1: 10 12 20 20"} << ninguno;
+    QTest::newRow("line touching the bottom")
+        << QStringList{"1: 10 12 20 22"} << ninguno << QPointF(8, 8) << QPointF(22, 22)
+        << QStringList{"1: 10 12 20 22"} << ninguno;
     QTest::newRow("lower right corner first")
         << linea << ninguno << QPointF(22, 22) << QPointF(8, 8) << linea << ninguno;
     QTest::newRow("upper right corner first")
