@@ -8,21 +8,19 @@ namespace EjercicioVistas {
 
 namespace {
 
-// Whether the segments of an array are loaded under the options.
-bool SeCarga(Matriz matriz, const OpcionesCarga& o) {
-    switch (matriz) {
-    case Matriz::AH:
-    case Matriz::AV:
+// Whether the segments of a group are loaded under the options.
+bool SeCarga(Grupo grupo, const OpcionesCarga& o) {
+    switch (grupo) {
+    case Grupo::Alzado:
         return o.vistas && o.alzado;
-    case Matriz::PH:
-    case Matriz::PV:
+    case Grupo::Planta:
         return o.vistas && o.planta;
-    case Matriz::LH:
-    case Matriz::LV:
+    case Grupo::Perfil:
         return o.vistas && o.perfil;
-    default:
+    case Grupo::Perspectiva:
         return o.perspectiva;
     }
+    return false;
 }
 
 } // namespace
@@ -54,14 +52,9 @@ std::optional<Segmentos::Estilos> Leer(const QString& ruta) {
 
 void Cargar(Segmentos& segmentos, const Segmentos::Estilos& estilos,
             const OpcionesCarga& opciones) {
-    for (const Matriz matriz : Segmentos::Matrices) {
-        if (!SeCarga(matriz, opciones))
-            continue;
-        for (int indice = 1; indice <= Segmentos::Cantidad(matriz); ++indice) {
-            const int posicion = Segmentos::Posicion(matriz, indice);
+    for (int posicion = 0; posicion < Segmentos::Total; ++posicion)
+        if (SeCarga(Segmentos::Grupo(posicion), opciones))
             segmentos.FijarEstilo(posicion, estilos[posicion]);
-        }
-    }
 }
 
 QStringList Escribir(const Segmentos& segmentos) {

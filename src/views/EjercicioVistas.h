@@ -18,7 +18,9 @@ struct OpcionesCarga {
     bool perspectiva = true;
 };
 
-enum class Veredicto { Ninguno, Correcto, Incorrecto };
+// The verdicts of the views windows. Incorrecto2 is the point-joining window's: every segment
+// agrees with the file, the number of strokes does not.
+enum class Veredicto { Ninguno, Correcto, Incorrecto, Incorrecto2 };
 
 // The styles of the first 162 lines, or nothing when there are fewer, when one of them is not
 // a decimal integer or when it is not a style (0..3). Lines after them are not looked at.

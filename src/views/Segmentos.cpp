@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 #include <cstdlib>
+#include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -70,6 +72,22 @@ EstiloLinea Siguiente(Forma forma, EstiloLinea estilo) {
     }
 }
 
+int Comprobada(int posicion) {
+    if (posicion < 0 || posicion >= Segmentos::Total)
+        throw std::out_of_range("segment place " + std::to_string(posicion));
+    return posicion;
+}
+
+// The array that holds the segment at a valid place.
+Matriz MatrizDe(int posicion) {
+    for (const Matriz matriz : Segmentos::Matrices) {
+        if (posicion < Segmentos::Cantidad(matriz))
+            return matriz;
+        posicion -= Segmentos::Cantidad(matriz);
+    }
+    return Matriz::IY;
+}
+
 } // namespace
 
 Segmentos::Segmentos(double desplazamientoY) {
@@ -110,7 +128,8 @@ int Segmentos::Cantidad(Matriz matriz) {
 }
 
 int Segmentos::Posicion(Matriz matriz, int indice) {
-    Q_ASSERT(indice >= 1 && indice <= Cantidad(matriz));
+    if (indice < 1 || indice > Cantidad(matriz))
+        throw std::out_of_range("segment index " + std::to_string(indice));
     int inicio = 0;
     for (const Matriz anterior : Matrices) {
         if (anterior == matriz)
@@ -118,6 +137,22 @@ int Segmentos::Posicion(Matriz matriz, int indice) {
         inicio += Cantidad(anterior);
     }
     return inicio + indice - 1;
+}
+
+::Grupo Segmentos::Grupo(int posicion) {
+    switch (MatrizDe(Comprobada(posicion))) {
+    case Matriz::AH:
+    case Matriz::AV:
+        return ::Grupo::Alzado;
+    case Matriz::PH:
+    case Matriz::PV:
+        return ::Grupo::Planta;
+    case Matriz::LH:
+    case Matriz::LV:
+        return ::Grupo::Perfil;
+    default:
+        return ::Grupo::Perspectiva;
+    }
 }
 
 const Segmento& Segmentos::Elemento(Matriz matriz, int indice) const {
@@ -132,7 +167,12 @@ Segmentos::Estilos Segmentos::EstilosActuales() const {
 }
 
 void Segmentos::FijarEstilo(int posicion, EstiloLinea estilo) {
-    segmentos_[posicion].estilo = estilo;
+    segmentos_[Comprobada(posicion)].estilo = estilo;
+}
+
+void Segmentos::FijarEstilos(const Estilos& estilos) {
+    for (int i = 0; i < Total; ++i)
+        segmentos_[i].estilo = estilos[i];
 }
 
 bool Segmentos::ConmutarSegmento(Matriz matriz, int indice, QPointF punto) {
@@ -145,10 +185,13 @@ bool Segmentos::ConmutarSegmento(Matriz matriz, int indice, QPointF punto) {
     return s.estilo != antes;
 }
 
-void Segmentos::ConmutarTodos(QPointF punto) {
+std::vector<int> Segmentos::ConmutarTodos(QPointF punto) {
+    std::vector<int> cambiados;
     for (const Matriz matriz : Matrices)
         for (int indice = 1; indice <= Cantidad(matriz); ++indice)
-            ConmutarSegmento(matriz, indice, punto);
+            if (ConmutarSegmento(matriz, indice, punto))
+                cambiados.push_back(Posicion(matriz, indice));
+    return cambiados;
 }
 
 void Segmentos::Limpiar() {

@@ -3,6 +3,7 @@
 #include <QPointF>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 // The style of a grid segment; the numbers are those stored in the exercise files.
 enum class EstiloLinea : std::int16_t {
@@ -14,6 +15,10 @@ enum class EstiloLinea : std::int16_t {
 
 // The nine segment arrays, in the order of the exercise files.
 enum class Matriz { AH, AV, PH, PV, LH, LV, IV, IX, IY };
+
+// The parts of the drawing that the load options take or leave: the three views and the
+// perspective.
+enum class Grupo { Alzado, Planta, Perfil, Perspectiva };
 
 struct Segmento {
     QPointF desde; // (X1, Y1), twips
@@ -38,9 +43,16 @@ public:
     // the whole picture can be moved down by a number of twips.
     explicit Segmentos(double desplazamientoY = 0);
 
+    // Places in file order run from 0 to Total - 1. Every call given an index or a place
+    // outside its range throws std::out_of_range, in every build: no segment is ever read or
+    // written out of bounds.
+
     static int Cantidad(Matriz matriz);
-    // Place in file order (0..161) of element `indice` (from 1) of an array.
+    // Place in file order of element `indice` (from 1) of an array.
     static int Posicion(Matriz matriz, int indice);
+    // The group of the segment at a place: the alzado arrays (AH, AV), the planta arrays,
+    // the perfil arrays, then the three isometric arrays.
+    static ::Grupo Grupo(int posicion);
 
     const Segmento& Elemento(Matriz matriz, int indice) const;
     // All segments in file order.
@@ -48,12 +60,15 @@ public:
 
     Estilos EstilosActuales() const;
     void FijarEstilo(int posicion, EstiloLinea estilo);
+    // Every segment takes the style at its place.
+    void FijarEstilos(const Estilos& estilos);
 
     // Tests the point against one segment's hit region and, on a hit, moves its style one
     // step along its cycle. True when the style changed.
     bool ConmutarSegmento(Matriz matriz, int indice, QPointF punto);
-    // ConmutarSegmento on every segment in file order; every hit changes.
-    void ConmutarTodos(QPointF punto);
+    // ConmutarSegmento on every segment in file order; every hit changes. The places of the
+    // segments whose style changed, in file order.
+    std::vector<int> ConmutarTodos(QPointF punto);
 
     // Every segment dotted.
     void Limpiar();

@@ -40,6 +40,7 @@ class TstEjercicioVistas : public QObject {
     Q_OBJECT
 private slots:
     void leerFixture();
+    void ficheroEnormeRechazadoSinLeerlo();
     void interpretar_data();
     void interpretar();
     void cargar_data();
@@ -56,6 +57,17 @@ void TstEjercicioVistas::leerFixture() {
     QVERIFY(estilos);
     QCOMPARE(*estilos, Dibujada());
     QVERIFY(!EjercicioVistas::Leer(Fixture("no-existe.txt")));
+}
+
+void TstEjercicioVistas::ficheroEnormeRechazadoSinLeerlo() {
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath("Enorme.txt");
+    // Its first 162 lines are a good exercise; 100 MB follow them.
+    QVERIFY(TextoFichero::EscribirLineas(ruta, Lineas(Dibujada())));
+    QVERIFY(EjercicioVistas::Leer(ruta).has_value());
+    QFile f(ruta);
+    QVERIFY(f.resize(100 * 1024 * 1024));
+    QVERIFY(!EjercicioVistas::Leer(ruta).has_value());
 }
 
 void TstEjercicioVistas::interpretar_data() {
@@ -115,9 +127,9 @@ void TstEjercicioVistas::cargar() {
     QFETCH(QList<bool>, grupos);
     Segmentos segmentos;
     EjercicioVistas::Cargar(segmentos, Dibujada(), opciones);
-    // Lines 1-24 alzado, 25-48 planta, 49-72 perfil, 73-162 perspective.
+    // `grupos` is in the order of Grupo: alzado, planta, perfil, perspective.
     for (int i = 0; i < Segmentos::Total; ++i) {
-        const int grupo = i < 72 ? i / 24 : 3;
+        const int grupo = static_cast<int>(Segmentos::Grupo(i));
         QCOMPARE(segmentos.Todos()[i].estilo,
                  grupos[grupo] ? Dibujada()[i] : EstiloLinea::Punteada);
     }

@@ -1,9 +1,12 @@
 #include "views/Segmentos.h"
 
 #include <QTest>
+#include <functional>
+#include <stdexcept>
 
 Q_DECLARE_METATYPE(Matriz)
 Q_DECLARE_METATYPE(EstiloLinea)
+Q_DECLARE_METATYPE(Grupo)
 
 class TstSegmentos : public QObject {
     Q_OBJECT
@@ -13,6 +16,10 @@ private slots:
     void hexagono();
     void desplazamiento();
     void ordenDelFichero();
+    void grupos_data();
+    void grupos();
+    void fueraDeRango();
+    void fijarEstilos();
     void alcance_data();
     void alcance();
     void esquinaCambiaDos();
@@ -134,6 +141,69 @@ void TstSegmentos::ordenDelFichero() {
     QCOMPARE(Segmentos::Posicion(Matriz::IY, 30), 161);
 }
 
+void TstSegmentos::grupos_data() {
+    QTest::addColumn<int>("linea"); // of the exercise file, from 1
+    QTest::addColumn<Grupo>("grupo");
+    QTest::newRow("first") << 1 << Grupo::Alzado;
+    QTest::newRow("last of alzado") << 24 << Grupo::Alzado;
+    QTest::newRow("first of planta") << 25 << Grupo::Planta;
+    QTest::newRow("last of planta") << 48 << Grupo::Planta;
+    QTest::newRow("first of perfil") << 49 << Grupo::Perfil;
+    QTest::newRow("last of perfil") << 72 << Grupo::Perfil;
+    QTest::newRow("first of the perspective") << 73 << Grupo::Perspectiva;
+    QTest::newRow("last") << 162 << Grupo::Perspectiva;
+}
+
+void TstSegmentos::grupos() {
+    QFETCH(int, linea);
+    QFETCH(Grupo, grupo);
+    QCOMPARE(Segmentos::Grupo(linea - 1), grupo);
+}
+
+// Indexes and places outside their arrays are refused in every build, and nothing is written.
+void TstSegmentos::fueraDeRango() {
+    Segmentos segmentos;
+    const QList<std::pair<const char*, std::function<void()>>> llamadas = {
+        {"AH(0)", [] { Segmentos::Posicion(Matriz::AH, 0); }},
+        {"AH(13)", [] { Segmentos::Posicion(Matriz::AH, 13); }},
+        {"IV(31)", [] { Segmentos::Posicion(Matriz::IV, 31); }},
+        {"element LV(13)", [&] { segmentos.Elemento(Matriz::LV, 13); }},
+        {"switch IY(31)", [&] { segmentos.ConmutarSegmento(Matriz::IY, 31, {}); }},
+        {"style at -1", [&] { segmentos.FijarEstilo(-1, EstiloLinea::Continua); }},
+        {"style at 162", [&] { segmentos.FijarEstilo(162, EstiloLinea::Continua); }},
+        {"group of -1", [] { Segmentos::Grupo(-1); }},
+        {"group of 162", [] { Segmentos::Grupo(162); }},
+    };
+    for (const auto& [caso, llamada] : llamadas) {
+        bool rechazado = false;
+        try {
+            llamada();
+        } catch (const std::out_of_range&) {
+            rechazado = true;
+        }
+        QVERIFY2(rechazado, caso);
+    }
+    for (const Segmento& s : segmentos.Todos())
+        QCOMPARE(s.estilo, EstiloLinea::Punteada);
+    // The ends of the range are in it.
+    segmentos.FijarEstilo(0, EstiloLinea::Continua);
+    segmentos.FijarEstilo(161, EstiloLinea::Discontinua);
+    QCOMPARE(segmentos.Elemento(Matriz::AH, 1).estilo, EstiloLinea::Continua);
+    QCOMPARE(segmentos.Elemento(Matriz::IY, 30).estilo, EstiloLinea::Discontinua);
+}
+
+void TstSegmentos::fijarEstilos() {
+    using E = EstiloLinea;
+    const std::array<E, 4> mezcla = {E::Transparente, E::Continua, E::Discontinua, E::Punteada};
+    Segmentos::Estilos estilos{};
+    for (int i = 0; i < Segmentos::Total; ++i)
+        estilos[i] = mezcla[(i * 7) % 4];
+    Segmentos segmentos;
+    segmentos.FijarEstilos(estilos);
+    QCOMPARE(segmentos.EstilosActuales(), estilos);
+    QCOMPARE(segmentos.Elemento(Matriz::IY, 30).estilo, estilos[161]);
+}
+
 void TstSegmentos::alcance_data() {
     QTest::addColumn<Matriz>("matriz");
     QTest::addColumn<int>("indice");
@@ -198,15 +268,22 @@ void TstSegmentos::alcance() {
     }
 }
 
+// A click names the segments it changed, which are all that changed.
 void TstSegmentos::esquinaCambiaDos() {
     Segmentos segmentos;
-    segmentos.ConmutarTodos({940, 940});
-    QList<int> cambiados;
+    const std::vector<int> nombrados = segmentos.ConmutarTodos({940, 940});
+    std::vector<int> cambiados;
     for (int i = 0; i < Segmentos::Total; ++i)
         if (segmentos.Todos()[i].estilo != EstiloLinea::Punteada)
-            cambiados.append(i);
-    QCOMPARE(cambiados,
-             (QList<int>{Segmentos::Posicion(Matriz::AH, 1), Segmentos::Posicion(Matriz::AV, 1)}));
+            cambiados.push_back(i);
+    const std::vector<int> esquina = {Segmentos::Posicion(Matriz::AH, 1),
+                                      Segmentos::Posicion(Matriz::AV, 1)};
+    QCOMPARE(cambiados, esquina);
+    QCOMPARE(nombrados, esquina);
+    // A hit that cannot change (AV(1) out of sight) and a miss name nothing.
+    segmentos.FijarEstilo(Segmentos::Posicion(Matriz::AV, 1), EstiloLinea::Transparente);
+    QCOMPARE(segmentos.ConmutarTodos({840, 1140}), std::vector<int>{});
+    QCOMPARE(segmentos.ConmutarTodos({9000, 7800}), std::vector<int>{});
 }
 
 void TstSegmentos::ciclos_data() {

@@ -160,11 +160,12 @@ bool Bloque::Lleno(int x, int y, int z) const {
 Segmentos::Estilos Estilos(const Bloque& bloque) {
     const Segmentos segmentos;
     Segmentos::Estilos estilos{};
-    const int enVistas = Segmentos::Posicion(Matriz::IV, 1);
     for (int i = 0; i < Segmentos::Total; ++i) {
         const Segmento& s = segmentos.Todos()[i];
-        estilos[i] = i < enVistas ? EstiloEnVista(bloque, Vistas[i / 24], s)
-                                  : EstiloEnPerspectiva(bloque, s);
+        const Grupo grupo = Segmentos::Grupo(i);
+        estilos[i] = grupo == Grupo::Perspectiva
+                         ? EstiloEnPerspectiva(bloque, s)
+                         : EstiloEnVista(bloque, Vistas[static_cast<int>(grupo)], s);
     }
     return estilos;
 }
