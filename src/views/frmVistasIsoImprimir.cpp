@@ -9,7 +9,6 @@
 
 #include <QCheckBox>
 #include <QEvent>
-#include <QEventLoop>
 #include <QLabel>
 #include <QPushButton>
 #include <array>
@@ -21,10 +20,10 @@ const QString ImposibleImprimir = QStringLiteral("Imposible imprimir el formular
 } // namespace
 
 frmVistasIsoImprimir::frmVistasIsoImprimir(Dialogos& dialogos, Impresora& impresora, QWidget* padre)
-    : QWidget(padre), dialogos_(dialogos), impresora_(impresora) {
+    : QDialog(padre), dialogos_(dialogos), impresora_(impresora) {
     setWindowTitle(QStringLiteral("VISTAS (IMPRIMIR)"));
     setFixedSize(Twips::Tamano(10260, 8805));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
     // Created first, so that it lies beneath every control.
@@ -39,6 +38,11 @@ frmVistasIsoImprimir::frmVistasIsoImprimir(Dialogos& dialogos, Impresora& impres
     Command1 = Boton(QStringLiteral("Command1"), this, Twips::Rect(3600, 7320, 1695, 495));
     btnSalir = Boton(QStringLiteral("Salir"), this, Twips::Rect(5520, 7320, 2175, 615));
     btnImprimir = Boton(QStringLiteral("Imprimir"), this, Twips::Rect(7800, 7320, 2175, 615));
+
+    // Plain buttons as in every other window: none of them becomes the dialog's default, so
+    // Command1 prints as it looks and Enter presses nothing.
+    for (QPushButton* boton : {Command1, btnSalir, btnImprimir})
+        boton->setAutoDefault(false);
 
     connect(chkLineasAuxiliares, &QCheckBox::toggled, this,
             [this] { chkLineasAuxiliares_Click(); });
@@ -64,22 +68,11 @@ void frmVistasIsoImprimir::Form_Load() {
 
 void frmVistasIsoImprimir::Copiar(const Segmentos& origen, const QString& pieza,
                                   const QString& fichero, const QString& resultado) {
-    const Segmentos::Estilos estilos = origen.EstilosActuales();
-    for (int posicion = 0; posicion < Segmentos::Total; ++posicion)
-        segmentos_.FijarEstilo(posicion, estilos[posicion]);
+    segmentos_.FijarEstilos(origen.EstilosActuales());
     superficie_->update();
     lblPieza->setText(pieza);
     lblFichero->setText(fichero);
     lblResultado->setText(resultado);
-}
-
-void frmVistasIsoImprimir::MostrarModal() {
-    QEventLoop espera;
-    connect(this, &QObject::destroyed, &espera, &QEventLoop::quit);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowModality(Qt::ApplicationModal);
-    show();
-    espera.exec();
 }
 
 // Every activation, not only the first, runs the box's handler: once the segments agree with
@@ -87,7 +80,7 @@ void frmVistasIsoImprimir::MostrarModal() {
 bool frmVistasIsoImprimir::event(QEvent* suceso) {
     if (suceso->type() == QEvent::WindowActivate)
         Form_Activate();
-    return QWidget::event(suceso);
+    return QDialog::event(suceso);
 }
 
 void frmVistasIsoImprimir::Form_Activate() {

@@ -2,7 +2,7 @@
 
 #include "views/Segmentos.h"
 
-#include <QWidget>
+#include <QDialog>
 
 class Dialogos;
 class Impresora;
@@ -14,8 +14,9 @@ class SuperficieSegmentos;
 
 // "VISTAS (IMPRIMIR)": the drawing of the views window on white, with the exercise name, the
 // file path and the verdict, printed as a picture on the default printer. It keeps its own
-// copy of the segments, so nothing done here reaches the views window.
-class frmVistasIsoImprimir : public QWidget {
+// copy of the segments, so nothing done here reaches the views window. The views window opens
+// it as its modal child; the dialogs and the printer are that window's and outlive both.
+class frmVistasIsoImprimir : public QDialog {
     Q_OBJECT
 public:
     frmVistasIsoImprimir(Dialogos& dialogos, Impresora& impresora, QWidget* padre = nullptr);
@@ -33,8 +34,6 @@ public:
     // Takes the views window's drawing, styles in array order, and its three texts.
     void Copiar(const Segmentos& origen, const QString& pieza, const QString& fichero,
                 const QString& resultado);
-    // Shows the view modally and returns once it has been closed; it is deleted on closing.
-    void MostrarModal();
 
     void Form_Activate();
     void chkLineasAuxiliares_Click();

@@ -1,21 +1,15 @@
 #pragma once
 
-#include "catalogue/OperacionesCatalogo.h"
 #include "toolkit/basBasico.h"
-#include "views/EjercicioVistas.h"
+#include "views/ColumnaComandos.h"
 #include "views/Segmentos.h"
 
 #include <QWidget>
-#include <array>
-#include <memory>
 
 class Dialogos;
-class LineaControl;
+class Impresora;
 class QCheckBox;
-class QComboBox;
-class QGroupBox;
 class QLabel;
-class QPushButton;
 class RectanguloControl;
 class SuperficieSegmentos;
 
@@ -24,11 +18,16 @@ class frmVistasIsometrico : public QWidget {
     Q_OBJECT
 public:
     // The exercises are in the folder "isometrico/" of the base folder; the student edition
-    // hides saving, deleting and printing.
+    // hides saving, deleting and printing. The print view prints on `impresora`, which, like
+    // the dialogs, outlives the window.
     frmVistasIsometrico(Dialogos& dialogos, bool modoProfesor,
                         const QString& carpetaBase = basBasico::CarpetaPrograma(),
-                        QWidget* padre = nullptr);
+                        Impresora& impresora = ImpresoraDelSistema(), QWidget* padre = nullptr);
     ~frmVistasIsometrico() override;
+
+    // The system's default printer. It keeps nothing between jobs, so one serves every window
+    // for as long as the program runs.
+    static Impresora& ImpresoraDelSistema();
 
     static inline const QString Titulo = QStringLiteral("VISTAS");
 
@@ -40,24 +39,8 @@ public:
     QCheckBox* Check1 = nullptr;
     QCheckBox* chkLineasAuxiliares = nullptr;
     QLabel* lblFichero = nullptr;
-    QGroupBox* Frame1 = nullptr;
-    QComboBox* cboPieza = nullptr;
-    std::array<QPushButton*, 2> btnMover{};
-    QCheckBox* chkVistas = nullptr;
-    QCheckBox* chkAlzado = nullptr;
-    QCheckBox* chkPlanta = nullptr;
-    QCheckBox* chkPerfil = nullptr;
-    QCheckBox* chkPerspectiva = nullptr;
-    QPushButton* btnCargar = nullptr;
-    QPushButton* btnComprobar = nullptr;
-    QPushButton* btnBorrar = nullptr;
-    LineaControl* Line1 = nullptr;
-    QPushButton* btnGuardar = nullptr;
-    QPushButton* btnEliminar = nullptr;
-    LineaControl* Line2 = nullptr;
-    QPushButton* btnImprimir = nullptr;
-    LineaControl* Line3 = nullptr;
-    QPushButton* btnSalir = nullptr;
+    // The command column, with the list cboPieza, the load options and the buttons.
+    ColumnaComandos* Frame1 = nullptr;
 
     // The point of the last press on the window surface, twips.
     float PulsacionX = 0;
@@ -71,18 +54,16 @@ protected:
     void mouseReleaseEvent(QMouseEvent* evento) override;
 
 private:
-    void Form_Load(bool modoProfesor);
+    void Form_Load();
     void Form_Click();
-    void btnCargar_Click();
-    void btnComprobar_Click();
+    // "Cargar" and "Comprobar" once the column has found the exercise's file.
+    void Cargar(const QString& ruta);
+    void Comprobar(const QString& ruta);
     void btnImprimir_Click();
-    void chkVistas_Click();
     void chkLineasAuxiliares_Click();
     void AplicarLineasAuxiliares(bool visibles);
-    void MostrarVeredicto(EjercicioVistas::Veredicto veredicto);
-    EjercicioVistas::OpcionesCarga Opciones() const;
 
     Dialogos& dialogos_;
+    Impresora& impresora_;
     Segmentos segmentos_;
-    std::unique_ptr<OperacionesCatalogo> catalogo_;
 };

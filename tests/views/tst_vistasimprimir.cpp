@@ -20,7 +20,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 // A printer that keeps what it was given and answers as it is told.
 class ImpresoraGuion : public Impresora {
@@ -58,40 +57,10 @@ QList<QWidget*> ControlesOcultables(const frmVistasIsoImprimir& vista) {
     return {vista.btnImprimir, vista.btnSalir, vista.chkLineasAuxiliares, vista.Command1};
 }
 
-// What the print view showed when it came up over the views window.
-struct LoVisto {
-    bool abierta = false;
-    bool modal = false;
-    bool activa = false;
-    Segmentos::Estilos estilos{};
-    bool casilla = false;
-    QString pieza, fichero, resultado;
-    QImage imagen;
-    QRect zonaResultado;
-    Segmentos::Estilos trasDesmarcar{};
-};
-
-// Arms a look at the print view the next press of "Imprimir" opens: what it shows once
-// active; then its box is unchecked, hiding its dotted lines, and "Salir" closes it.
-void MirarVistaAlAbrirse(LoVisto& vista) {
-    QTimer::singleShot(0, [&vista] {
-        auto* impresion = qobject_cast<frmVistasIsoImprimir*>(QApplication::activeModalWidget());
-        if (!impresion)
-            return;
-        vista.abierta = true;
-        vista.modal = impresion->isModal();
-        vista.activa = QTest::qWaitForWindowActive(impresion);
-        vista.estilos = impresion->segmentos().EstilosActuales();
-        vista.casilla = impresion->chkLineasAuxiliares->isChecked();
-        vista.pieza = impresion->lblPieza->text();
-        vista.fichero = impresion->lblFichero->text();
-        vista.resultado = impresion->lblResultado->text();
-        vista.imagen = impresion->grab().toImage();
-        vista.zonaResultado = impresion->lblResultado->geometry();
-        impresion->chkLineasAuxiliares->click();
-        vista.trasDesmarcar = impresion->segmentos().EstilosActuales();
-        QTest::mouseClick(impresion->btnSalir, Qt::LeftButton);
-    });
+// The print view open over the views window: its one child of that kind.
+frmVistasIsoImprimir* VistaAbierta(const frmVistasIsometrico& ventana) {
+    const QList<frmVistasIsoImprimir*> vistas = ventana.findChildren<frmVistasIsoImprimir*>();
+    return vistas.size() == 1 ? vistas.first() : nullptr;
 }
 
 bool EnBlanco(const QImage& imagen, const QRect& zona) {
@@ -162,64 +131,80 @@ void TstVistasImprimir::copiaDeLaVentanaDeVistas() {
                                          EjercicioVistas::Escribir(dibujo)));
 
     DialogosGuion dialogos;
-    frmVistasIsometrico ventana(dialogos, true, base.path() + u'/');
+    ImpresoraGuion impresora;
+    frmVistasIsometrico ventana(dialogos, true, base.path() + u'/', impresora);
     ventana.show();
     QVERIFY(QTest::qWaitForWindowExposed(&ventana));
-    ventana.cboPieza->setCurrentText(QStringLiteral("Cubo"));
-    QTest::mouseClick(ventana.btnCargar, Qt::LeftButton);
-    QTest::mouseClick(ventana.btnComprobar, Qt::LeftButton);
+    ventana.Frame1->cboPieza->setCurrentText(QStringLiteral("Cubo"));
+    QTest::mouseClick(ventana.Frame1->btnCargar, Qt::LeftButton);
+    QTest::mouseClick(ventana.Frame1->btnComprobar, Qt::LeftButton);
     QCOMPARE(ventana.lblResultado->text(), QStringLiteral("EJERCICIO CORRECTO"));
     ventana.Check1->click();
     QCOMPARE(ventana.segmentos().EstilosActuales(), DibujoConAuxiliaresOcultas().EstilosActuales());
     // A name typed but never loaded: the view shows it beside the path of the file loaded last.
-    ventana.cboPieza->setCurrentText(QStringLiteral("Nunca cargada"));
+    ventana.Frame1->cboPieza->setCurrentText(QStringLiteral("Nunca cargada"));
     const Segmentos::Estilos antes = ventana.segmentos().EstilosActuales();
 
-    LoVisto vista;
-    MirarVistaAlAbrirse(vista);
-    QTest::mouseClick(ventana.btnImprimir, Qt::LeftButton);
-    QVERIFY(vista.abierta);
-    QVERIFY(vista.modal);
-    QVERIFY(vista.activa);
-    QCOMPARE(vista.estilos, dibujo.EstilosActuales());
-    QVERIFY(vista.casilla);
-    QCOMPARE(vista.pieza, QStringLiteral("Nunca cargada"));
-    QCOMPARE(vista.fichero, QDir::toNativeSeparators(catalogo.RutaEjercicio("Cubo")));
-    QCOMPARE(vista.resultado, QStringLiteral("EJERCICIO CORRECTO"));
+    // The press opens the view and returns: the view is modal over the views window and no
+    // loop of the press waits for it.
+    QTest::mouseClick(ventana.Frame1->btnImprimir, Qt::LeftButton);
+    const QPointer<frmVistasIsoImprimir> vista = VistaAbierta(ventana);
+    QVERIFY(vista);
+    QCOMPARE(QApplication::activeModalWidget(), vista.data());
+    QVERIFY(QTest::qWaitForWindowActive(vista));
+    // The views window takes no clicks meanwhile: AH(1) stays as it is.
+    QTest::mouseClick(ventana.windowHandle(), Qt::LeftButton, {}, Twips::Punto(1140, 840));
+    QCOMPARE(ventana.segmentos().EstilosActuales(), antes);
+
+    QCOMPARE(vista->segmentos().EstilosActuales(), dibujo.EstilosActuales());
+    QVERIFY(vista->chkLineasAuxiliares->isChecked());
+    QCOMPARE(vista->lblPieza->text(), QStringLiteral("Nunca cargada"));
+    QCOMPARE(vista->lblFichero->text(), QDir::toNativeSeparators(catalogo.RutaEjercicio("Cubo")));
+    QCOMPARE(vista->lblResultado->text(), QStringLiteral("EJERCICIO CORRECTO"));
     // The verdict is black on white: no colour at all where it stands.
+    const QImage imagen = vista->grab().toImage();
+    const QRect zona = vista->lblResultado->geometry();
     bool tinta = false;
-    for (int y = vista.zonaResultado.top(); y <= vista.zonaResultado.bottom(); ++y)
-        for (int x = vista.zonaResultado.left(); x <= vista.zonaResultado.right(); ++x) {
-            const QColor c = vista.imagen.pixelColor(x, y);
+    for (int y = zona.top(); y <= zona.bottom(); ++y)
+        for (int x = zona.left(); x <= zona.right(); ++x) {
+            const QColor c = imagen.pixelColor(x, y);
             QVERIFY(c.red() == c.green() && c.green() == c.blue());
             tinta = tinta || c.lightness() < 128;
         }
     QVERIFY(tinta);
 
-    // The box unchecked in the view hid its dotted lines; that and the closing leave the
-    // views window as it was.
-    QCOMPARE(vista.trasDesmarcar, DibujoConAuxiliaresOcultas().EstilosActuales());
+    // The box unchecked in the view hides its dotted lines; the sheet goes to the printer the
+    // views window was given, even when the program is asked to end meanwhile.
+    vista->chkLineasAuxiliares->click();
+    QCOMPARE(vista->segmentos().EstilosActuales(), DibujoConAuxiliaresOcultas().EstilosActuales());
+    QCoreApplication::exit(0);
+    QCoreApplication::processEvents();
+    QTest::mouseClick(vista->btnImprimir, Qt::LeftButton);
+    QCOMPARE(impresora.imagenes.size(), 1);
+
+    // "Salir" closes and deletes it, and leaves the views window as it was.
+    QTest::mouseClick(vista->btnSalir, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!vista);
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(ventana.segmentos().EstilosActuales(), antes);
     QVERIFY(!ventana.Check1->isChecked());
     QCOMPARE(ventana.lblResultado->text(), QStringLiteral("EJERCICIO CORRECTO"));
-    QCOMPARE(ventana.cboPieza->currentText(), QStringLiteral("Nunca cargada"));
+    QCOMPARE(ventana.Frame1->cboPieza->currentText(), QStringLiteral("Nunca cargada"));
     QVERIFY(dialogos.vistos.isEmpty());
 }
 
 void TstVistasImprimir::sinNombreNoAbreNada() {
     QTemporaryDir base;
     DialogosGuion dialogos;
-    frmVistasIsometrico ventana(dialogos, true, base.path() + u'/');
+    ImpresoraGuion impresora;
+    frmVistasIsometrico ventana(dialogos, true, base.path() + u'/', impresora);
     ventana.show();
     QVERIFY(QTest::qWaitForWindowExposed(&ventana));
-    ventana.cboPieza->setCurrentText(QString());
-    LoVisto vista;
-    MirarVistaAlAbrirse(vista);
-    QTest::mouseClick(ventana.btnImprimir, Qt::LeftButton);
-    QCoreApplication::processEvents();
-    QVERIFY(!vista.abierta);
+    ventana.Frame1->cboPieza->setCurrentText(QString());
+    QTest::mouseClick(ventana.Frame1->btnImprimir, Qt::LeftButton);
     QVERIFY(ventana.findChildren<frmVistasIsoImprimir*>().isEmpty());
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 void TstVistasImprimir::disposicion() {

@@ -13,11 +13,14 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
+using Elementos = QList<std::pair<Matriz, int>>;
 Q_DECLARE_METATYPE(EstiloLinea)
+Q_DECLARE_METATYPE(Elementos)
 
 namespace {
 
@@ -34,6 +37,24 @@ QColor Fondo(const QLabel* rotulo) {
     return rotulo->palette().color(QPalette::Window);
 }
 
+// The region a widget was asked to paint, summed over its paint events.
+class RegistroPintura : public QObject {
+public:
+    QRegion pintado;
+
+    bool eventFilter(QObject*, QEvent* suceso) override {
+        if (suceso->type() == QEvent::Paint)
+            pintado += static_cast<QPaintEvent*>(suceso)->region();
+        return false;
+    }
+};
+
+// The pixel box of a segment, end points included.
+QRect Caja(const Segmento& s) {
+    return QRect(Twips::Punto(s.desde.x(), s.desde.y()), Twips::Punto(s.hasta.x(), s.hasta.y()))
+        .normalized();
+}
+
 } // namespace
 
 class TstVistasIsometrico : public QObject {
@@ -45,6 +66,8 @@ private slots:
     void disposicion();
     void clicEnAH1Cicla();
     void pintura();
+    void clicRepintaSoloLoCambiado_data();
+    void clicRepintaSoloLoCambiado();
     void clicFueraDeTodo();
     void clicEnControlesNoLlega();
     void borrar();
@@ -105,7 +128,7 @@ EstiloLinea TstVistasIsometrico::Estilo(Matriz matriz, int indice) const {
 }
 
 void TstVistasIsometrico::Elegir(const QString& nombre) {
-    w_->cboPieza->setEditText(nombre);
+    w_->Frame1->cboPieza->setEditText(nombre);
 }
 
 void TstVistasIsometrico::disposicion_data() {
@@ -134,47 +157,49 @@ void TstVistasIsometrico::disposicion() {
         {w_->chkLineasAuxiliares, Twips::Rect(5520, 1440, 3135, 255), "Ocultar líneas auxiliares"},
         {w_->lblFichero, Twips::Rect(240, 8160, 9615, 255), {}},
         {w_->Frame1, Twips::Rect(10320, 120, 2415, 8415), {}},
-        {w_->cboPieza, Twips::Rect(120, 240, 2175, 315), {}},
-        {w_->btnMover[0], Twips::Rect(1800, 600, 255, 255), "<"},
-        {w_->btnMover[1], Twips::Rect(2040, 600, 255, 255), ">"},
-        {w_->chkVistas, Twips::Rect(120, 720, 2175, 255), "Cargar vistas"},
-        {w_->chkAlzado, Twips::Rect(480, 1080, 1695, 255), "Cargar alzado"},
-        {w_->chkPlanta, Twips::Rect(480, 1440, 1695, 255), "Cargar planta"},
-        {w_->chkPerfil, Twips::Rect(480, 1800, 1695, 255), "Cargar perfil"},
-        {w_->chkPerspectiva, Twips::Rect(120, 2160, 2175, 255), "Cargar perspectiva"},
-        {w_->btnCargar, Twips::Rect(120, 2520, 2175, 615), "Cargar"},
-        {w_->btnComprobar, Twips::Rect(120, 3240, 2175, 615), "Comprobar"},
-        {w_->btnBorrar, Twips::Rect(120, 3960, 2175, 615), "Borrar"},
-        {w_->btnGuardar, Twips::Rect(120, 4920, 2175, 615), "Guardar Fichero"},
-        {w_->btnEliminar, Twips::Rect(120, 5640, 2175, 615), "Eliminar fichero"},
-        {w_->btnImprimir, Twips::Rect(120, 6480, 2175, 615), "Imprimir"},
-        {w_->btnSalir, Twips::Rect(120, 7680, 2175, 615), "Salir"},
+        {w_->Frame1->cboPieza, Twips::Rect(120, 240, 2175, 315), {}},
+        {w_->Frame1->btnMover[0], Twips::Rect(1800, 600, 255, 255), "<"},
+        {w_->Frame1->btnMover[1], Twips::Rect(2040, 600, 255, 255), ">"},
+        {w_->Frame1->chkVistas, Twips::Rect(120, 720, 2175, 255), "Cargar vistas"},
+        {w_->Frame1->chkAlzado, Twips::Rect(480, 1080, 1695, 255), "Cargar alzado"},
+        {w_->Frame1->chkPlanta, Twips::Rect(480, 1440, 1695, 255), "Cargar planta"},
+        {w_->Frame1->chkPerfil, Twips::Rect(480, 1800, 1695, 255), "Cargar perfil"},
+        {w_->Frame1->chkPerspectiva, Twips::Rect(120, 2160, 2175, 255), "Cargar perspectiva"},
+        {w_->Frame1->btnCargar, Twips::Rect(120, 2520, 2175, 615), "Cargar"},
+        {w_->Frame1->btnComprobar, Twips::Rect(120, 3240, 2175, 615), "Comprobar"},
+        {w_->Frame1->btnBorrar, Twips::Rect(120, 3960, 2175, 615), "Borrar"},
+        {w_->Frame1->btnGuardar, Twips::Rect(120, 4920, 2175, 615), "Guardar Fichero"},
+        {w_->Frame1->btnEliminar, Twips::Rect(120, 5640, 2175, 615), "Eliminar fichero"},
+        {w_->Frame1->btnImprimir, Twips::Rect(120, 6480, 2175, 615), "Imprimir"},
+        {w_->Frame1->btnSalir, Twips::Rect(120, 7680, 2175, 615), "Salir"},
     };
     for (const Lugar& l : lugares) {
         QCOMPARE(l.control->geometry(), l.lugar);
         if (auto* boton = qobject_cast<QAbstractButton*>(l.control))
             QCOMPARE(boton->text(), l.texto);
     }
-    for (QCheckBox* casilla : {w_->Check1, w_->chkLineasAuxiliares, w_->chkVistas, w_->chkAlzado,
-                               w_->chkPlanta, w_->chkPerfil, w_->chkPerspectiva}) {
+    for (QCheckBox* casilla :
+         {w_->Check1, w_->chkLineasAuxiliares, w_->Frame1->chkVistas, w_->Frame1->chkAlzado,
+          w_->Frame1->chkPlanta, w_->Frame1->chkPerfil, w_->Frame1->chkPerspectiva}) {
         QVERIFY(casilla->isChecked());
         // Its whole caption can be read.
         QVERIFY(casilla->sizeHint().width() <= casilla->width());
     }
     QVERIFY(w_->chkLineasAuxiliares->isHidden());
-    QVERIFY(w_->cboPieza->isEditable());
+    QVERIFY(w_->Frame1->cboPieza->isEditable());
     QCOMPARE(w_->lblResultado->font().pointSizeF(), 18.0);
     QCOMPARE(w_->lblResultado->alignment(), Qt::AlignCenter);
     QCOMPARE(w_->lblFichero->font().pointSizeF(), 9.75);
     QVERIFY(w_->lblFichero->text().isEmpty());
     QVERIFY(w_->lblResultado->text().isEmpty());
-    QCOMPARE(w_->cboPieza->count(), 2);
-    QVERIFY(w_->cboPieza->currentText().isEmpty());
-    for (QWidget* soloProfesor : std::initializer_list<QWidget*>{w_->btnGuardar, w_->btnEliminar,
-                                                                 w_->Line2, w_->btnImprimir})
+    QCOMPARE(w_->Frame1->cboPieza->count(), 2);
+    QVERIFY(w_->Frame1->cboPieza->currentText().isEmpty());
+    for (QWidget* soloProfesor :
+         std::initializer_list<QWidget*>{w_->Frame1->btnGuardar, w_->Frame1->btnEliminar,
+                                         w_->Frame1->Line2, w_->Frame1->btnImprimir})
         QCOMPARE(soloProfesor->isVisible(), profesor);
-    QVERIFY(w_->Line1->isVisible());
-    QVERIFY(w_->Line3->isVisible());
+    QVERIFY(w_->Frame1->Line1->isVisible());
+    QVERIFY(w_->Frame1->Line3->isVisible());
     for (const Segmento& s : w_->segmentos().Todos())
         QCOMPARE(s.estilo, EstiloLinea::Punteada);
 }
@@ -234,11 +259,65 @@ void TstVistasIsometrico::pintura() {
     QCOMPARE(filasYPuntos().first, 0);
 }
 
+void TstVistasIsometrico::clicRepintaSoloLoCambiado_data() {
+    QTest::addColumn<QPointF>("punto");
+    QTest::addColumn<Elementos>("cambiados");
+    QTest::newRow("horizontal AH(1)") << QPointF(1140, 840) << Elementos{{Matriz::AH, 1}};
+    QTest::newRow("vertical IV(13)") << QPointF(7680, 2880) << Elementos{{Matriz::IV, 13}};
+    QTest::newRow("sloping IX(1)") << QPointF(8040, 2700) << Elementos{{Matriz::IX, 1}};
+    QTest::newRow("nothing hit") << QPointF(9000, 7800) << Elementos{};
+}
+
+// A click asks for the pixels of the segments it switched, the 2-pixel pen of a solid line
+// included, and for nothing else of the surface; what the screen then shows is the new style.
+void TstVistasIsometrico::clicRepintaSoloLoCambiado() {
+    QFETCH(QPointF, punto);
+    QFETCH(Elementos, cambiados);
+    Abrir(true);
+    QCoreApplication::processEvents();
+    RegistroPintura registro;
+    w_->superficie->installEventFilter(&registro);
+    const QColor tinta = w_->palette().color(QPalette::WindowText);
+
+    // Dotted to solid, then solid to thinner: the pixels of the wider pen are asked for too.
+    for (int clic = 0; clic < 2; ++clic) {
+        const Segmentos::Estilos antes = w_->segmentos().EstilosActuales();
+        registro.pintado = QRegion();
+        Clic(punto.x(), punto.y());
+        QCoreApplication::processEvents();
+        QRegion esperado;
+        for (const auto& [matriz, indice] : cambiados) {
+            QVERIFY(Estilo(matriz, indice) != antes[Segmentos::Posicion(matriz, indice)]);
+            const QRect caja = Caja(w_->segmentos().Elemento(matriz, indice));
+            // Every pixel of the line as wide as a solid pen, on either side of it.
+            QVERIFY(QRegion(caja.adjusted(-1, -1, 1, 1)).subtracted(registro.pintado).isEmpty());
+            esperado += caja.adjusted(-3, -3, 3, 3);
+        }
+        QVERIFY(registro.pintado.subtracted(esperado).isEmpty());
+        if (cambiados.isEmpty() || cambiados.first().first != Matriz::AH)
+            continue;
+        // AH(1) on the screen: two full rows when solid, then one broken row when dashed.
+        const QImage pantalla = w_->screen()->grabWindow(w_->winId()).toImage();
+        const QPoint a = Twips::Punto(940, 840), b = Twips::Punto(1340, 840);
+        int filas = 0, llenas = 0;
+        for (int y = a.y() - 3; y <= a.y() + 3; ++y) {
+            int enFila = 0;
+            for (int x = a.x(); x <= b.x(); ++x)
+                enFila += pantalla.pixelColor(x, y) == tinta;
+            filas += enFila > 0;
+            llenas += enFila == b.x() - a.x() + 1;
+        }
+        const bool continua = Estilo(Matriz::AH, 1) == EstiloLinea::Continua;
+        QCOMPARE(filas, continua ? 2 : 1);
+        QCOMPARE(llenas, continua ? 2 : 0);
+    }
+}
+
 void TstVistasIsometrico::clicFueraDeTodo() {
     Abrir(true);
     Elegir(QStringLiteral("Dibujada"));
-    w_->btnCargar->click();
-    w_->btnComprobar->click();
+    w_->Frame1->btnCargar->click();
+    w_->Frame1->btnComprobar->click();
     QCOMPARE(w_->lblResultado->text(), QStringLiteral("EJERCICIO CORRECTO"));
     QVERIFY(!w_->chkLineasAuxiliares->isHidden());
     const Segmentos::Estilos antes = w_->segmentos().EstilosActuales();
@@ -254,8 +333,8 @@ void TstVistasIsometrico::clicFueraDeTodo() {
 void TstVistasIsometrico::clicEnControlesNoLlega() {
     Abrir(true);
     Elegir(QStringLiteral("Dibujada"));
-    w_->btnCargar->click();
-    w_->btnComprobar->click();
+    w_->Frame1->btnCargar->click();
+    w_->Frame1->btnComprobar->click();
     const QList<std::pair<QWidget*, QPoint>> lugares = {
         {w_->lblResultado, w_->lblResultado->rect().center()},
         {w_->lblFichero, w_->lblFichero->rect().center()},
@@ -274,10 +353,10 @@ void TstVistasIsometrico::clicEnControlesNoLlega() {
 void TstVistasIsometrico::borrar() {
     Abrir(true);
     Elegir(QStringLiteral("Dibujada"));
-    w_->btnCargar->click();
-    w_->btnComprobar->click();
+    w_->Frame1->btnCargar->click();
+    w_->Frame1->btnComprobar->click();
     w_->Check1->setChecked(false);
-    w_->btnBorrar->click();
+    w_->Frame1->btnBorrar->click();
     for (const Segmento& s : w_->segmentos().Todos())
         QCOMPARE(s.estilo, EstiloLinea::Punteada);
     QVERIFY(w_->lblFichero->text().isEmpty());
@@ -287,7 +366,7 @@ void TstVistasIsometrico::borrar() {
     QVERIFY(w_->chkLineasAuxiliares->isChecked());
     // The clearing leaves Check1, the options and the list alone.
     QVERIFY(!w_->Check1->isChecked());
-    QCOMPARE(w_->cboPieza->currentText(), QStringLiteral("Dibujada"));
+    QCOMPARE(w_->Frame1->cboPieza->currentText(), QStringLiteral("Dibujada"));
     // Checking Check1 again changes no segment and brings it back into step.
     w_->Check1->setChecked(true);
     for (const Segmento& s : w_->segmentos().Todos())
@@ -311,33 +390,35 @@ void TstVistasIsometrico::cargarYComprobar() {
     QFETCH(QList<int>, casillas);
     QFETCH(QList<bool>, grupos);
     Abrir(true);
-    const std::array<QCheckBox*, 5> opciones = {w_->chkVistas, w_->chkAlzado, w_->chkPlanta,
-                                                w_->chkPerfil, w_->chkPerspectiva};
+    const std::array<QCheckBox*, 5> opciones = {w_->Frame1->chkVistas, w_->Frame1->chkAlzado,
+                                                w_->Frame1->chkPlanta, w_->Frame1->chkPerfil,
+                                                w_->Frame1->chkPerspectiva};
     for (const int casilla : casillas) {
         if (casilla < 0)
-            w_->chkAlzado->click();
+            w_->Frame1->chkAlzado->click();
         else
             opciones[casilla]->click();
     }
     if (casillas.contains(0))
-        for (QCheckBox* grupo : {w_->chkAlzado, w_->chkPlanta, w_->chkPerfil})
-            QCOMPARE(grupo->isChecked(), casillas.contains(-1) && grupo == w_->chkAlzado);
+        for (QCheckBox* grupo :
+             {w_->Frame1->chkAlzado, w_->Frame1->chkPlanta, w_->Frame1->chkPerfil})
+            QCOMPARE(grupo->isChecked(), casillas.contains(-1) && grupo == w_->Frame1->chkAlzado);
 
     Elegir(QStringLiteral("Dibujada"));
-    w_->btnCargar->click();
+    w_->Frame1->btnCargar->click();
     QVERIFY(dialogos_.vistos.isEmpty());
     const std::optional<Segmentos::Estilos> fichero =
         EjercicioVistas::Leer(Carpeta() + QStringLiteral("Dibujada.txt"));
     QVERIFY(fichero);
     for (int i = 0; i < Segmentos::Total; ++i) {
-        const int grupo = i < 72 ? i / 24 : 3;
+        const int grupo = static_cast<int>(Segmentos::Grupo(i));
         QCOMPARE(w_->segmentos().Todos()[i].estilo,
                  grupos[grupo] ? (*fichero)[i] : EstiloLinea::Punteada);
     }
     QCOMPARE(w_->lblFichero->text(),
              QDir::toNativeSeparators(Carpeta() + QStringLiteral("Dibujada.txt")));
 
-    w_->btnComprobar->click();
+    w_->Frame1->btnComprobar->click();
     const bool todo = !grupos.contains(false);
     QCOMPARE(w_->lblResultado->text(),
              todo ? QStringLiteral("EJERCICIO CORRECTO") : QStringLiteral("EJERCICIO INCORRECTO"));
@@ -370,13 +451,13 @@ void TstVistasIsometrico::ficheroNoValido() {
     f.close();
     Abrir(true);
     Elegir(QStringLiteral("Dibujada"));
-    w_->btnCargar->click();
+    w_->Frame1->btnCargar->click();
     ClicEn(Matriz::AH, 2);
     const Segmentos::Estilos antes = w_->segmentos().EstilosActuales();
     const QString fichero = w_->lblFichero->text();
 
     Elegir(QStringLiteral("Otra"));
-    w_->btnCargar->click();
+    w_->Frame1->btnCargar->click();
     QCOMPARE(dialogos_.vistos.size(), 1);
     QCOMPARE(dialogos_.vistos[0].titulo, QStringLiteral("VISTAS"));
     QCOMPARE(dialogos_.vistos[0].texto, Mensajes::FicheroNoValido);
@@ -385,11 +466,11 @@ void TstVistasIsometrico::ficheroNoValido() {
 
     // A verdict standing from before is taken away.
     Elegir(QStringLiteral("Dibujada"));
-    w_->btnComprobar->click();
+    w_->Frame1->btnComprobar->click();
     QCOMPARE(w_->lblResultado->text(), QStringLiteral("EJERCICIO INCORRECTO"));
-    w_->btnBorrar->click();
+    w_->Frame1->btnBorrar->click();
     Elegir(QStringLiteral("Otra"));
-    w_->btnComprobar->click();
+    w_->Frame1->btnComprobar->click();
     QCOMPARE(dialogos_.Mensajes(), QStringList(2, Mensajes::FicheroNoValido));
     QVERIFY(w_->lblResultado->text().isEmpty());
     QCOMPARE(Fondo(w_->lblResultado), w_->palette().color(QPalette::Window));
@@ -399,19 +480,19 @@ void TstVistasIsometrico::ficheroNoValido() {
 void TstVistasIsometrico::sinNombreONoExiste() {
     Abrir(true);
     Elegir(QStringLiteral("Dibujada"));
-    w_->btnCargar->click();
-    w_->btnComprobar->click();
+    w_->Frame1->btnCargar->click();
+    w_->Frame1->btnComprobar->click();
     const Segmentos::Estilos antes = w_->segmentos().EstilosActuales();
     // No name: nothing at all happens, and the verdict stays.
     Elegir(QString());
-    w_->btnCargar->click();
-    w_->btnComprobar->click();
+    w_->Frame1->btnCargar->click();
+    w_->Frame1->btnComprobar->click();
     QVERIFY(dialogos_.vistos.isEmpty());
     QCOMPARE(w_->lblResultado->text(), QStringLiteral("EJERCICIO CORRECTO"));
     // A name without its file is reported; nothing changes either.
     Elegir(QStringLiteral("Perdida"));
-    w_->btnCargar->click();
-    w_->btnComprobar->click();
+    w_->Frame1->btnCargar->click();
+    w_->Frame1->btnComprobar->click();
     QCOMPARE(dialogos_.Mensajes(), QStringList(2, Mensajes::FicheroNoExiste));
     QCOMPARE(dialogos_.vistos[0].titulo, QStringLiteral("VISTAS"));
     QCOMPARE(w_->lblResultado->text(), QStringLiteral("EJERCICIO CORRECTO"));
@@ -456,34 +537,35 @@ void TstVistasIsometrico::rondaDelProfesor() {
     QCOMPARE(Estilo(Matriz::PH, 12), EstiloLinea::Discontinua);
 
     dialogos_.entradas.enqueue(QStringLiteral("Pieza nueva"));
-    w_->btnGuardar->click();
+    w_->Frame1->btnGuardar->click();
     QCOMPARE(dialogos_.Mensajes(), QStringList{Mensajes::FicheroCreado});
     QCOMPARE(EjercicioVistas::Leer(Carpeta() + QStringLiteral("Pieza nueva.txt")).value(), dibujo);
     // After the save the list is read again and the grids are cleared.
-    QCOMPARE(w_->cboPieza->count(), 3);
-    QCOMPARE(w_->cboPieza->itemText(2), QStringLiteral("Pieza nueva"));
+    QCOMPARE(w_->Frame1->cboPieza->count(), 3);
+    QCOMPARE(w_->Frame1->cboPieza->itemText(2), QStringLiteral("Pieza nueva"));
     for (const Segmento& s : w_->segmentos().Todos())
         QCOMPARE(s.estilo, EstiloLinea::Punteada);
 
     // The arrows overlap "Cargar vistas"; a press on the middle of ">" is the arrow's.
-    const QPoint flecha = w_->btnMover[1]->mapTo(w_.get(), w_->btnMover[1]->rect().center());
+    const QPoint flecha =
+        w_->Frame1->btnMover[1]->mapTo(w_.get(), w_->Frame1->btnMover[1]->rect().center());
     for (int i = 0; i < 3; ++i)
         QTest::mouseClick(w_->windowHandle(), Qt::LeftButton, {}, flecha);
-    QVERIFY(w_->chkVistas->isChecked());
-    QCOMPARE(w_->cboPieza->currentText(), QStringLiteral("Pieza nueva"));
-    w_->chkVistas->click();
-    w_->btnCargar->click();
+    QVERIFY(w_->Frame1->chkVistas->isChecked());
+    QCOMPARE(w_->Frame1->cboPieza->currentText(), QStringLiteral("Pieza nueva"));
+    w_->Frame1->chkVistas->click();
+    w_->Frame1->btnCargar->click();
     for (const auto& [matriz, indice] : perspectiva)
         QCOMPARE(Estilo(matriz, indice), EstiloLinea::Continua);
     QCOMPARE(Estilo(Matriz::AH, 1), EstiloLinea::Punteada);
-    w_->btnComprobar->click();
+    w_->Frame1->btnComprobar->click();
     QCOMPARE(w_->lblResultado->text(), QStringLiteral("EJERCICIO INCORRECTO"));
 
     for (const auto& [matriz, indice] : vistas)
         ClicEn(matriz, indice);
     QVERIFY(w_->lblResultado->text().isEmpty());
     ClicEn(Matriz::PH, 12);
-    w_->btnComprobar->click();
+    w_->Frame1->btnComprobar->click();
     QCOMPARE(w_->lblResultado->text(), QStringLiteral("EJERCICIO CORRECTO"));
     QCOMPARE(Fondo(w_->lblResultado), QColor(0, 255, 0));
     QVERIFY(!w_->chkLineasAuxiliares->isHidden());
@@ -491,7 +573,7 @@ void TstVistasIsometrico::rondaDelProfesor() {
     w_->chkLineasAuxiliares->click();
     QCOMPARE(Estilo(Matriz::AH, 2), EstiloLinea::Transparente);
     QCOMPARE(Estilo(Matriz::PH, 12), EstiloLinea::Discontinua);
-    w_->btnComprobar->click();
+    w_->Frame1->btnComprobar->click();
     QCOMPARE(w_->lblResultado->text(), QStringLiteral("EJERCICIO INCORRECTO"));
     QCOMPARE(Fondo(w_->lblResultado), QColor(255, 0, 0));
     // The box stays where it was; a click on the surface brings the lines back and hides it.
@@ -502,9 +584,9 @@ void TstVistasIsometrico::rondaDelProfesor() {
 
     // Deleting it takes it off the list and clears the window.
     dialogos_.respuestas.enqueue(true);
-    w_->btnEliminar->click();
+    w_->Frame1->btnEliminar->click();
     QVERIFY(!QFile::exists(Carpeta() + QStringLiteral("Pieza nueva.txt")));
-    QCOMPARE(w_->cboPieza->count(), 2);
+    QCOMPARE(w_->Frame1->cboPieza->count(), 2);
     QVERIFY(w_->lblFichero->text().isEmpty());
     for (const Segmento& s : w_->segmentos().Todos())
         QCOMPARE(s.estilo, EstiloLinea::Punteada);

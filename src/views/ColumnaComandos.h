@@ -1,0 +1,75 @@
+#pragma once
+
+#include "catalogue/OperacionesCatalogo.h"
+#include "views/EjercicioVistas.h"
+
+#include <QGroupBox>
+#include <QStringList>
+#include <array>
+#include <functional>
+#include <memory>
+
+class Dialogos;
+class LineaControl;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+// What a views window gives its command column; everything else the column does alike in
+// every window.
+struct PasosColumna {
+    QString titulo;                       // the window's caption, title of every message
+    QString carpeta;                      // the exercise folder, ending in a separator
+    bool modoProfesor = false;            // the student edition hides saving, deleting and printing
+    std::function<void()> LimpiarVentana; // "Borrar"; also after every save and delete
+    std::function<QStringList()> EscribirContenido; // the lines of the exercise file to save
+    std::function<void(const QString&)> Cargar;     // reads the exercise at the chosen path
+    std::function<void(const QString&)> Comprobar;  // checks the drawing against it
+    std::function<void()> Imprimir; // without one, "Imprimir" is shown disabled and does nothing
+};
+
+// Frame1 of the views windows: the exercise list with its arrows, the five load options, the
+// commands, and the states of the window's verdict label. It stands at the same designed place
+// in every views window.
+class ColumnaComandos : public QGroupBox {
+    Q_OBJECT
+public:
+    // The verdict label is the window's own (each window has it elsewhere); the column only
+    // gives it its texts and colours.
+    ColumnaComandos(QWidget& ventana, QLabel& lblResultado, Dialogos& dialogos, PasosColumna pasos);
+    ~ColumnaComandos() override;
+
+    QComboBox* cboPieza = nullptr;
+    std::array<QPushButton*, 2> btnMover{};
+    QCheckBox* chkVistas = nullptr;
+    QCheckBox* chkAlzado = nullptr;
+    QCheckBox* chkPlanta = nullptr;
+    QCheckBox* chkPerfil = nullptr;
+    QCheckBox* chkPerspectiva = nullptr;
+    QPushButton* btnCargar = nullptr;
+    QPushButton* btnComprobar = nullptr;
+    QPushButton* btnBorrar = nullptr;
+    LineaControl* Line1 = nullptr;
+    QPushButton* btnGuardar = nullptr;
+    QPushButton* btnEliminar = nullptr;
+    LineaControl* Line2 = nullptr;
+    QPushButton* btnImprimir = nullptr;
+    LineaControl* Line3 = nullptr;
+    QPushButton* btnSalir = nullptr;
+
+    OperacionesCatalogo& catalogo() { return *catalogo_; }
+    // Refills the list from the catalogue; the last step of a window's load.
+    void CargarLista();
+    // The five load boxes as they stand.
+    EjercicioVistas::OpcionesCarga Opciones() const;
+    // Empty on the window's colour, correct on green, incorrect on red.
+    void MostrarVeredicto(EjercicioVistas::Veredicto veredicto);
+
+private:
+    void chkVistas_Click();
+
+    QLabel& lblResultado_;
+    PasosColumna pasos_;
+    std::unique_ptr<OperacionesCatalogo> catalogo_;
+};

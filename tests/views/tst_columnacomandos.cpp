@@ -1,0 +1,176 @@
+#include "common/DialogosGuion.h"
+#include "toolkit/Controles.h"
+#include "toolkit/Mensajes.h"
+#include "toolkit/TextoFichero.h"
+#include "views/ColumnaComandos.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+Q_DECLARE_METATYPE(EjercicioVistas::Veredicto)
+
+// The command column on a bare window, with steps that note what the column asked of them. The
+// second window of the views exercise gives no print step, the first one does.
+class TstColumnaComandos : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void veredictos_data();
+    void veredictos();
+    void imprimir_data();
+    void imprimir();
+    void cargarYComprobar_data();
+    void cargarYComprobar();
+    void salirCierraLaVentana();
+
+private:
+    void Abrir(bool profesor, bool imprime);
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    DialogosGuion dialogos_;
+    std::unique_ptr<QWidget> ventana_;
+    QLabel* lblResultado_ = nullptr;
+    ColumnaComandos* columna_ = nullptr;
+    QStringList pedidos_; // "cargar <path>", "comprobar <path>", "imprimir", "limpiar"
+};
+
+void TstColumnaComandos::init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("isometrico02")));
+    const QString carpeta = dir_->filePath(QStringLiteral("isometrico02/"));
+    QVERIFY(TextoFichero::EscribirLineas(carpeta + QStringLiteral("Piezas.txt"),
+                                         {QStringLiteral("Hay"), QStringLiteral("Perdida")}));
+    QVERIFY(TextoFichero::EscribirLineas(carpeta + QStringLiteral("Hay.txt"), {"3"}));
+    dialogos_ = DialogosGuion();
+    pedidos_.clear();
+}
+
+void TstColumnaComandos::cleanup() {
+    ventana_.reset();
+    dir_.reset();
+}
+
+void TstColumnaComandos::Abrir(bool profesor, bool imprime) {
+    ventana_ = std::make_unique<QWidget>();
+    lblResultado_ = new QLabel(ventana_.get());
+    PasosColumna pasos{
+        QStringLiteral("VISTAS 2"),
+        dir_->filePath(QStringLiteral("isometrico02/")),
+        profesor,
+        [this] { pedidos_.append(QStringLiteral("limpiar")); },
+        [] { return QStringList{}; },
+        [this](const QString& ruta) { pedidos_.append(QStringLiteral("cargar ") + ruta); },
+        [this](const QString& ruta) { pedidos_.append(QStringLiteral("comprobar ") + ruta); },
+        {}};
+    if (imprime)
+        pasos.Imprimir = [this] { pedidos_.append(QStringLiteral("imprimir")); };
+    columna_ = new ColumnaComandos(*ventana_, *lblResultado_, dialogos_, std::move(pasos));
+    columna_->CargarLista();
+    ventana_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(ventana_.get()));
+}
+
+void TstColumnaComandos::veredictos_data() {
+    QTest::addColumn<EjercicioVistas::Veredicto>("veredicto");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QColor>("fondo"); // invalid: the window's own colour
+    using V = EjercicioVistas::Veredicto;
+    QTest::newRow("correct") << V::Correcto << "EJERCICIO CORRECTO" << QColor(0, 255, 0);
+    QTest::newRow("incorrect") << V::Incorrecto << "EJERCICIO INCORRECTO" << QColor(255, 0, 0);
+    QTest::newRow("strokes differ")
+        << V::Incorrecto2 << "EJERCICIO INCORRECTO 2" << QColor(255, 0, 0);
+    QTest::newRow("none") << V::Ninguno << QString() << QColor();
+}
+
+// Each verdict replaces the one before, wherever the window has put its label.
+void TstColumnaComandos::veredictos() {
+    QFETCH(EjercicioVistas::Veredicto, veredicto);
+    QFETCH(QString, texto);
+    QFETCH(QColor, fondo);
+    Abrir(true, true);
+    QPalette propia = ventana_->palette();
+    propia.setColor(QPalette::Window, QColor(10, 20, 30));
+    ventana_->setPalette(propia);
+    for (const auto antes :
+         {EjercicioVistas::Veredicto::Correcto, EjercicioVistas::Veredicto::Incorrecto2}) {
+        columna_->MostrarVeredicto(antes);
+        columna_->MostrarVeredicto(veredicto);
+        QCOMPARE(lblResultado_->text(), texto);
+        QCOMPARE(lblResultado_->palette().color(QPalette::Window),
+                 fondo.isValid() ? fondo : QColor(10, 20, 30));
+        QVERIFY(lblResultado_->autoFillBackground());
+    }
+}
+
+void TstColumnaComandos::imprimir_data() {
+    QTest::addColumn<bool>("profesor");
+    QTest::addColumn<bool>("imprime");
+    QTest::newRow("teacher, a window that prints") << true << true;
+    QTest::newRow("teacher, a window that does not") << true << false;
+    QTest::newRow("student") << false << true;
+}
+
+// "Imprimir" runs the window's print step; without one it is there but disabled. The student
+// edition hides it with saving, deleting and their separator, and nothing moves.
+void TstColumnaComandos::imprimir() {
+    QFETCH(bool, profesor);
+    QFETCH(bool, imprime);
+    Abrir(profesor, imprime);
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             columna_->btnGuardar, columna_->btnEliminar, columna_->Line2, columna_->btnImprimir})
+        QCOMPARE(control->isVisible(), profesor);
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{columna_->Line1, columna_->Line3, columna_->btnSalir})
+        QVERIFY(control->isVisible());
+    QCOMPARE(columna_->btnImprimir->isEnabled(), imprime);
+    columna_->btnImprimir->click();
+    QCOMPARE(pedidos_, imprime ? QStringList{"imprimir"} : QStringList{});
+}
+
+void TstColumnaComandos::cargarYComprobar_data() {
+    QTest::addColumn<QString>("boton");
+    QTest::addColumn<QString>("nombre");
+    QTest::addColumn<bool>("llega"); // the window's step is given the path
+    QTest::addColumn<QStringList>("mensajes");
+    for (const QString& boton : {QStringLiteral("cargar"), QStringLiteral("comprobar")}) {
+        QTest::addRow("%s, listed", qPrintable(boton)) << boton << "Hay" << true << QStringList{};
+        QTest::addRow("%s, no name", qPrintable(boton))
+            << boton << QString() << false << QStringList{};
+        QTest::addRow("%s, file missing", qPrintable(boton))
+            << boton << "Perdida" << false << QStringList{Mensajes::FicheroNoExiste};
+    }
+}
+
+// Both buttons take the name in the list and give the window the exercise's path, or stop.
+void TstColumnaComandos::cargarYComprobar() {
+    QFETCH(QString, boton);
+    QFETCH(QString, nombre);
+    QFETCH(bool, llega);
+    QFETCH(QStringList, mensajes);
+    Abrir(false, false);
+    QCOMPARE(columna_->cboPieza->count(), 2);
+    columna_->cboPieza->setEditText(nombre);
+    QTest::mouseClick(boton == u"cargar" ? columna_->btnCargar : columna_->btnComprobar,
+                      Qt::LeftButton);
+    const QString ruta = dir_->filePath(QStringLiteral("isometrico02/Hay.txt"));
+    QCOMPARE(pedidos_, llega ? QStringList{boton + u' ' + ruta} : QStringList{});
+    QCOMPARE(dialogos_.Mensajes(), mensajes);
+    for (const DialogosGuion::Visto& visto : dialogos_.vistos)
+        QCOMPARE(visto.titulo, QStringLiteral("VISTAS 2"));
+}
+
+void TstColumnaComandos::salirCierraLaVentana() {
+    Abrir(true, false);
+    QTest::mouseClick(columna_->btnSalir, Qt::LeftButton);
+    QVERIFY(!ventana_->isVisible());
+}
+
+QTEST_MAIN(TstColumnaComandos)
+#include "tst_columnacomandos.moc"
