@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -133,19 +134,37 @@ void TstPrincipal::reabrirEmpiezaDeNuevo() {
     menu.Abierta(4)->close();
 }
 
+// The dialog that is up: the modal one, or else any dialog shown at all, so that one that
+// came up without modality can still be closed.
+QDialog* CajaAbierta() {
+    if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+        return modal;
+    for (QWidget* ventana : QApplication::topLevelWidgets())
+        if (auto* caja = qobject_cast<QDialog*>(ventana); caja && caja->isVisible())
+            return caja;
+    return nullptr;
+}
+
 void TstPrincipal::dialogosReales() {
     DialogosQt dialogos;
     QStringList vistos;
-    // Answers the next modal dialog with the button whose text is given, noting what it showed.
+    // Answers the next dialog with the button whose text is given, noting what it showed. A
+    // dialog that is not modal or lacks the button is noted as such and closed all the same, so
+    // the comparison below fails instead of the test waiting for ever.
     const auto responder = [&](const QString& boton) {
         QTimer::singleShot(0, [&vistos, boton] {
-            QWidget* caja = QApplication::activeModalWidget();
-            QVERIFY(caja);
+            QDialog* caja = CajaAbierta();
+            if (!caja) {
+                vistos.append(QStringLiteral("no dialog"));
+                return;
+            }
             QStringList textos;
             for (QAbstractButton* b : caja->findChildren<QAbstractButton*>())
                 textos.append(b->text().remove(u'&'));
             textos.sort();
-            vistos.append(caja->windowTitle() + u'|' + textos.join(u','));
+            const bool modal = caja == QApplication::activeModalWidget();
+            vistos.append((modal ? QString() : QStringLiteral("not modal: ")) +
+                          caja->windowTitle() + u'|' + textos.join(u','));
             for (QAbstractButton* b : caja->findChildren<QAbstractButton*>())
                 if (b->text().remove(u'&') == boton) {
                     if (auto* linea = caja->findChild<QLineEdit*>())
@@ -153,7 +172,8 @@ void TstPrincipal::dialogosReales() {
                     b->click();
                     return;
                 }
-            QFAIL("button not found");
+            vistos.append(QStringLiteral("no button ") + boton);
+            caja->reject();
         });
     };
     responder("Aceptar");
