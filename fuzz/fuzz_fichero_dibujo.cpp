@@ -1,0 +1,23 @@
+#include "drawing/FicheroDibujo.h"
+#include "fuzz/Exigir.h"
+#include "toolkit/TextoFichero.h"
+
+// A drawing accepted from any bytes is written as 650 lines that read back; after one round
+// the text and the drawing no longer change (decimals keep seven digits, so the first writing
+// may round them once).
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
+    const QStringList lineas =
+        TextoFichero::PartirLineas(TextoFichero::Decodificar(Entrada(datos, tamano)));
+    const std::optional<Dibujo> dibujo = FicheroDibujo::Interpretar(lineas);
+    if (!dibujo)
+        return 0;
+    const QStringList escritas = FicheroDibujo::Escribir(*dibujo);
+    EXIGIR(escritas.size() == FicheroDibujo::NumeroLineas);
+    const std::optional<Dibujo> releido = FicheroDibujo::Interpretar(
+        TextoFichero::PartirLineas(TextoFichero::Decodificar(TextoFichero::Componer(escritas))));
+    EXIGIR(releido.has_value());
+    const QStringList otraVez = FicheroDibujo::Escribir(*releido);
+    EXIGIR(otraVez == escritas);
+    EXIGIR(FicheroDibujo::Interpretar(otraVez) == releido);
+    return 0;
+}
