@@ -2,6 +2,8 @@
 
 #include "toolkit/TextoFichero.h"
 #include "views/EjercicioVistas.h"
+#include "views2/EjercicioVistas2.h"
+#include "views2/TableroVistas2.h"
 
 #include <QLineF>
 #include <optional>
@@ -170,33 +172,120 @@ Segmentos::Estilos Estilos(const Bloque& bloque) {
     return estilos;
 }
 
-QList<Pieza> Muestras() {
-    return {
-        // Three steps coming down towards the front.
-        {QStringLiteral("Pieza 1"), Bloque([](int x, int, int z) {
-             return z == 0 || (z == 1 && x <= 1) || (z == 2 && x == 0);
-         })},
-        // A block with a notch at the back of its top, hidden from the front and the left.
-        {QStringLiteral("Pieza 2"),
-         Bloque([](int x, int y, int z) { return !(x == 0 && y == 1 && z == 2); })},
-        // An L-shaped section: a base and a wall on the left.
-        {QStringLiteral("Pieza 3"), Bloque([](int, int y, int z) { return z == 0 || y == 0; })},
-        // A bridge: a tunnel from front to back along the bottom middle.
-        {QStringLiteral("Pieza 4"), Bloque([](int, int y, int z) { return !(y == 1 && z == 0); })},
+std::optional<ListaTrazos> Trazos(const Segmentos::Estilos& estilos) {
+    // The board of the point-joining window, whose grids stand lower than the views window's.
+    const Segmentos segmentos(TableroVistas2::Desplazamiento);
+    // Every segment that a stroke runs along, each pointing right (or down when vertical), so
+    // that the next segment of a straight run starts where it ends and points the same way.
+    struct Tramo {
+        QPointF desde, hasta;
+        EstiloLinea estilo;
     };
+    QList<Tramo> tramos;
+    for (int i = 0; i < Segmentos::Total; ++i) {
+        const EstiloLinea estilo = estilos[i];
+        const bool perspectiva = Segmentos::Grupo(i) == Grupo::Perspectiva;
+        if (estilo != EstiloLinea::Continua && (perspectiva || estilo != EstiloLinea::Discontinua))
+            continue;
+        QPointF desde = segmentos.Todos()[i].desde, hasta = segmentos.Todos()[i].hasta;
+        if (desde.x() > hasta.x() || (desde.x() == hasta.x() && desde.y() > hasta.y()))
+            std::swap(desde, hasta);
+        tramos.append({desde, hasta, estilo});
+    }
+    const auto marca = [](QPointF nodo) {
+        for (int k = 0; k < Puntos::Cantidad; ++k)
+            if (QLineF(Puntos::CentroPunto(k), nodo).length() < 20)
+                return k;
+        return -1;
+    };
+    ListaTrazos trazos;
+    std::vector<bool> usado(tramos.size(), false);
+    for (qsizetype i = 0; i < tramos.size(); ++i) {
+        if (usado[i])
+            continue;
+        usado[i] = true;
+        const QPointF paso = tramos[i].hasta - tramos[i].desde;
+        QPointF inicio = tramos[i].desde, fin = tramos[i].hasta;
+        // Grows the run at both ends while a segment of the same style carries it straight on.
+        for (bool crece = true; crece;) {
+            crece = false;
+            for (qsizetype j = 0; j < tramos.size(); ++j) {
+                if (usado[j] || tramos[j].estilo != tramos[i].estilo ||
+                    tramos[j].hasta - tramos[j].desde != paso)
+                    continue;
+                if (tramos[j].desde == fin)
+                    fin = tramos[j].hasta;
+                else if (tramos[j].hasta == inicio)
+                    inicio = tramos[j].desde;
+                else
+                    continue;
+                usado[j] = crece = true;
+            }
+        }
+        const int slot = trazos.PrimeroLibre();
+        if (slot < 0)
+            return std::nullopt;
+        // The centres of the marks lie 7.5 twips right of and below the nodes.
+        const QPointF centro(7.5, 7.5);
+        trazos(slot) = {static_cast<std::int16_t>(marca(inicio + centro)),
+                        static_cast<std::int16_t>(marca(fin + centro)), 2, 1};
+    }
+    return trazos;
 }
 
-bool Generar(const QString& carpeta) {
-    QStringList nombres;
-    for (const Pieza& pieza : Muestras()) {
+std::optional<QList<Pieza>> LeerPiezas(const QString& ruta, QString* error) {
+    const auto fallo = [error](const QString& motivo) {
+        if (error)
+            *error = motivo;
+        return std::nullopt;
+    };
+    const std::optional<QStringList> lineas = TextoFichero::LeerLineas(ruta);
+    if (!lineas)
+        return fallo(ruta + QStringLiteral(": cannot be read"));
+    QList<Pieza> piezas;
+    for (qsizetype n = 0; n < lineas->size(); ++n) {
+        const QString linea = lineas->at(n).trimmed();
+        if (linea.isEmpty() || linea.startsWith(u'#'))
+            continue;
+        const qsizetype dosPuntos = linea.indexOf(u':');
+        const QString nombre = linea.left(dosPuntos).trimmed();
+        QString celdas = linea.mid(dosPuntos + 1);
+        celdas.remove(u' ').remove(u'/');
+        if (dosPuntos < 0 || nombre.isEmpty() || celdas.size() != 27 ||
+            celdas.count(u'#') + celdas.count(u'.') != 27)
+            return fallo(
+                QStringLiteral("%1:%2: not NAME: 27 cells of # and .").arg(ruta).arg(n + 1));
+        piezas.append({nombre, Bloque([&celdas](int x, int y, int z) {
+                           return celdas[(z * 3 + x) * 3 + y] == u'#';
+                       })});
+    }
+    return piezas;
+}
+
+bool Generar(const QList<Pieza>& piezas, const QString& carpetaVistas,
+             const QString& carpetaPuntos) {
+    QStringList vistas, puntos;
+    for (const Pieza& pieza : piezas) {
+        const Segmentos::Estilos estilos = Estilos(pieza.bloque);
         Segmentos segmentos;
-        EjercicioVistas::Cargar(segmentos, Estilos(pieza.bloque), {});
-        if (!TextoFichero::EscribirLineas(carpeta + pieza.nombre + QStringLiteral(".txt"),
+        EjercicioVistas::Cargar(segmentos, estilos, {});
+        const QString fichero = pieza.nombre + QStringLiteral(".txt");
+        if (!TextoFichero::EscribirLineas(carpetaVistas + fichero,
                                           EjercicioVistas::Escribir(segmentos)))
             return false;
-        nombres.append(pieza.nombre);
+        vistas.append(pieza.nombre);
+        // The segments of the point-joining exercise are its auxiliary lines: all dotted, so the
+        // pupil's work is in the strokes alone.
+        const std::optional<ListaTrazos> trazos = Trazos(estilos);
+        if (!trazos)
+            continue;
+        if (!TextoFichero::EscribirLineas(carpetaPuntos + fichero,
+                                          EjercicioVistas2::Escribir(Segmentos(), *trazos)))
+            return false;
+        puntos.append(pieza.nombre);
     }
-    return TextoFichero::EscribirLineas(carpeta + QStringLiteral("Piezas.txt"), nombres);
+    return TextoFichero::EscribirLineas(carpetaVistas + QStringLiteral("Piezas.txt"), vistas) &&
+           TextoFichero::EscribirLineas(carpetaPuntos + QStringLiteral("Piezas.txt"), puntos);
 }
 
 } // namespace GeneradorPiezas

@@ -1,4 +1,5 @@
-// generar_isometrico FOLDER: writes the sample exercises of the views window and their list.
+// generar_isometrico PIECES DATA: writes the views exercises of the pieces listed in PIECES into
+// DATA/isometrico and their point-joining exercises into DATA/isometrico02, each with its list.
 #include "generar_isometrico/GeneradorPiezas.h"
 
 #include <QCoreApplication>
@@ -8,13 +9,23 @@
 int main(int argc, char** argv) {
     QCoreApplication aplicacion(argc, argv);
     const QStringList argumentos = QCoreApplication::arguments();
-    if (argumentos.size() != 2) {
-        std::fprintf(stderr, "usage: generar_isometrico FOLDER\n");
+    if (argumentos.size() != 3) {
+        std::fprintf(stderr, "usage: generar_isometrico PIECES DATA\n");
         return 2;
     }
-    const QString carpeta = QDir(argumentos[1]).absolutePath() + u'/';
-    if (!GeneradorPiezas::Generar(carpeta)) {
-        std::fprintf(stderr, "could not write into %s\n", qPrintable(carpeta));
+    QString error;
+    const std::optional<QList<GeneradorPiezas::Pieza>> piezas =
+        GeneradorPiezas::LeerPiezas(argumentos[1], &error);
+    if (!piezas) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    const QDir datos(argumentos[2]);
+    if (!datos.mkpath(QStringLiteral("isometrico")) ||
+        !datos.mkpath(QStringLiteral("isometrico02")) ||
+        !GeneradorPiezas::Generar(*piezas, datos.absoluteFilePath(QStringLiteral("isometrico/")),
+                                  datos.absoluteFilePath(QStringLiteral("isometrico02/")))) {
+        std::fprintf(stderr, "could not write into %s\n", qPrintable(datos.absolutePath()));
         return 1;
     }
     return 0;
