@@ -5,7 +5,12 @@
 #include "toolkit/Dialogos.h"
 #include "views/frmVistasIsometrico.h"
 
+#include "toolkit/Mensajes.h"
+#include "toolkit/basBasico.h"
+
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -18,16 +23,33 @@ void CargarTraducciones(QCoreApplication& aplicacion) {
         QCoreApplication::installTranslator(traductor);
 }
 
+QString CarpetaDatos(const QStringList& argumentos) {
+    QString carpeta = qEnvironmentVariable("KALDOVIA_DATOS");
+    for (qsizetype i = 1; i < argumentos.size(); ++i) {
+        if (argumentos[i] == u"--datos" && i + 1 < argumentos.size())
+            carpeta = argumentos[++i];
+        else if (argumentos[i].startsWith(u"--datos="))
+            carpeta = argumentos[i].mid(8);
+    }
+    if (carpeta.isEmpty())
+        return basBasico::CarpetaPrograma();
+    return QDir(carpeta).absolutePath() + u'/';
+}
+
 int Main(int argc, char** argv, bool modoProfesor) {
     QApplication aplicacion(argc, argv);
     QApplication::setApplicationName(QStringLiteral("KALDOVIA"));
     CargarTraducciones(aplicacion);
 
     DialogosQt dialogos;
+    const QString datos = CarpetaDatos(QCoreApplication::arguments());
+    if (!QFileInfo(datos).isDir())
+        dialogos.Mensaje(QStringLiteral("KALDOVIA"), Mensajes::SinCarpetaDatos + datos);
     std::map<int, EntradaMenu> entradas;
-    entradas[0] = {
-        [&dialogos, modoProfesor] { return new frmVistasIsometrico(dialogos, modoProfesor); },
-        true};
+    entradas[0] = {[&dialogos, modoProfesor, datos] {
+                       return new frmVistasIsometrico(dialogos, modoProfesor, datos);
+                   },
+                   true};
     entradas[4] = {[&dialogos] { return new frmPerspectivas(dialogos); }, false};
     auto* menu = new frmPrincipal(std::move(entradas), modoProfesor);
     menu->setAttribute(Qt::WA_DeleteOnClose);

@@ -18,6 +18,7 @@ inline const QString FicheroNoValido =
     QStringLiteral("EL FICHERO NO TIENE UN FORMATO VALIDO O NO SE PUEDE LEER");
 inline const QString NoSePuedeGuardar = QStringLiteral("NO SE HA PODIDO GUARDAR EL FICHERO");
 inline const QString NoSePuedeEliminar = QStringLiteral("NO SE HA PODIDO ELIMINAR EL FICHERO");
+inline const QString SinCarpetaDatos = QStringLiteral("NO SE ENCUENTRA LA CARPETA DE DATOS: ");
 inline const QString NombreNoValido =
     QStringLiteral("NOMBRE DE FICHERO NO VALIDO: NO PUEDE SER . NI .. NI CONTENER "
                    "\\ / : * ? \" < > | NI CARACTERES ESPECIALES");

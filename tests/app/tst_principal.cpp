@@ -25,6 +25,8 @@ private slots:
     void salirDejaAbiertaLaNoModal();
     void reabrirEmpiezaDeNuevo();
     void dialogosReales();
+    void carpetaDatos_data();
+    void carpetaDatos();
 
 private:
     // A stand-in exercise window that counts how often one was made.
@@ -188,6 +190,32 @@ void TstPrincipal::dialogosReales() {
     QCOMPARE(dialogos.Entrada("VISTAS", "Introduzca el nombre del fichero", ""), QString());
     QCOMPARE(vistos, QStringList({"VISTAS|Aceptar", u"VISTAS|No,Sí"_qs, u"VISTAS|No,Sí"_qs,
                                   "VISTAS|Aceptar,Cancelar", "VISTAS|Aceptar,Cancelar"}));
+}
+
+void TstPrincipal::carpetaDatos_data() {
+    QTest::addColumn<QStringList>("argumentos");
+    QTest::addColumn<QByteArray>("entorno");
+    QTest::addColumn<QString>("carpeta");
+    const QString programa = QCoreApplication::applicationDirPath() + u'/';
+    QTest::newRow("junto al programa") << QStringList{"kaldovia"} << QByteArray() << programa;
+    QTest::newRow("opcion") << QStringList{"kaldovia", "--datos", "/srv/clase"} << QByteArray()
+                            << "/srv/clase/";
+    QTest::newRow("opcion con igual")
+        << QStringList{"kaldovia", "--datos=/srv/clase/"} << QByteArray() << "/srv/clase/";
+    QTest::newRow("variable") << QStringList{"kaldovia"} << QByteArray("/srv/red") << "/srv/red/";
+    QTest::newRow("la opcion manda") << QStringList{"kaldovia", "--datos", "/srv/clase"}
+                                     << QByteArray("/srv/red") << "/srv/clase/";
+    QTest::newRow("opcion sin carpeta")
+        << QStringList{"kaldovia", "--datos"} << QByteArray() << programa;
+}
+
+void TstPrincipal::carpetaDatos() {
+    QFETCH(QStringList, argumentos);
+    QFETCH(QByteArray, entorno);
+    QFETCH(QString, carpeta);
+    qputenv("KALDOVIA_DATOS", entorno);
+    QCOMPARE(basVistas::CarpetaDatos(argumentos), carpeta);
+    qunsetenv("KALDOVIA_DATOS");
 }
 
 QTEST_MAIN(TstPrincipal)
