@@ -1,0 +1,81 @@
+#include "common/DialogosGuion.h"
+#include "toolkit/TextoFichero.h"
+#include "toolkit/Twips.h"
+#include "views/ColumnaComandos.h"
+#include "views/EjercicioVistas.h"
+#include "views/frmVistasIsometrico.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+// The exercises shipped with the program, opened in their windows as a pupil would.
+class TstDatos : public QObject {
+    Q_OBJECT
+private slots:
+    void vistasCorrectas();
+    void vistasDibujadasAMano();
+};
+
+namespace {
+
+const QString Datos = QStringLiteral(KALDOVIA_DATOS "/");
+
+QStringList Lista(const QString& carpeta) {
+    return TextoFichero::LeerLineas(Datos + carpeta + QStringLiteral("/Piezas.txt"))
+        .value_or(QStringList());
+}
+
+} // namespace
+
+// Every shipped views exercise loads whole and checks correct as loaded.
+void TstDatos::vistasCorrectas() {
+    DialogosGuion dialogos;
+    frmVistasIsometrico ventana(dialogos, false, Datos);
+    const QStringList nombres = Lista("isometrico");
+    QVERIFY(nombres.size() >= 12);
+    for (const QString& nombre : nombres) {
+        ventana.Frame1->cboPieza->setCurrentText(nombre);
+        ventana.Frame1->btnCargar->click();
+        ventana.Frame1->btnComprobar->click();
+        QVERIFY2(ventana.lblResultado->text() == u"EJERCICIO CORRECTO", qPrintable(nombre));
+    }
+    QVERIFY(dialogos.vistos.isEmpty());
+}
+
+// With only the perspective loaded, clicking each view segment to its style (once for solid,
+// twice for dashed) and checking gives "EJERCICIO CORRECTO".
+void TstDatos::vistasDibujadasAMano() {
+    DialogosGuion dialogos;
+    frmVistasIsometrico ventana(dialogos, false, Datos);
+    ventana.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ventana));
+    const QString nombre = QStringLiteral("06 Escalera");
+    const std::optional<Segmentos::Estilos> estilos =
+        EjercicioVistas::Leer(Datos + QStringLiteral("isometrico/") + nombre + ".txt");
+    QVERIFY(estilos);
+    ventana.Frame1->cboPieza->setCurrentText(nombre);
+    ventana.Frame1->chkVistas->setChecked(false);
+    ventana.Frame1->btnCargar->click();
+    ventana.Frame1->btnComprobar->click();
+    QCOMPARE(ventana.lblResultado->text(), QStringLiteral("EJERCICIO INCORRECTO"));
+    for (int i = 0; i < Segmentos::Total; ++i) {
+        if (Segmentos::Grupo(i) == Grupo::Perspectiva)
+            continue;
+        const Segmento& s = ventana.segmentos().Todos()[i];
+        const int clics = (*estilos)[i] == EstiloLinea::Continua      ? 1
+                          : (*estilos)[i] == EstiloLinea::Discontinua ? 2
+                                                                      : 0;
+        const QPointF medio = (s.desde + s.hasta) / 2;
+        for (int c = 0; c < clics; ++c)
+            QTest::mouseClick(ventana.windowHandle(), Qt::LeftButton, {},
+                              Twips::Punto(medio.x(), medio.y()));
+    }
+    ventana.Frame1->btnComprobar->click();
+    QCOMPARE(ventana.lblResultado->text(), QStringLiteral("EJERCICIO CORRECTO"));
+}
+
+QTEST_MAIN(TstDatos)
+#include "tst_datos.moc"
