@@ -63,4 +63,14 @@ QPointF CentroPunto(int k) {
     return QPointF(x, y);
 }
 
+int PuntoEn(QPointF punto) {
+    for (int k = 0; k < Cantidad; ++k) {
+        const QRectF r = RectanguloPunto(k);
+        if (punto.x() >= r.left() && punto.x() < r.right() && punto.y() >= r.top() &&
+            punto.y() < r.bottom())
+            return k;
+    }
+    return -1;
+}
+
 } // namespace Puntos

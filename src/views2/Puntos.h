@@ -26,4 +26,8 @@ QRectF RectanguloPunto(int k);
 // which is 7.5 right of and below a node of the segment grids.
 QPointF CentroPunto(int k);
 
+// The mark whose square holds a point, left and top edges included, right and bottom edges
+// not, so a pixel belongs to at most one mark; -1 when the point lies on none.
+int PuntoEn(QPointF punto);
+
 } // namespace Puntos

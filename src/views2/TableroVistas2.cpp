@@ -73,9 +73,9 @@ void TableroVistas2::PulsarSuperficie(QPointF punto, Qt::MouseButton boton) {
         AlternarDibujo();
 }
 
-void TableroVistas2::ClicSuperficie() {
+std::vector<int> TableroVistas2::ClicSuperficie() {
     veredicto_ = Veredicto::Ninguno;
-    segmentos_.ConmutarTodos(Pulsacion());
+    return segmentos_.ConmutarTodos(Pulsacion());
 }
 
 void TableroVistas2::AlternarDibujo() {

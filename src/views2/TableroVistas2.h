@@ -8,6 +8,7 @@
 #include <QPointF>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 // The board of the point-joining window "VISTAS 2", without a screen: the segment grids (drawn
 // 360 twips lower than in the views window), the strokes between point marks, the modes of the
@@ -82,9 +83,10 @@ public:
     EfectoPunto ClicPunto(int k, const OpcionesCarga& opciones);
 
     // The window surface: a press stores its place (twips) and a right press switches drawing;
-    // the click empties the verdict and switches every segment hit, hidden ones included.
+    // the click empties the verdict and switches every segment hit, hidden ones included. The
+    // places in file order of the segments it switched.
     void PulsarSuperficie(QPointF punto, Qt::MouseButton boton);
-    void ClicSuperficie();
+    std::vector<int> ClicSuperficie();
 
     // Command1: drawing mode on ("Dibujar") or off ("Anular Dibujar"). Also the right press.
     void AlternarDibujo();

@@ -13,6 +13,8 @@ private slots:
     void esquinas_data();
     void esquinas();
     void centrosSobreLosNodos();
+    void puntoEn_data();
+    void puntoEn();
     void grupoTrazo_data();
     void grupoTrazo();
     void opcionDeCadaGrupo();
@@ -64,9 +66,35 @@ void TstPuntos::centrosSobreLosNodos() {
     for (int k = 0; k < Puntos::Cantidad; ++k) {
         const QPointF nodo = Puntos::CentroPunto(k) - QPointF(7.5, 7.5);
         QVERIFY2(nodos.contains({nodo.x(), nodo.y()}), qPrintable(QString::number(k)));
+        QCOMPARE(Puntos::PuntoEn(Puntos::CentroPunto(k)), k);
         ocupados.insert({nodo.x(), nodo.y()});
     }
     QCOMPARE(ocupados, nodos);
+}
+
+void TstPuntos::puntoEn_data() {
+    QTest::addColumn<QPointF>("punto");
+    QTest::addColumn<int>("k");
+    QTest::newRow("top left corner of 0") << QPointF(720, 1080) << 0;
+    QTest::newRow("just inside the far corner of 0") << QPointF(974.9, 1334.9) << 0;
+    QTest::newRow("right edge of 0") << QPointF(975, 1200) << -1;
+    QTest::newRow("bottom edge of 0") << QPointF(800, 1335) << -1;
+    QTest::newRow("just left of 0") << QPointF(719.9, 1200) << -1;
+    QTest::newRow("centre of 21") << Puntos::CentroPunto(21) << 21;
+    QTest::newRow("centre of 47") << Puntos::CentroPunto(47) << 47;
+    QTest::newRow("centre of 48") << Puntos::CentroPunto(48) << 48;
+    QTest::newRow("top left corner of 84") << QPointF(9720, 6000) << 84;
+    QTest::newRow("between the grids") << QPointF(3000, 3300) << -1;
+    QTest::newRow("on a node's segment, off the mark") << QPointF(1140, 1200) << -1;
+}
+
+// Every mark answers for its own square and nothing else.
+void TstPuntos::puntoEn() {
+    QFETCH(QPointF, punto);
+    QFETCH(int, k);
+    QCOMPARE(Puntos::PuntoEn(punto), k);
+    if (k != -1)
+        QVERIFY(Puntos::RectanguloPunto(k).contains(punto));
 }
 
 void TstPuntos::grupoTrazo_data() {

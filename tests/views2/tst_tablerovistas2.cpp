@@ -332,8 +332,9 @@ void TstTableroVistas2::clicSuperficie() {
 
     t.PulsarSuperficie(punto, Qt::LeftButton);
     QCOMPARE(t.Pulsacion(), punto);
-    t.ClicSuperficie();
+    const std::vector<int> cambiados = t.ClicSuperficie();
 
+    QCOMPARE(QList<int>(cambiados.begin(), cambiados.end()), cambian);
     QCOMPARE(t.veredicto(), V::Ninguno);
     for (int p = 0; p < Segmentos::Total; ++p)
         QCOMPARE(t.segmentos().Todos()[p].estilo,
