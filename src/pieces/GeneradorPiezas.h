@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
 #include <optional>
@@ -40,6 +41,12 @@ Segmentos::Estilos Estilos(const Bloque& bloque);
 // from the mark at its start to the mark at its end, 2 pixels wide as the mouse draws them.
 // Nothing when they do not fit in the board's slots.
 std::optional<ListaTrazos> Trazos(const Segmentos::Estilos& estilos);
+
+// The lines of a piece's views exercise file: its styles, all groups.
+QStringList LineasVistas(const Bloque& bloque);
+// The lines of its point-joining exercise file: every segment dotted and its strokes; nothing
+// when they do not fit.
+std::optional<QStringList> LineasPuntos(const Bloque& bloque);
 
 // The pieces of a list file, in its order: one a line, "NAME: LAYER / LAYER / LAYER", the layers
 // from the bottom up, each three rows of three cells from the back row to the front one and

@@ -1,4 +1,4 @@
-#include "generar_isometrico/GeneradorPiezas.h"
+#include "pieces/GeneradorPiezas.h"
 
 #include "toolkit/TextoFichero.h"
 #include "views/EjercicioVistas.h"
@@ -262,25 +262,33 @@ std::optional<QList<Pieza>> LeerPiezas(const QString& ruta, QString* error) {
     return piezas;
 }
 
+QStringList LineasVistas(const Bloque& bloque) {
+    Segmentos segmentos;
+    EjercicioVistas::Cargar(segmentos, Estilos(bloque), {});
+    return EjercicioVistas::Escribir(segmentos);
+}
+
+std::optional<QStringList> LineasPuntos(const Bloque& bloque) {
+    const std::optional<ListaTrazos> trazos = Trazos(Estilos(bloque));
+    if (!trazos)
+        return std::nullopt;
+    // The segments of the point-joining exercise are its auxiliary lines: all dotted, so the
+    // pupil's work is in the strokes alone.
+    return EjercicioVistas2::Escribir(Segmentos(), *trazos);
+}
+
 bool Generar(const QList<Pieza>& piezas, const QString& carpetaVistas,
              const QString& carpetaPuntos) {
     QStringList vistas, puntos;
     for (const Pieza& pieza : piezas) {
-        const Segmentos::Estilos estilos = Estilos(pieza.bloque);
-        Segmentos segmentos;
-        EjercicioVistas::Cargar(segmentos, estilos, {});
         const QString fichero = pieza.nombre + QStringLiteral(".txt");
-        if (!TextoFichero::EscribirLineas(carpetaVistas + fichero,
-                                          EjercicioVistas::Escribir(segmentos)))
+        if (!TextoFichero::EscribirLineas(carpetaVistas + fichero, LineasVistas(pieza.bloque)))
             return false;
         vistas.append(pieza.nombre);
-        // The segments of the point-joining exercise are its auxiliary lines: all dotted, so the
-        // pupil's work is in the strokes alone.
-        const std::optional<ListaTrazos> trazos = Trazos(estilos);
-        if (!trazos)
+        const std::optional<QStringList> lineas = LineasPuntos(pieza.bloque);
+        if (!lineas)
             continue;
-        if (!TextoFichero::EscribirLineas(carpetaPuntos + fichero,
-                                          EjercicioVistas2::Escribir(Segmentos(), *trazos)))
+        if (!TextoFichero::EscribirLineas(carpetaPuntos + fichero, *lineas))
             return false;
         puntos.append(pieza.nombre);
     }

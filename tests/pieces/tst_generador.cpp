@@ -1,4 +1,4 @@
-#include "generar_isometrico/GeneradorPiezas.h"
+#include "pieces/GeneradorPiezas.h"
 #include "toolkit/TextoFichero.h"
 #include "views2/TableroVistas2.h"
 
