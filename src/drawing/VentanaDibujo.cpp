@@ -1,0 +1,329 @@
+#include "drawing/VentanaDibujo.h"
+
+#include "drawing/BotonGrafico.h"
+#include "drawing/Decimales.h"
+#include "drawing/FicheroDibujo.h"
+#include "drawing/IconosDibujo.h"
+#include "drawing/MensajesDibujo.h"
+#include "drawing/Reproducir.h"
+#include "toolkit/Controles.h"
+#include "toolkit/Dialogos.h"
+#include "toolkit/Lienzo.h"
+#include "toolkit/Mensajes.h"
+#include "toolkit/Twips.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QWindow>
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// The layout's margins, in twips.
+const int Margen120 = Twips::APixeles(120);
+const int Margen240 = Twips::APixeles(240);
+const int Margen480 = Twips::APixeles(480);
+
+// A label of the mouse read-out: centred, black on white, in a single border.
+QLabel* Lectura(QWidget* padre, const QRect& lugar) {
+    auto* etiqueta = new QLabel(padre);
+    etiqueta->setGeometry(lugar);
+    etiqueta->setAlignment(Qt::AlignCenter);
+    etiqueta->setFrameShape(QFrame::Box);
+    etiqueta->setAutoFillBackground(true);
+    QPalette colores = etiqueta->palette();
+    colores.setColor(QPalette::Window, Qt::white);
+    colores.setColor(QPalette::WindowText, Qt::black);
+    etiqueta->setPalette(colores);
+    return etiqueta;
+}
+
+QLabel* Centrada(const QString& texto, QWidget* padre, const QRect& lugar) {
+    auto* etiqueta = new QLabel(texto, padre);
+    etiqueta->setGeometry(lugar);
+    etiqueta->setAlignment(Qt::AlignCenter);
+    return etiqueta;
+}
+
+BotonRaton Cual(Qt::MouseButton boton) {
+    switch (boton) {
+    case Qt::LeftButton:
+        return BotonRaton::Izquierdo;
+    case Qt::RightButton:
+        return BotonRaton::Derecho;
+    default:
+        return BotonRaton::Otro;
+    }
+}
+
+} // namespace
+
+VentanaDibujo::VentanaDibujo(Dialogos& dialogos, const QString& carpetaBase, DisenoDibujo diseno,
+                             QWidget* padre)
+    : QWidget(padre), dialogos_(dialogos), diseno_(std::move(diseno)) {
+    setWindowTitle(diseno_.titulo);
+    resize(Twips::Tamano(diseno_.tamano.width(), diseno_.tamano.height()));
+
+    CrearFrame1();
+    CrearFrame2();
+
+    Picture1 = new Lienzo(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setGeometry(Twips::Rect(diseno_.picture1.x(), diseno_.picture1.y(),
+                                      diseno_.picture1.width(), diseno_.picture1.height()));
+    // A picture area: the system's window background and window text, not the form's.
+    Picture1->setBackgroundRole(QPalette::Base);
+    Picture1->setForegroundRole(QPalette::Text);
+    connect(Picture1, &Lienzo::RatonPulsado, this,
+            [this](Qt::MouseButton boton, QPointF p) { Picture1_MouseDown(boton, p); });
+    connect(Picture1, &Lienzo::RatonMovido, this,
+            [this](Qt::MouseButtons, QPointF p) { Picture1_MouseMove(p); });
+
+    catalogo_ = std::make_unique<OperacionesCatalogo>(
+        Catalogo(carpetaBase + QStringLiteral("dibujo/")), *cboPieza, dialogos_,
+        PasosVentana{
+            .titulo = diseno_.titulo,
+            .avisaSinNombre = true,
+            .limpiaTrasCambio = false,
+            .LimpiarVentana = {},
+            .EscribirContenido = [this] { return FicheroDibujo::Escribir(tablero_.Contenido()); }});
+    for (int i = 0; i < 2; ++i)
+        connect(btnMover[i], &QPushButton::clicked, this,
+                [this, i] { catalogo_->MoverSeleccion(i); });
+    connect(btnCargar, &QPushButton::clicked, this, [this] { btnCargar_Click(); });
+    connect(btnGuardar, &QPushButton::clicked, this, [this] { catalogo_->GuardarEjercicio(); });
+    connect(btnEliminar, &QPushButton::clicked, this, [this] { catalogo_->EliminarEjercicio(); });
+    connect(btnSalir, &QPushButton::clicked, this, &QWidget::close);
+
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this,
+            [this](QWindow* activa) { CambioDeVentana(activa); });
+}
+
+VentanaDibujo::~VentanaDibujo() = default;
+
+void VentanaDibujo::CrearFrame1() {
+    Frame1 = new QGroupBox(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(Twips::Rect(120, 0, 10695, 1215));
+
+    struct Herramienta {
+        BotonGrafico*& boton;
+        const char* nombre;
+        const char* texto;
+        QIcon icono;
+        int izquierda;
+        int ancho;
+        int alto;
+    };
+    const Herramienta herramientas[] = {
+        {btnDibujar, "btnDibujar", "Dibujar", IconosDibujo::Dibujar(), 120, 1095, 855},
+        {btnAnularDibujar, "btnAnularDibujar", "Anular dibujar", IconosDibujo::AnularDibujar(), 120,
+         1095, 855},
+        {btnDibujarCirculo, "btnDibujarCirculo", "Círculo", {}, 1320, 1095, 855},
+        {btnAnularDibujarCirculo,
+         "btnAnularDibujarCirculo",
+         "Anular Dibujar Circulo",
+         {},
+         1320,
+         1095,
+         855},
+        {btnBorrar, "btnBorrar", "Borrar elemento", IconosDibujo::BorrarElemento(), 2520, 1095,
+         855},
+        {btnSeleccionar, "btnSeleccionar", "Borrar selección", IconosDibujo::BorrarSeleccion(),
+         3720, 1095, 855},
+        {btnLimpiar, "btnLimpiar", "Borrar todo", IconosDibujo::BorrarTodo(), 4920, 1095,
+         diseno_.altoLimpiar},
+        {btnRedibujar, "btnRedibujar", "Redibujar", {}, 6120, 1095, 855},
+        {btnCuadricula, "btnCuadricula", "Mostrar cuadricula", IconosDibujo::Cuadricula(), 7320,
+         1455, 855},
+    };
+    for (const Herramienta& h : herramientas) {
+        h.boton = new BotonGrafico(QString::fromUtf8(h.texto), h.icono, Frame1,
+                                   Twips::Rect(h.izquierda, 240, h.ancho, h.alto));
+        h.boton->setObjectName(QString::fromLatin1(h.nombre));
+    }
+    // The twins of a pair share one place; the rest state shows the first of each.
+    btnAnularDibujar->hide();
+    btnAnularDibujarCirculo->hide();
+
+    // "enum Boton": the tool bar's buttons of the board, not the control maker Boton().
+    const std::pair<BotonGrafico*, enum Boton> modos[] = {
+        {btnDibujar, Boton::Dibujar},
+        {btnAnularDibujar, Boton::AnularDibujar},
+        {btnDibujarCirculo, Boton::DibujarCirculo},
+        {btnAnularDibujarCirculo, Boton::AnularDibujarCirculo},
+        {btnBorrar, Boton::Borrar},
+        {btnSeleccionar, Boton::Seleccionar},
+        {btnLimpiar, Boton::Limpiar},
+    };
+    for (const auto& [boton, cual] : modos)
+        connect(boton, &QPushButton::clicked, this, [this, cual] { PulsarBoton(cual); });
+    connect(btnRedibujar, &QPushButton::clicked, this, [this] { Mostrar(tablero_.Redibujar()); });
+    connect(btnCuadricula, &QPushButton::clicked, this, [this] { btnCuadricula_Click(); });
+
+    lblModo = Rotulo(Frame1, Twips::Rect(9480, 120, 1095, 255), 9.75, Qt::AlignRight);
+    QFont sinSerifa = lblModo->font();
+    sinSerifa.setStyleHint(QFont::SansSerif);
+    sinSerifa.setFamilies({QStringLiteral("Sans Serif")});
+    lblModo->setFont(sinSerifa);
+    lblX = Centrada(QStringLiteral("X"), Frame1, Twips::Rect(9360, 480, 375, 255));
+    lblCoordenadaX = Lectura(Frame1, Twips::Rect(9720, 480, 855, 255));
+    lblY = Centrada(QStringLiteral("Y"), Frame1, Twips::Rect(9360, 840, 375, 255));
+    lblCoordenadaY = Lectura(Frame1, Twips::Rect(9720, 840, 855, 255));
+    lblModo->setObjectName(QStringLiteral("lblModo"));
+    lblX->setObjectName(QStringLiteral("lblX"));
+    lblCoordenadaX->setObjectName(QStringLiteral("lblCoordenadaX"));
+    lblY->setObjectName(QStringLiteral("lblY"));
+    lblCoordenadaY->setObjectName(QStringLiteral("lblCoordenadaY"));
+}
+
+void VentanaDibujo::CrearFrame2() {
+    Frame2 = new QGroupBox(this);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    Frame2->setGeometry(Twips::Rect(8640, 1320, 2175, 5175));
+
+    cboPieza = new QComboBox(Frame2);
+    cboPieza->setObjectName(QStringLiteral("cboPieza"));
+    cboPieza->setEditable(true);
+    cboPieza->setInsertPolicy(QComboBox::NoInsert);
+    cboPieza->setGeometry(Twips::Rect(120, 240, 1935, 315));
+    btnMover[0] = Boton(QStringLiteral("<"), Frame2, Twips::Rect(1560, 600, 255, 255));
+    btnMover[1] = Boton(QStringLiteral(">"), Frame2, Twips::Rect(1800, 600, 255, 255));
+    btnMover[0]->setObjectName(QStringLiteral("btnMover(0)"));
+    btnMover[1]->setObjectName(QStringLiteral("btnMover(1)"));
+
+    struct Comando {
+        QPushButton*& boton;
+        const char* nombre;
+        const char* texto;
+        QIcon icono;
+        int arriba;
+        int alto;
+    };
+    const Comando comandos[] = {
+        {btnCargar, "btnCargar", "Cargar fichero", IconosDibujo::Cargar(), 1080, 495},
+        {btnGuardar, "btnGuardar", "Guardar fichero", IconosDibujo::Guardar(), 1800, 495},
+        {btnEliminar, "btnEliminar", "Eliminar fichero", IconosDibujo::Eliminar(), 2400, 495},
+        {btnImprimir, "btnImprimir", "Imprimir", IconosDibujo::Imprimir(), 3120, 495},
+        {btnSalir, "btnSalir", "Salir", IconosDibujo::Salir(), 4440, 615},
+    };
+    for (const Comando& c : comandos) {
+        const QString texto = QString::fromUtf8(c.texto);
+        const QRect lugar = Twips::Rect(120, c.arriba, 1935, c.alto);
+        if (diseno_.ficherosIconos) {
+            c.boton = Boton(QString(), Frame2, lugar);
+            c.boton->setIcon(c.icono);
+            c.boton->setIconSize(QSize(24, 24));
+            c.boton->setToolTip(texto);
+        } else {
+            c.boton = Boton(texto, Frame2, lugar);
+        }
+        c.boton->setObjectName(QString::fromLatin1(c.nombre));
+    }
+    btnImprimir->setEnabled(false);
+    Line1 = new LineaControl(Frame2, {120, 1680}, {2040, 1680});
+    Line2 = new LineaControl(Frame2, {120, 3000}, {2040, 3000});
+    Line3 = new LineaControl(Frame2, {120, 3720}, {2040, 3720});
+}
+
+void VentanaDibujo::Form_Load() {
+    setWindowState(windowState() | Qt::WindowMaximized);
+    lblModo->clear();
+    lblCoordenadaX->clear();
+    lblCoordenadaY->clear();
+    Picture1->GrosorPluma(1);
+    Reflejar();
+    catalogo_->CargarLista();
+}
+
+void VentanaDibujo::resizeEvent(QResizeEvent*) {
+    if (!isMinimized())
+        Disponer();
+}
+
+// Too small a window gives frames and pictures no size rather than a negative one.
+void VentanaDibujo::Disponer() {
+    const int ancho = width();
+    const int alto = height();
+    Frame1->resize(std::max(0, ancho - Frame1->x() - Margen240), Frame1->height());
+    Frame2->move(ancho - Frame2->width() - Margen240, Frame2->y());
+    Frame2->resize(Frame2->width(), std::max(0, alto - Frame2->y() - Margen480));
+    btnSalir->move(btnSalir->x(), Frame2->height() - btnSalir->height() - Margen120);
+    lblModo->move(Frame1->width() - lblModo->width() - Margen120, lblModo->y());
+    for (const auto& [rotulo, lectura] :
+         {std::pair{lblX, lblCoordenadaX}, std::pair{lblY, lblCoordenadaY}}) {
+        lectura->move(Frame1->width() - lectura->width() - Margen120, lectura->y());
+        rotulo->move(lectura->x() - rotulo->width() - Margen120, rotulo->y());
+    }
+    DisponerImagenes();
+}
+
+void VentanaDibujo::EscalarTablero() {
+    tablero_.FijarTamano(Picture1->width(), Picture1->height());
+    Picture1->FijarEscala(QRectF(0, 0, tablero_.Ancho(), tablero_.Alto()));
+}
+
+void VentanaDibujo::Mostrar(const Ordenes& ordenes) {
+    Reproducir(ordenes, *Picture1);
+}
+
+void VentanaDibujo::Reflejar() {
+    const EstadoBotones& botones = tablero_.Botones();
+    btnDibujar->setVisible(botones.btnDibujar);
+    btnAnularDibujar->setVisible(botones.btnAnularDibujar);
+    btnDibujarCirculo->setVisible(botones.btnDibujarCirculo);
+    btnAnularDibujarCirculo->setVisible(botones.btnAnularDibujarCirculo);
+    lblModo->setText(tablero_.TextoModo());
+}
+
+void VentanaDibujo::PulsarBoton(enum Boton boton) {
+    Mostrar(tablero_.PulsarBoton(boton));
+    Reflejar();
+}
+
+void VentanaDibujo::btnCuadricula_Click() {
+    Mostrar(tablero_.MostrarCuadricula());
+}
+
+void VentanaDibujo::Picture1_MouseDown(Qt::MouseButton boton, QPointF posicion) {
+    const Respuesta respuesta = tablero_.PulsarRaton(Cual(boton), static_cast<float>(posicion.x()),
+                                                     static_cast<float>(posicion.y()));
+    Mostrar(respuesta.dibujo);
+    Reflejar();
+    if (respuesta.almacenLleno)
+        dialogos_.Mensaje(Titulo(), MensajesDibujo::AlmacenLleno);
+}
+
+void VentanaDibujo::Picture1_MouseMove(QPointF posicion) {
+    lblCoordenadaX->setText(Decimales::Coordenada(static_cast<float>(posicion.x())));
+    lblCoordenadaY->setText(Decimales::Coordenada(static_cast<float>(posicion.y())));
+}
+
+// The whole file is read and checked before the board is touched, so a refused one leaves the
+// drawing as it was.
+void VentanaDibujo::btnCargar_Click() {
+    const std::optional<QString> ruta = catalogo_->AbrirEjercicio();
+    if (!ruta)
+        return;
+    const std::optional<Dibujo> dibujo = FicheroDibujo::Leer(*ruta);
+    if (!dibujo) {
+        dialogos_.Mensaje(Titulo(), Mensajes::FicheroNoValido);
+        return;
+    }
+    Mostrar(tablero_.Cargar(*dibujo));
+}
+
+void VentanaDibujo::CambioDeVentana(QWindow* activa) {
+    if (!activa)
+        return;
+    if (activa == windowHandle()) {
+        if (std::exchange(vueltaDeOtra_, false))
+            btnCuadricula_Click();
+    } else if (activa->type() == Qt::Window) {
+        vueltaDeOtra_ = true;
+    }
+}

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "catalogue/OperacionesCatalogo.h"
+#include "drawing/Ordenes.h"
+#include "drawing/Tablero.h"
+
+#include <QRect>
+#include <QSize>
+#include <QWidget>
+#include <array>
+#include <memory>
+
+class BotonGrafico;
+class Dialogos;
+class Lienzo;
+class LineaControl;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QWindow;
+
+// What sets the two drawing windows apart in the parts they share; places in twips.
+struct DisenoDibujo {
+    QString titulo;              // the caption, title of every message
+    QSize tamano;                // the designed client size
+    QRect picture1;              // the board's designed place
+    int altoLimpiar = 855;       // "Borrar todo" is shorter where something stands below it
+    bool ficherosIconos = false; // the file buttons show pictures and tool tips, no captions
+};
+
+// The drawing board that "DIBUJAR" and "ESCALAS" share: the tool bar Frame1, the file column
+// Frame2 and the board Picture1, with every handler of the board's modes, mouse, grid and
+// drawing files. Each window adds its own controls and lays out its pictures.
+class VentanaDibujo : public QWidget {
+    Q_OBJECT
+public:
+    ~VentanaDibujo() override;
+
+    const QString& Titulo() const { return diseno_.titulo; }
+    const Tablero& tablero() const { return tablero_; }
+
+    // Frame1, the tool bar.
+    QGroupBox* Frame1 = nullptr;
+    BotonGrafico* btnDibujar = nullptr;
+    BotonGrafico* btnAnularDibujar = nullptr;
+    BotonGrafico* btnDibujarCirculo = nullptr;
+    BotonGrafico* btnAnularDibujarCirculo = nullptr;
+    BotonGrafico* btnBorrar = nullptr;
+    BotonGrafico* btnSeleccionar = nullptr;
+    BotonGrafico* btnLimpiar = nullptr;
+    BotonGrafico* btnRedibujar = nullptr;
+    BotonGrafico* btnCuadricula = nullptr;
+    QLabel* lblModo = nullptr;
+    QLabel* lblX = nullptr;
+    QLabel* lblCoordenadaX = nullptr;
+    QLabel* lblY = nullptr;
+    QLabel* lblCoordenadaY = nullptr;
+
+    // Frame2, the drawing files.
+    QGroupBox* Frame2 = nullptr;
+    QComboBox* cboPieza = nullptr;
+    std::array<QPushButton*, 2> btnMover{};
+    QPushButton* btnCargar = nullptr;
+    LineaControl* Line1 = nullptr;
+    QPushButton* btnGuardar = nullptr;
+    QPushButton* btnEliminar = nullptr;
+    LineaControl* Line2 = nullptr;
+    QPushButton* btnImprimir = nullptr;
+    LineaControl* Line3 = nullptr;
+    QPushButton* btnSalir = nullptr;
+
+    // The board.
+    Lienzo* Picture1 = nullptr;
+
+    // "Mostrar cuadricula"; every activation of the window does the same.
+    virtual void btnCuadricula_Click();
+
+protected:
+    // The drawings are in the folder "dibujo/" of the base folder.
+    VentanaDibujo(Dialogos& dialogos, const QString& carpetaBase, DisenoDibujo diseno,
+                  QWidget* padre);
+
+    // The state after loading; each window's constructor ends with it.
+    void Form_Load();
+    // The window's own part of the layout: its pictures and what depends on them.
+    virtual void DisponerImagenes() = 0;
+    // The board's user scale for Picture1's present size.
+    void EscalarTablero();
+    // Plays the board's orders on Picture1.
+    void Mostrar(const Ordenes& ordenes);
+
+    void resizeEvent(QResizeEvent* evento) override;
+
+    Dialogos& dialogos_;
+
+private:
+    void CrearFrame1();
+    void CrearFrame2();
+    void Disponer();
+    // The twin buttons and lblModo as the board's mode says.
+    void Reflejar();
+    void PulsarBoton(Boton boton);
+    void Picture1_MouseDown(Qt::MouseButton boton, QPointF posicion);
+    void Picture1_MouseMove(QPointF posicion);
+    void btnCargar_Click();
+    // Another window of the application gave the focus back: an activation. Message and input
+    // boxes, menus and drop-down lists are not windows of their own for this.
+    void CambioDeVentana(QWindow* activa);
+
+    const DisenoDibujo diseno_;
+    Tablero tablero_;
+    std::unique_ptr<OperacionesCatalogo> catalogo_;
+    // The first showing counts as a return from another window.
+    bool vueltaDeOtra_ = true;
+};
