@@ -1,6 +1,8 @@
 #include "app/basVistas.h"
 
 #include "app/frmPrincipal.h"
+#include "drawing/frmDibujo.h"
+#include "drawing/frmEscalas.h"
 #include "perspectives/frmPerspectivas.h"
 #include "toolkit/Dialogos.h"
 #include "views/frmVistasIsometrico.h"
@@ -50,7 +52,9 @@ int Main(int argc, char** argv, bool modoProfesor) {
                        return new frmVistasIsometrico(dialogos, modoProfesor, datos);
                    },
                    true};
+    entradas[2] = {[&dialogos, datos] { return new frmDibujo(dialogos, datos); }, false};
     entradas[4] = {[&dialogos] { return new frmPerspectivas(dialogos); }, false};
+    entradas[5] = {[&dialogos, datos] { return new frmEscalas(dialogos, datos); }, true};
     auto* menu = new frmPrincipal(std::move(entradas), modoProfesor);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->show();
