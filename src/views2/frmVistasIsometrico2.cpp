@@ -1,0 +1,244 @@
+#include "views2/frmVistasIsometrico2.h"
+
+#include "toolkit/Controles.h"
+#include "toolkit/Dialogos.h"
+#include "toolkit/Lienzo.h"
+#include "toolkit/Twips.h"
+#include "views/SuperficieSegmentos.h"
+#include "views2/Puntos.h"
+#include "views2/SuperficiePuntos.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <algorithm>
+
+namespace {
+
+// Room a button's frame leaves its caption, pixels.
+constexpr int MargenBoton = 8;
+
+// The designed widths were made for a narrower type than most systems use: the button takes a
+// smaller one until every caption it can show fits.
+void AjustarLetra(QPushButton& boton, const QStringList& textos) {
+    QFont letra = boton.font();
+    const auto cabe = [&] {
+        return std::ranges::all_of(textos, [&](const QString& texto) {
+            return QFontMetrics(letra).horizontalAdvance(texto) <= boton.width() - MargenBoton;
+        });
+    };
+    while (!cabe() && letra.pointSizeF() > 6)
+        letra.setPointSizeF(letra.pointSizeF() - 0.5);
+    boton.setFont(letra);
+}
+
+QPointF EnTwips(const QMouseEvent& evento) {
+    return {Twips::DesdePixeles(evento.position().x()), Twips::DesdePixeles(evento.position().y())};
+}
+
+} // namespace
+
+frmVistasIsometrico2::frmVistasIsometrico2(Dialogos& dialogos, bool modoProfesor,
+                                           const QString& carpetaBase, QWidget* padre)
+    : QWidget(padre), dialogos_(dialogos) {
+    setWindowTitle(TableroVistas2::Titulo);
+    setFixedSize(Twips::Tamano(12870, 8805));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+
+    // The strokes are drawn in twips, in the button-text colour, on the window's background.
+    lienzo = new Lienzo(this);
+    lienzo->setGeometry(rect());
+    lienzo->setForegroundRole(QPalette::ButtonText);
+    lienzo->FijarEscala(QRectF(0, 0, Twips::DesdePixeles(width()), Twips::DesdePixeles(height())));
+    lienzo->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Shape1 = new RectanguloControl(this, Twips::Rect(120, 240, 9975, 8295));
+    superficie = new SuperficieSegmentos(tablero_.segmentos(), this);
+    superficie->setGeometry(rect());
+    Label1 = new SuperficiePuntos(this);
+    Label1->setGeometry(rect());
+
+    Command1 = Boton(QStringLiteral("Dibujar"), this, Twips::Rect(240, 360, 975, 375));
+    lblResultado = Rotulo(this, Twips::Rect(1560, 360, 6015, 495), 18);
+    lblResultado->setAlignment(Qt::AlignCenter);
+    Command3 = Boton(QStringLiteral("Deshacer"), this, Twips::Rect(7800, 360, 1095, 375));
+    Command3->hide();
+    Command2 = Boton(QStringLiteral("Borrar"), this, Twips::Rect(9000, 360, 975, 375));
+    AjustarLetra(*Command1, {QStringLiteral("Dibujar"), QStringLiteral("Anular Dibujar")});
+    AjustarLetra(*Command2, {QStringLiteral("Borrar"), QStringLiteral("Anular Borrar")});
+    chkLineasAuxiliares = Casilla(QStringLiteral("Ocultar líneas auxiliares"), this,
+                                  Twips::Rect(6840, 1920, 3135, 255), false);
+    Check1 =
+        Casilla(QStringLiteral("Ocultar puntos"), this, Twips::Rect(6840, 2280, 3135, 255), false);
+    lblFichero = Rotulo(this, Twips::Rect(240, 8160, 9735, 255), 9.75);
+
+    Frame1 =
+        new ColumnaComandos(*this, *lblResultado, dialogos_,
+                            {.titulo = TableroVistas2::Titulo,
+                             .carpeta = carpetaBase + QStringLiteral("isometrico02/"),
+                             .modoProfesor = modoProfesor,
+                             .LimpiarVentana = [this] { btnBorrar_Click(); },
+                             .EscribirContenido = [this] { return tablero_.EscribirContenido(); },
+                             .Cargar = [this](const QString& ruta) { Cargar(ruta); },
+                             .Comprobar = [this](const QString& ruta) { Comprobar(ruta); },
+                             .Imprimir = {}});
+
+    // Labels and the frame keep the presses made on them, as the buttons, boxes and the list
+    // do: only the bare surface, the strokes, the grids, the marks and Shape1 pass them to the
+    // window.
+    for (QWidget* hijo : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!hijo->testAttribute(Qt::WA_TransparentForMouseEvents))
+            hijo->setAttribute(Qt::WA_NoMousePropagation);
+
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect(Check1, &QCheckBox::toggled, this, [this] { Check1_Click(); });
+    connect(chkLineasAuxiliares, &QCheckBox::toggled, this,
+            [this] { chkLineasAuxiliares_Click(); });
+
+    Form_Load();
+}
+
+frmVistasIsometrico2::~frmVistasIsometrico2() = default;
+
+void frmVistasIsometrico2::Form_Load() {
+    basBasico::CentrarFormulario(*this);
+    MostrarEstado();
+    Frame1->CargarLista();
+    Check1->setChecked(true);
+}
+
+void frmVistasIsometrico2::MostrarEstado() {
+    const TableroVistas2::Botones botones = tablero_.botones();
+    Command1->setText(botones.command1);
+    Command1->setEnabled(botones.command1Activo);
+    Command2->setText(botones.command2);
+    Command2->setEnabled(botones.command2Activo);
+    Command3->setEnabled(botones.command3Activo);
+    Command3->setVisible(botones.command3Visible);
+    Frame1->MostrarVeredicto(tablero_.veredicto());
+    lblFichero->setText(QDir::toNativeSeparators(tablero_.Fichero()));
+}
+
+void frmVistasIsometrico2::DibujarLineas(qsizetype primera) {
+    const QList<TableroVistas2::Linea>& dibujo = tablero_.Dibujo();
+    for (qsizetype i = primera; i < dibujo.size(); ++i) {
+        const TableroVistas2::Linea& linea = dibujo[i];
+        lienzo->GrosorPluma(linea.grosor);
+        // A stroke from a mark to itself is a dot as wide as the pen.
+        if (linea.desde == linea.hasta)
+            lienzo->Punto(linea.desde);
+        else
+            lienzo->Linea(linea.desde, linea.hasta);
+    }
+    lienzo->GrosorPluma(1);
+}
+
+void frmVistasIsometrico2::RedibujarTrazos() {
+    lienzo->Limpiar();
+    DibujarLineas(0);
+}
+
+void frmVistasIsometrico2::Avisar(const QList<TableroVistas2::Aviso>& avisos) {
+    for (const TableroVistas2::Aviso& aviso : avisos)
+        dialogos_.Mensaje(aviso.titulo, aviso.texto);
+}
+
+void frmVistasIsometrico2::mousePressEvent(QMouseEvent* evento) {
+    const QPointF punto = EnTwips(*evento);
+    const int k = Puntos::PuntoEn(punto);
+    pulsada_ = Pulsada{evento->button(), k};
+    if (k == -1)
+        tablero_.PulsarSuperficie(punto, evento->button());
+    else
+        tablero_.PulsarPunto(evento->button());
+    MostrarEstado();
+}
+
+void frmVistasIsometrico2::mouseReleaseEvent(QMouseEvent* evento) {
+    if (!pulsada_ || pulsada_->boton != evento->button())
+        return;
+    const Pulsada pulsada = *pulsada_;
+    pulsada_.reset();
+    if (pulsada.boton != Qt::LeftButton && pulsada.boton != Qt::RightButton)
+        return;
+    if (pulsada.punto != -1) {
+        if (Puntos::PuntoEn(EnTwips(*evento)) == pulsada.punto)
+            Label1_Click(pulsada.punto);
+    } else if (rect().contains(evento->position().toPoint())) {
+        Form_Click();
+    }
+}
+
+void frmVistasIsometrico2::Command1_Click() {
+    tablero_.AlternarDibujo();
+    MostrarEstado();
+}
+
+void frmVistasIsometrico2::Command2_Click() {
+    tablero_.AlternarBorrado();
+    MostrarEstado();
+}
+
+void frmVistasIsometrico2::Command3_Click() {
+    tablero_.Deshacer(Frame1->Opciones());
+    RedibujarTrazos();
+}
+
+void frmVistasIsometrico2::Label1_Click(int k) {
+    switch (tablero_.ClicPunto(k, Frame1->Opciones())) {
+    case TableroVistas2::EfectoPunto::Trazado:
+        DibujarLineas(tablero_.Dibujo().size() - 1);
+        break;
+    case TableroVistas2::EfectoPunto::Borrado:
+        RedibujarTrazos();
+        break;
+    case TableroVistas2::EfectoPunto::Nada:
+    case TableroVistas2::EfectoPunto::Inicio:
+    case TableroVistas2::EfectoPunto::SinSitio:
+        break;
+    }
+}
+
+void frmVistasIsometrico2::Form_Click() {
+    for (const int posicion : tablero_.ClicSuperficie())
+        superficie->ActualizarSegmento(tablero_.segmentos().Todos()[posicion]);
+    MostrarEstado();
+}
+
+// Hidden marks keep their squares: the window still finds them under a press.
+void frmVistasIsometrico2::Check1_Click() {
+    Label1->setVisible(!Check1->isChecked());
+}
+
+// Only visibility changes: every segment keeps its style, and clicks still switch it.
+void frmVistasIsometrico2::chkLineasAuxiliares_Click() {
+    if (Frame1->cboPieza->currentText().isEmpty())
+        return;
+    superficie->setVisible(!chkLineasAuxiliares->isChecked());
+}
+
+void frmVistasIsometrico2::btnBorrar_Click() {
+    tablero_.LimpiarTablero();
+    lienzo->Limpiar();
+    superficie->update();
+    MostrarEstado();
+}
+
+void frmVistasIsometrico2::Cargar(const QString& ruta) {
+    const QList<TableroVistas2::Aviso> avisos = tablero_.CargarFichero(ruta, Frame1->Opciones());
+    RedibujarTrazos();
+    superficie->update();
+    MostrarEstado();
+    Avisar(avisos);
+}
+
+void frmVistasIsometrico2::Comprobar(const QString& ruta) {
+    const TableroVistas2::Comprobacion comprobacion = tablero_.ComprobarFichero(ruta);
+    MostrarEstado();
+    Avisar(comprobacion.avisos);
+}
