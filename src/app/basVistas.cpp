@@ -6,6 +6,7 @@
 #include "perspectives/frmPerspectivas.h"
 #include "toolkit/Dialogos.h"
 #include "views/frmVistasIsometrico.h"
+#include "views2/frmVistasIsometrico2.h"
 
 #include "toolkit/Mensajes.h"
 #include "toolkit/basBasico.h"
@@ -50,6 +51,10 @@ int Main(int argc, char** argv, bool modoProfesor) {
     std::map<int, EntradaMenu> entradas;
     entradas[0] = {[&dialogos, modoProfesor, datos] {
                        return new frmVistasIsometrico(dialogos, modoProfesor, datos);
+                   },
+                   true};
+    entradas[1] = {[&dialogos, modoProfesor, datos] {
+                       return new frmVistasIsometrico2(dialogos, modoProfesor, datos);
                    },
                    true};
     entradas[2] = {[&dialogos, datos] { return new frmDibujo(dialogos, datos); }, false};
