@@ -63,20 +63,30 @@ std::optional<QString> OperacionesCatalogo::AbrirEjercicio() {
     return ruta;
 }
 
-void OperacionesCatalogo::GuardarEjercicio() {
-    const QString nombre = dialogos_.Entrada(pasos_.titulo, Mensajes::IntroduzcaNombre, QString());
+std::optional<QString> PedirNombreNuevo(Dialogos& dialogos, const QString& titulo,
+                                        const std::function<bool(const QString&)>& existe) {
+    const QString nombre = dialogos.Entrada(titulo, Mensajes::IntroduzcaNombre, QString());
     if (nombre.isEmpty()) {
-        Avisar(Mensajes::OperacionCancelada);
-        return;
+        dialogos.Mensaje(titulo, Mensajes::OperacionCancelada);
+        return std::nullopt;
     }
     if (!Catalogo::NombreValido(nombre)) {
-        Avisar(Mensajes::NombreNoValido);
-        return;
+        dialogos.Mensaje(titulo, Mensajes::NombreNoValido);
+        return std::nullopt;
     }
-    const QString ruta = catalogo_.RutaEjercicio(nombre);
-    if (basBasico::ExisteFichero(ruta) && !dialogos_.Pregunta(pasos_.titulo, Mensajes::YaExiste))
+    if (existe(nombre) && !dialogos.Pregunta(titulo, Mensajes::YaExiste))
+        return std::nullopt;
+    return nombre;
+}
+
+void OperacionesCatalogo::GuardarEjercicio() {
+    const std::optional<QString> nombre =
+        PedirNombreNuevo(dialogos_, pasos_.titulo, [this](const QString& n) {
+            return basBasico::ExisteFichero(catalogo_.RutaEjercicio(n));
+        });
+    if (!nombre)
         return;
-    if (!catalogo_.Guardar(nombre, pasos_.EscribirContenido())) {
+    if (!catalogo_.Guardar(*nombre, pasos_.EscribirContenido())) {
         Avisar(Mensajes::NoSePuedeGuardar);
         return;
     }

@@ -18,6 +18,12 @@ struct PasosVentana {
     std::function<QStringList()> EscribirContenido; // the exercise file's lines
 };
 
+// The name of a new exercise as "Guardar Fichero" asks for it, with its messages titled
+// `titulo`: nothing when the answer is empty or not a name, or when `existe` says the name is
+// taken and the user does not want it overwritten.
+std::optional<QString> PedirNombreNuevo(Dialogos& dialogos, const QString& titulo,
+                                        const std::function<bool(const QString&)>& existe);
+
 // The catalogue's operations as a window's list "cboPieza" and its buttons perform them.
 class OperacionesCatalogo {
 public:
