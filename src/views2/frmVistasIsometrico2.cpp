@@ -21,18 +21,17 @@ namespace {
 // Room a button's frame leaves its caption, pixels.
 constexpr int MargenBoton = 8;
 
-// The designed widths were made for a narrower type than most systems use: the button takes a
-// smaller one until every caption it can show fits.
-void AjustarLetra(QPushButton& boton, const QStringList& textos) {
-    QFont letra = boton.font();
+// The designed widths were made for a narrower type than most systems use: a smaller type,
+// until every caption fits a button of that width.
+QFont LetraQueCabe(QFont letra, int ancho, const QStringList& textos) {
     const auto cabe = [&] {
         return std::ranges::all_of(textos, [&](const QString& texto) {
-            return QFontMetrics(letra).horizontalAdvance(texto) <= boton.width() - MargenBoton;
+            return QFontMetrics(letra).horizontalAdvance(texto) <= ancho - MargenBoton;
         });
     };
     while (!cabe() && letra.pointSizeF() > 6)
         letra.setPointSizeF(letra.pointSizeF() - 0.5);
-    boton.setFont(letra);
+    return letra;
 }
 
 QPointF EnTwips(const QMouseEvent& evento) {
@@ -67,8 +66,12 @@ frmVistasIsometrico2::frmVistasIsometrico2(Dialogos& dialogos, bool modoProfesor
     Command3 = Boton(QStringLiteral("Deshacer"), this, Twips::Rect(7800, 360, 1095, 375));
     Command3->hide();
     Command2 = Boton(QStringLiteral("Borrar"), this, Twips::Rect(9000, 360, 975, 375));
-    AjustarLetra(*Command1, {QStringLiteral("Dibujar"), QStringLiteral("Anular Dibujar")});
-    AjustarLetra(*Command2, {QStringLiteral("Borrar"), QStringLiteral("Anular Borrar")});
+    // The three buttons above the board share one type, small enough for every caption.
+    const QFont letra = LetraQueCabe(Command1->font(), Command1->width(),
+                                     {QStringLiteral("Dibujar"), QStringLiteral("Anular Dibujar"),
+                                      QStringLiteral("Borrar"), QStringLiteral("Anular Borrar")});
+    for (QPushButton* boton : {Command1, Command2, Command3})
+        boton->setFont(letra);
     chkLineasAuxiliares = Casilla(QStringLiteral("Ocultar líneas auxiliares"), this,
                                   Twips::Rect(6840, 1920, 3135, 255), false);
     Check1 =
