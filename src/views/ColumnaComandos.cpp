@@ -47,6 +47,10 @@ ColumnaComandos::ColumnaComandos(QWidget& ventana, QLabel& lblResultado, Dialogo
     Line2 = new LineaControl(this, {120, 6360}, {2280, 6360});
     btnImprimir = Boton(QStringLiteral("Imprimir"), this, Twips::Rect(120, 6480, 2175, 615));
     Line3 = new LineaControl(this, {120, 7200}, {2280, 7200});
+    // In the free band between Line3 and "Salir".
+    if (pasos_.NuevaPieza && pasos_.modoProfesor)
+        btnNuevaPieza =
+            Boton(QStringLiteral("Nueva pieza"), this, Twips::Rect(120, 7260, 2175, 375));
     btnSalir = Boton(QStringLiteral("Salir"), this, Twips::Rect(120, 7680, 2175, 615));
 
     // Hidden controls keep their places empty: nothing below them moves up.
@@ -78,6 +82,8 @@ ColumnaComandos::ColumnaComandos(QWidget& ventana, QLabel& lblResultado, Dialogo
         connect(btnImprimir, &QPushButton::clicked, this, [this] { pasos_.Imprimir(); });
     else
         btnImprimir->setEnabled(false);
+    if (btnNuevaPieza)
+        connect(btnNuevaPieza, &QPushButton::clicked, this, [this] { pasos_.NuevaPieza(); });
     connect(btnSalir, &QPushButton::clicked, &ventana, &QWidget::close);
 }
 

@@ -27,6 +27,9 @@ struct PasosColumna {
     std::function<void(const QString&)> Cargar;     // reads the exercise at the chosen path
     std::function<void(const QString&)> Comprobar;  // checks the drawing against it
     std::function<void()> Imprimir; // without one, "Imprimir" is shown disabled and does nothing
+    // Opens the piece editor; without one, or in the student edition, there is no "Nueva pieza".
+    // It has a default, so a window without an editor need not name it.
+    std::function<void()> NuevaPieza = {};
 };
 
 // Frame1 of the views windows: the exercise list with its arrows, the five load options, the
@@ -56,6 +59,7 @@ public:
     LineaControl* Line2 = nullptr;
     QPushButton* btnImprimir = nullptr;
     LineaControl* Line3 = nullptr;
+    QPushButton* btnNuevaPieza = nullptr; // null without a piece editor or for pupils
     QPushButton* btnSalir = nullptr;
 
     OperacionesCatalogo& catalogo() { return *catalogo_; }

@@ -6,6 +6,7 @@
 #include "toolkit/Mensajes.h"
 #include "toolkit/Twips.h"
 #include "views/SuperficieSegmentos.h"
+#include "views/frmPieza.h"
 #include "views/frmVistasIsoImprimir.h"
 
 #include <QCheckBox>
@@ -17,7 +18,7 @@
 frmVistasIsometrico::frmVistasIsometrico(Dialogos& dialogos, bool modoProfesor,
                                          const QString& carpetaBase, Impresora& impresora,
                                          QWidget* padre)
-    : QWidget(padre), dialogos_(dialogos), impresora_(impresora) {
+    : QWidget(padre), dialogos_(dialogos), impresora_(impresora), carpetaBase_(carpetaBase) {
     setWindowTitle(Titulo);
     setFixedSize(Twips::Tamano(12870, 8805));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -43,7 +44,8 @@ frmVistasIsometrico::frmVistasIsometrico(Dialogos& dialogos, bool modoProfesor,
          .EscribirContenido = [this] { return EjercicioVistas::Escribir(segmentos_); },
          .Cargar = [this](const QString& ruta) { Cargar(ruta); },
          .Comprobar = [this](const QString& ruta) { Comprobar(ruta); },
-         .Imprimir = [this] { btnImprimir_Click(); }});
+         .Imprimir = [this] { btnImprimir_Click(); },
+         .NuevaPieza = [this] { btnNuevaPieza_Click(); }});
 
     // Labels and the frame keep the presses made on them, as the buttons, boxes and the list
     // do: only the bare surface, the grids, Shape1 and the separators pass them to the window.
@@ -151,4 +153,16 @@ void frmVistasIsometrico::btnImprimir_Click() {
     vista->Copiar(segmentos_, Frame1->cboPieza->currentText(), lblFichero->text(),
                   lblResultado->text());
     vista->open();
+}
+
+// The piece editor, modal over this window and deleted when closed. Each piece it saves is
+// listed here at once and put in the list's text, ready to be loaded.
+void frmVistasIsometrico::btnNuevaPieza_Click() {
+    auto* editor = new frmPieza(dialogos_, carpetaBase_, this);
+    connect(editor, &QDialog::finished, editor, &QObject::deleteLater);
+    connect(editor, &frmPieza::Guardada, this, [this](const QString& nombre) {
+        Frame1->CargarLista();
+        Frame1->cboPieza->setEditText(nombre);
+    });
+    editor->open();
 }

@@ -60,10 +60,12 @@ private:
     void Cargar(const QString& ruta);
     void Comprobar(const QString& ruta);
     void btnImprimir_Click();
+    void btnNuevaPieza_Click();
     void chkLineasAuxiliares_Click();
     void AplicarLineasAuxiliares(bool visibles);
 
     Dialogos& dialogos_;
     Impresora& impresora_;
+    const QString carpetaBase_;
     Segmentos segmentos_;
 };

@@ -1,0 +1,189 @@
+#include "views/frmPieza.h"
+
+#include "catalogue/OperacionesCatalogo.h"
+#include "toolkit/Controles.h"
+#include "toolkit/Dialogos.h"
+#include "toolkit/Mensajes.h"
+#include "toolkit/Twips.h"
+#include "toolkit/basBasico.h"
+#include "views/RejillaCubos.h"
+#include "views/SuperficieSegmentos.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+const QString SinCubos = QStringLiteral("LA PIEZA NO TIENE NINGUN CUBO");
+const QString DemasiadosTrazos =
+    QStringLiteral("LA PIEZA NECESITA MAS TRAZOS DE LOS QUE CABEN EN VISTAS 2 (%1): "
+                   "NO SE PUEDE GUARDAR");
+const QString FalloPuntos =
+    QStringLiteral("NO SE HA PODIDO GUARDAR EL EJERCICIO DE VISTAS 2, ASI QUE TAMPOCO SE HA "
+                   "GUARDADO EL DE VISTAS: LA PIEZA NO SE HA GUARDADO");
+const QString SoloVistas = QStringLiteral("LA PIEZA SE HA GUARDADO EN VISTAS, PERO NO SE HA "
+                                          "PODIDO GUARDAR EN VISTAS 2");
+
+// Lighter the lower the column, white when empty.
+QColor GrisDeAltura(int altura) {
+    static const std::array<QColor, 4> grises = {Qt::white, QColor(205, 205, 205),
+                                                 QColor(150, 150, 150), QColor(90, 90, 90)};
+    return grises[altura];
+}
+
+QLabel* Nota(const QString& texto, QWidget* padre, const QRect& lugar,
+             Qt::Alignment alineacion = Qt::AlignLeft) {
+    QLabel* nota = Rotulo(padre, lugar, 8, alineacion);
+    nota->setText(texto);
+    nota->setWordWrap(true);
+    return nota;
+}
+
+} // namespace
+
+frmPieza::frmPieza(Dialogos& dialogos, const QString& carpetaBase, QWidget* padre)
+    : QDialog(padre), dialogos_(dialogos), vistas_(carpetaBase + QStringLiteral("isometrico/")),
+      puntos_(carpetaBase + QStringLiteral("isometrico02/")) {
+    setWindowTitle(Titulo);
+    setFixedSize(Twips::Tamano(12870, 8805));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+
+    // The drawing stands where VISTAS has it, under every other control.
+    superficie = new SuperficieSegmentos(segmentos_, this);
+    superficie->setGeometry(rect());
+    Shape1 = new RectanguloControl(this, Twips::Rect(120, 240, 9975, 8295));
+    Nota(QStringLiteral("Alzado"), this, Twips::Rect(840, 570, 1800, 255));
+    Nota(QStringLiteral("Perfil"), this, Twips::Rect(3240, 570, 1800, 255));
+    Nota(QStringLiteral("Planta"), this, Twips::Rect(840, 2940, 1800, 255));
+    Nota(QStringLiteral("Perspectiva"), this, Twips::Rect(5520, 2160, 2055, 255));
+    lblTrazos = Rotulo(this, Twips::Rect(240, 8160, 9615, 255), 9.75);
+
+    Frame1 = new QGroupBox(this);
+    Frame1->setGeometry(Twips::Rect(10320, 120, 2415, 8415));
+    Nota(QStringLiteral("Planta: un clic sube la columna, un clic derecho la baja"), Frame1,
+         Twips::Rect(120, 120, 2175, 480));
+    Planta = new RejillaCubos(
+        [this](int fila, int columna) {
+            const int altura = pieza_.Altura(fila, columna);
+            return RejillaCubos::Celda{GrisDeAltura(altura), QString::number(altura)};
+        },
+        Frame1);
+    Planta->setGeometry(Twips::Rect(300, 660, 1800, 1800));
+    Nota(QStringLiteral("frente"), Frame1, Twips::Rect(300, 2460, 1800, 255), Qt::AlignHCenter);
+    Nota(QStringLiteral("Capa (1 abajo): un clic pone o quita un cubo"), Frame1,
+         Twips::Rect(120, 2820, 2175, 480));
+    for (int i = 0; i < 3; ++i) {
+        optCapa[i] = new QRadioButton(QString::number(i + 1), Frame1);
+        optCapa[i]->setGeometry(Twips::Rect(300 + 600 * i, 3360, 600, 255));
+    }
+    optCapa[0]->setChecked(true);
+    Capa = new RejillaCubos(
+        [this](int fila, int columna) {
+            const bool lleno = pieza_.Lleno(fila, columna, CapaElegida());
+            return RejillaCubos::Celda{GrisDeAltura(lleno ? 3 : 0), QString()};
+        },
+        Frame1);
+    Capa->setGeometry(Twips::Rect(300, 3720, 1800, 1800));
+    Nota(QStringLiteral("frente"), Frame1, Twips::Rect(300, 5520, 1800, 255), Qt::AlignHCenter);
+    new LineaControl(Frame1, {120, 5880}, {2280, 5880});
+    btnBorrar = Boton(QStringLiteral("Borrar"), Frame1, Twips::Rect(120, 6000, 2175, 615));
+    btnGuardar = Boton(QStringLiteral("Guardar"), Frame1, Twips::Rect(120, 6720, 2175, 615));
+    btnSalir = Boton(QStringLiteral("Salir"), Frame1, Twips::Rect(120, 7680, 2175, 615));
+    for (QPushButton* boton : {btnBorrar, btnGuardar, btnSalir})
+        boton->setAutoDefault(false);
+
+    for (QRadioButton* opcion : optCapa)
+        connect(opcion, &QRadioButton::toggled, Capa, qOverload<>(&QWidget::update));
+    connect(Planta, &RejillaCubos::Pulsada, this, &frmPieza::Planta_Pulsada);
+    connect(Capa, &RejillaCubos::Pulsada, this, &frmPieza::Capa_Pulsada);
+    connect(btnBorrar, &QPushButton::clicked, this, [this] { btnBorrar_Click(); });
+    connect(btnGuardar, &QPushButton::clicked, this, [this] { btnGuardar_Click(); });
+    connect(btnSalir, &QPushButton::clicked, this, &QWidget::close);
+
+    basBasico::CentrarFormulario(*this);
+    Actualizar();
+}
+
+int frmPieza::CapaElegida() const {
+    for (int i = 0; i < 3; ++i)
+        if (optCapa[i]->isChecked())
+            return i;
+    return 0;
+}
+
+void frmPieza::Planta_Pulsada(int fila, int columna, Qt::MouseButton boton) {
+    const bool cambio = boton == Qt::LeftButton    ? pieza_.Subir(fila, columna)
+                        : boton == Qt::RightButton ? pieza_.Bajar(fila, columna)
+                                                   : false;
+    if (cambio)
+        Actualizar();
+}
+
+void frmPieza::Capa_Pulsada(int fila, int columna, Qt::MouseButton boton) {
+    if (boton != Qt::LeftButton)
+        return;
+    pieza_.Conmutar(fila, columna, CapaElegida());
+    Actualizar();
+}
+
+void frmPieza::btnBorrar_Click() {
+    pieza_.Vaciar();
+    Actualizar();
+}
+
+void frmPieza::Actualizar() {
+    segmentos_.FijarEstilos(pieza_.Estilos());
+    superficie->update();
+    Planta->update();
+    Capa->update();
+    const std::optional<ListaTrazos> trazos = pieza_.Trazos();
+    lblTrazos->setText(
+        QStringLiteral("Cubos: %1. Trazos del ejercicio de VISTAS 2: %2")
+            .arg(pieza_.Cubos())
+            .arg(trazos
+                     ? QStringLiteral("%1 de %2").arg(trazos->Usados()).arg(ListaTrazos::Capacidad)
+                     : QStringLiteral("más de %1, no se puede guardar")
+                           .arg(ListaTrazos::Capacidad)));
+}
+
+void frmPieza::btnGuardar_Click() {
+    using G = PiezaCubos::Guardado;
+    const auto texto = [](G guardado) {
+        switch (guardado) {
+        case G::Hecho:
+            return Mensajes::FicheroCreado;
+        case G::SinCubos:
+            return SinCubos;
+        case G::DemasiadosTrazos:
+            return DemasiadosTrazos.arg(ListaTrazos::Capacidad);
+        case G::NombreNoValido:
+            return Mensajes::NombreNoValido;
+        case G::FalloVistas:
+            return Mensajes::NoSePuedeGuardar;
+        case G::FalloPuntos:
+            return FalloPuntos;
+        case G::SoloVistas:
+            return SoloVistas;
+        }
+        return QString();
+    };
+    // A piece that cannot be saved is said so before a name is asked for.
+    if (const std::optional<G> impedimento = pieza_.Impedimento()) {
+        dialogos_.Mensaje(Titulo, texto(*impedimento));
+        return;
+    }
+    const std::optional<QString> nombre =
+        PedirNombreNuevo(dialogos_, Titulo, [this](const QString& n) {
+            return PiezaCubos::Existe(n, vistas_, puntos_);
+        });
+    if (!nombre)
+        return;
+    const G guardado = pieza_.Guardar(*nombre, vistas_, puntos_);
+    dialogos_.Mensaje(Titulo, texto(guardado));
+    // The views exercise stands when only the second failed: its list must show it.
+    if (guardado == G::Hecho || guardado == G::SoloVistas)
+        emit Guardada(*nombre);
+}

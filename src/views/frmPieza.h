@@ -1,0 +1,62 @@
+#pragma once
+
+#include "pieces/PiezaCubos.h"
+#include "views/Segmentos.h"
+
+#include <QDialog>
+#include <array>
+
+class Dialogos;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class RectanguloControl;
+class RejillaCubos;
+class SuperficieSegmentos;
+
+// "NUEVA PIEZA": the teacher builds a piece of unit cubes in the 3 x 3 x 3 block and sees the
+// exercise it makes on the grids of VISTAS, the perspective and the three views. In the planta
+// a click raises a column and a right click lowers it; in the layer chosen a click puts or
+// takes a single cube. "Guardar" saves the views exercise into "isometrico/" and the
+// point-joining one into "isometrico02/" of the base folder under one name.
+class frmPieza : public QDialog {
+    Q_OBJECT
+public:
+    frmPieza(Dialogos& dialogos, const QString& carpetaBase, QWidget* padre = nullptr);
+
+    static inline const QString Titulo = QStringLiteral("NUEVA PIEZA");
+
+    const PiezaCubos& pieza() const { return pieza_; }
+    const Segmentos& segmentos() const { return segmentos_; }
+
+    RectanguloControl* Shape1 = nullptr;
+    SuperficieSegmentos* superficie = nullptr;
+    QLabel* lblTrazos = nullptr; // how many cubes and strokes the piece has
+    QGroupBox* Frame1 = nullptr;
+    RejillaCubos* Planta = nullptr;
+    std::array<QRadioButton*, 3> optCapa{}; // from the bottom layer up
+    RejillaCubos* Capa = nullptr;
+    QPushButton* btnBorrar = nullptr;
+    QPushButton* btnGuardar = nullptr;
+    QPushButton* btnSalir = nullptr;
+
+signals:
+    // The views exercise was saved under the name, so the list of VISTAS now holds it.
+    void Guardada(const QString& nombre);
+
+private:
+    void Planta_Pulsada(int fila, int columna, Qt::MouseButton boton);
+    void Capa_Pulsada(int fila, int columna, Qt::MouseButton boton);
+    void btnBorrar_Click();
+    void btnGuardar_Click();
+    int CapaElegida() const;
+    // Draws the piece's exercise and the two grids anew.
+    void Actualizar();
+
+    Dialogos& dialogos_;
+    const Catalogo vistas_;
+    const Catalogo puntos_;
+    PiezaCubos pieza_;
+    Segmentos segmentos_;
+};
