@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/OperacionesCatalogo.h"
+#include "drawing/BotonGrafico.h"
 #include "drawing/Ordenes.h"
 #include "drawing/Tablero.h"
 
@@ -10,7 +11,6 @@
 #include <array>
 #include <memory>
 
-class BotonGrafico;
 class Dialogos;
 class Lienzo;
 class LineaControl;
