@@ -39,15 +39,7 @@ QString CarpetaDatos(const QStringList& argumentos) {
     return QDir(carpeta).absolutePath() + u'/';
 }
 
-int Main(int argc, char** argv, bool modoProfesor) {
-    QApplication aplicacion(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("KALDOVIA"));
-    CargarTraducciones(aplicacion);
-
-    DialogosQt dialogos;
-    const QString datos = CarpetaDatos(QCoreApplication::arguments());
-    if (!QFileInfo(datos).isDir())
-        dialogos.Mensaje(QStringLiteral("KALDOVIA"), Mensajes::SinCarpetaDatos + datos);
+std::map<int, EntradaMenu> Entradas(Dialogos& dialogos, bool modoProfesor, const QString& datos) {
     std::map<int, EntradaMenu> entradas;
     entradas[0] = {[&dialogos, modoProfesor, datos] {
                        return new frmVistasIsometrico(dialogos, modoProfesor, datos);
@@ -60,7 +52,19 @@ int Main(int argc, char** argv, bool modoProfesor) {
     entradas[2] = {[&dialogos, datos] { return new frmDibujo(dialogos, datos); }, false};
     entradas[4] = {[&dialogos] { return new frmPerspectivas(dialogos); }, false};
     entradas[5] = {[&dialogos, datos] { return new frmEscalas(dialogos, datos); }, true};
-    auto* menu = new frmPrincipal(std::move(entradas), modoProfesor);
+    return entradas;
+}
+
+int Main(int argc, char** argv, bool modoProfesor) {
+    QApplication aplicacion(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("KALDOVIA"));
+    CargarTraducciones(aplicacion);
+
+    DialogosQt dialogos;
+    const QString datos = CarpetaDatos(QCoreApplication::arguments());
+    if (!QFileInfo(datos).isDir())
+        dialogos.Mensaje(QStringLiteral("KALDOVIA"), Mensajes::SinCarpetaDatos + datos);
+    auto* menu = new frmPrincipal(Entradas(dialogos, modoProfesor, datos), modoProfesor);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->show();
     return QApplication::exec();

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "app/frmPrincipal.h"
+
 #include <QString>
 #include <QStringList>
 
+class Dialogos;
 class QCoreApplication;
 
 namespace basVistas {
@@ -14,6 +17,10 @@ void CargarTraducciones(QCoreApplication& aplicacion);
 // "--datos CARPETA" (or "--datos=CARPETA"), else by the environment variable KALDOVIA_DATOS
 // (a classroom share), else the program's own folder.
 QString CarpetaDatos(const QStringList& argumentos);
+
+// What each entry of the main menu opens, and whether the menu waits for it. The exercise
+// windows find their folders in `datos`.
+std::map<int, EntradaMenu> Entradas(Dialogos& dialogos, bool modoProfesor, const QString& datos);
 
 // Start-up of either edition (false: student, true: teacher): shows the main menu with the
 // edition's entries and runs until the last window has closed.

@@ -1,5 +1,6 @@
 #include "app/basVistas.h"
 #include "app/frmPrincipal.h"
+#include "common/DialogosGuion.h"
 #include "toolkit/Dialogos.h"
 #include "toolkit/Twips.h"
 
@@ -12,6 +13,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -25,6 +27,8 @@ private slots:
     void salirDejaAbiertaLaNoModal();
     void reabrirEmpiezaDeNuevo();
     void dialogosReales();
+    void entradasDelMenu_data();
+    void entradasDelMenu();
     void carpetaDatos_data();
     void carpetaDatos();
 
@@ -190,6 +194,36 @@ void TstPrincipal::dialogosReales() {
     QCOMPARE(dialogos.Entrada("VISTAS", "Introduzca el nombre del fichero", ""), QString());
     QCOMPARE(vistos, QStringList({"VISTAS|Aceptar", u"VISTAS|No,Sí"_qs, u"VISTAS|No,Sí"_qs,
                                   "VISTAS|Aceptar,Cancelar", "VISTAS|Aceptar,Cancelar"}));
+}
+
+void TstPrincipal::entradasDelMenu_data() {
+    QTest::addColumn<int>("indice");
+    QTest::addColumn<QString>("titulo");
+    QTest::addColumn<bool>("modal");
+    QTest::newRow("PERSPECTIVAS Y VISTAS") << 0 << "VISTAS" << true;
+    QTest::newRow("PRUEBAS") << 1 << "VISTAS 2" << true;
+    QTest::newRow("DIBUJAR") << 2 << "DIBUJAR" << false;
+    QTest::newRow("DIBUJAR PERSPECTIVAS") << 4 << "PERSPECTIVAS" << false;
+    QTest::newRow("ESCALAS") << 5 << "ESCALAS" << true;
+}
+
+// Each entry of the real menu opens its own window, modal or not.
+void TstPrincipal::entradasDelMenu() {
+    QFETCH(int, indice);
+    QFETCH(QString, titulo);
+    QFETCH(bool, modal);
+    QTemporaryDir datos;
+    DialogosGuion dialogos;
+    frmPrincipal menu(basVistas::Entradas(dialogos, true, datos.path() + u'/'), true);
+    menu.show();
+    menu.Command1[indice]->click();
+    QPointer<QWidget> ventana = menu.Abierta(indice);
+    QVERIFY(ventana);
+    QCOMPARE(ventana->windowTitle(), titulo);
+    QCOMPARE(ventana->windowModality() == Qt::ApplicationModal, modal);
+    ventana->close();
+    QTRY_VERIFY(!ventana);
+    QVERIFY(dialogos.vistos.isEmpty());
 }
 
 void TstPrincipal::carpetaDatos_data() {
