@@ -167,10 +167,13 @@ private slots:
     void deUnaVentanaALaOtra();
     void reabrirTrasSalir_data();
     void reabrirTrasSalir();
+    void dibujosDistribuidos_data();
+    void dibujosDistribuidos();
 
 private:
     void Ventanas();
     std::unique_ptr<VentanaDibujo> Crear(const QString& titulo);
+    std::unique_ptr<VentanaDibujo> Crear(const QString& titulo, const QString& carpeta);
     // Shown, then set to this size on a clean board (and plano).
     void Abrir(const QString& titulo, QSize tamano = {1000, 700});
     void Dibujar();
@@ -200,9 +203,14 @@ void TstVentanasDibujo::Ventanas() {
 }
 
 std::unique_ptr<VentanaDibujo> TstVentanasDibujo::Crear(const QString& titulo) {
+    return Crear(titulo, Carpeta());
+}
+
+std::unique_ptr<VentanaDibujo> TstVentanasDibujo::Crear(const QString& titulo,
+                                                        const QString& carpeta) {
     if (titulo == frmDibujo::Titulo)
-        return std::make_unique<frmDibujo>(dialogos_, Carpeta());
-    return std::make_unique<frmEscalas>(dialogos_, Carpeta());
+        return std::make_unique<frmDibujo>(dialogos_, carpeta);
+    return std::make_unique<frmEscalas>(dialogos_, carpeta);
 }
 
 void TstVentanasDibujo::Abrir(const QString& titulo, QSize tamano) {
@@ -774,6 +782,23 @@ void TstVentanasDibujo::reabrirTrasSalir() {
     QVERIFY(segunda->btnDibujar->isVisible());
     QVERIFY(!Tinta(*segunda->Picture1, {15, 10}));
     segunda->close();
+}
+
+void TstVentanasDibujo::dibujosDistribuidos_data() {
+    Ventanas();
+}
+
+// Every drawing shipped with the program is listed and loads whole in either window.
+void TstVentanasDibujo::dibujosDistribuidos() {
+    QFETCH(QString, titulo);
+    const std::unique_ptr<VentanaDibujo> w = Crear(titulo, QStringLiteral(KALDOVIA_DATOS "/"));
+    QVERIFY(w->cboPieza->count() >= 1);
+    for (int i = 0; i < w->cboPieza->count(); ++i) {
+        w->btnMover[1]->click();
+        w->btnCargar->click();
+        QVERIFY2(w->tablero().Lineas().Ocupado(1), qPrintable(w->cboPieza->currentText()));
+    }
+    QVERIFY(dialogos_.vistos.isEmpty());
 }
 
 QTEST_MAIN(TstVentanasDibujo)
