@@ -83,6 +83,8 @@ VentanaDibujo::VentanaDibujo(Dialogos& dialogos, const QString& carpetaBase, Dis
     connect(Picture1, &Lienzo::RatonMovido, this,
             [this](Qt::MouseButtons, QPointF p) { Picture1_MouseMove(p); });
 
+    // Saving and deleting leave the board as it is, and loading clears it through the board's
+    // own Cargar, after the file has been read whole: the catalogue needs no clearing step.
     catalogo_ = std::make_unique<OperacionesCatalogo>(
         Catalogo(carpetaBase + QStringLiteral("dibujo/")), *cboPieza, dialogos_,
         PasosVentana{
