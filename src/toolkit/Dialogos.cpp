@@ -1,6 +1,7 @@
 #include "toolkit/Dialogos.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -22,4 +23,9 @@ QString DialogosQt::Entrada(const QString& titulo, const QString& indicacion,
     const QString texto = QInputDialog::getText(QApplication::activeWindow(), titulo, indicacion,
                                                 QLineEdit::Normal, respuesta, &aceptada);
     return aceptada ? texto : QString();
+}
+
+QString DialogosQt::GuardarComo(const QString& titulo, const QString& propuesta,
+                                const QString& filtro) {
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), titulo, propuesta, filtro);
 }

@@ -13,6 +13,16 @@ public:
     // An input box; cancelling gives an empty answer.
     virtual QString Entrada(const QString& titulo, const QString& indicacion,
                             const QString& respuesta) = 0;
+    // The platform's dialog that chooses a file to write, starting at `propuesta`, showing the
+    // files of `filtro` ("PDF (*.pdf)"); cancelling gives an empty answer, and so do dialogs
+    // that offer no files.
+    virtual QString GuardarComo(const QString& titulo, const QString& propuesta,
+                                const QString& filtro) {
+        Q_UNUSED(titulo);
+        Q_UNUSED(propuesta);
+        Q_UNUSED(filtro);
+        return QString();
+    }
 };
 
 // The real dialogs, raised over the application's active window.
@@ -22,4 +32,6 @@ public:
     bool Pregunta(const QString& titulo, const QString& texto) override;
     QString Entrada(const QString& titulo, const QString& indicacion,
                     const QString& respuesta) override;
+    QString GuardarComo(const QString& titulo, const QString& propuesta,
+                        const QString& filtro) override;
 };

@@ -1,8 +1,10 @@
 #include "toolkit/Impresion.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <functional>
@@ -30,21 +32,50 @@ bool Trabajo(QPageLayout::Orientation orientacion,
     return pintor.end() && impresora.printerState() != QPrinter::Error;
 }
 
+// A wide picture goes on a landscape page, so that it fills as much of the sheet as it can.
+QPageLayout::Orientation Orientacion(const QImage& imagen) {
+    return imagen.width() > imagen.height() ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
+
+// The image as large as the page allows with its proportions kept, in the page's middle.
+void Colocar(QPainter& pintor, const QImage& imagen) {
+    const QRect pagina = pintor.viewport();
+    QRect lugar(QPoint(), imagen.size().scaled(pagina.size(), Qt::KeepAspectRatio));
+    lugar.moveCenter(pagina.center());
+    pintor.setRenderHint(QPainter::SmoothPixmapTransform);
+    pintor.drawImage(lugar, imagen);
+}
+
 } // namespace
 
 bool ImpresoraPredeterminada::ImprimirImagen(const QImage& imagen) {
     if (imagen.isNull())
         return false;
-    // A wide picture goes on a landscape page, so that it fills as much of the sheet as it can.
-    const auto orientacion =
-        imagen.width() > imagen.height() ? QPageLayout::Landscape : QPageLayout::Portrait;
-    return Trabajo(orientacion, [&](QPrinter&, QPainter& pintor) {
-        const QRect pagina = pintor.viewport();
-        QRect lugar(QPoint(), imagen.size().scaled(pagina.size(), Qt::KeepAspectRatio));
-        lugar.moveCenter(pagina.center());
-        pintor.setRenderHint(QPainter::SmoothPixmapTransform);
-        pintor.drawImage(lugar, imagen);
-    });
+    return Trabajo(Orientacion(imagen),
+                   [&](QPrinter&, QPainter& pintor) { Colocar(pintor, imagen); });
+}
+
+std::optional<QByteArray> DocumentoPdf(const QImage& imagen, const QString& titulo) {
+    if (imagen.isNull())
+        return std::nullopt;
+    // Made in memory, so that it reaches a file whole or not at all.
+    QBuffer documento;
+    documento.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&documento);
+        pdf.setTitle(titulo);
+        pdf.setCreator(QCoreApplication::applicationName());
+        pdf.setResolution(300);
+        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), Orientacion(imagen),
+                                      QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+        QPainter pintor;
+        if (!pintor.begin(&pdf))
+            return std::nullopt;
+        Colocar(pintor, imagen);
+        if (!pintor.end())
+            return std::nullopt;
+    }
+    return documento.data();
 }
 
 bool ImpresoraPredeterminada::ImprimirPrueba() {

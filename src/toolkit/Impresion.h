@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
+#include <optional>
 
 // The printer as the windows see it: each call is one whole job. A call answers false when the
 // job could not be printed (no default printer, the job refused), so the window can tell the
@@ -21,3 +23,7 @@ public:
     bool ImprimirImagen(const QImage& imagen) override;
     bool ImprimirPrueba() override;
 };
+
+// The image on one A4 page of a PDF document titled `titulo`, placed as the printer places it;
+// nothing when the document could not be made.
+std::optional<QByteArray> DocumentoPdf(const QImage& imagen, const QString& titulo);

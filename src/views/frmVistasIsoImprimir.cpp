@@ -1,22 +1,29 @@
 #include "views/frmVistasIsoImprimir.h"
 
+#include "catalogue/Catalogo.h"
 #include "toolkit/Controles.h"
 #include "toolkit/Dialogos.h"
 #include "toolkit/Impresion.h"
+#include "toolkit/Mensajes.h"
+#include "toolkit/TextoFichero.h"
 #include "toolkit/Twips.h"
 #include "toolkit/basBasico.h"
 #include "views/SuperficieSegmentos.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <array>
 
 namespace {
 
 const QString Titulo = QStringLiteral("KALDOVIA");
 const QString ImposibleImprimir = QStringLiteral("Imposible imprimir el formulario.");
+const QString ImposibleGuardarPdf = QStringLiteral("Imposible guardar el formulario en %1.");
+const QString Pdf = QStringLiteral(".pdf");
 } // namespace
 
 frmVistasIsoImprimir::frmVistasIsoImprimir(Dialogos& dialogos, Impresora& impresora, QWidget* padre)
@@ -38,10 +45,12 @@ frmVistasIsoImprimir::frmVistasIsoImprimir(Dialogos& dialogos, Impresora& impres
     Command1 = Boton(QStringLiteral("Command1"), this, Twips::Rect(3600, 7320, 1695, 495));
     btnSalir = Boton(QStringLiteral("Salir"), this, Twips::Rect(5520, 7320, 2175, 615));
     btnImprimir = Boton(QStringLiteral("Imprimir"), this, Twips::Rect(7800, 7320, 2175, 615));
+    // Left of Command1, below the grids.
+    btnGuardarPdf = Boton(QStringLiteral("Guardar PDF"), this, Twips::Rect(1200, 7320, 2175, 615));
 
     // Plain buttons as in every other window: none of them becomes the dialog's default, so
     // Command1 prints as it looks and Enter presses nothing.
-    for (QPushButton* boton : {Command1, btnSalir, btnImprimir})
+    for (QPushButton* boton : {Command1, btnSalir, btnImprimir, btnGuardarPdf})
         boton->setAutoDefault(false);
 
     connect(chkLineasAuxiliares, &QCheckBox::toggled, this,
@@ -49,6 +58,7 @@ frmVistasIsoImprimir::frmVistasIsoImprimir(Dialogos& dialogos, Impresora& impres
     connect(btnImprimir, &QPushButton::clicked, this, [this] { btnImprimir_Click(); });
     connect(btnSalir, &QPushButton::clicked, this, [this] { btnSalir_Click(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(btnGuardarPdf, &QPushButton::clicked, this, [this] { btnGuardarPdf_Click(); });
 
     Form_Load();
 }
@@ -94,15 +104,45 @@ void frmVistasIsoImprimir::chkLineasAuxiliares_Click() {
     superficie_->update();
 }
 
-void frmVistasIsoImprimir::btnImprimir_Click() {
-    // Command1 is hidden too, so that the sheet shows only the drawing and its texts.
-    const std::array<QWidget*, 4> ocultos = {btnImprimir, btnSalir, chkLineasAuxiliares, Command1};
+void frmVistasIsoImprimir::ConControlesOcultos(const std::function<void(const QImage&)>& hoja) {
+    // Command1 and "Guardar PDF" are hidden too, so that the sheet shows only the drawing and
+    // its texts.
+    const std::array<QWidget*, 5> ocultos = {btnImprimir, btnSalir, chkLineasAuxiliares, Command1,
+                                             btnGuardarPdf};
     for (QWidget* control : ocultos)
         control->hide();
-    if (!impresora_.ImprimirImagen(grab().toImage()))
-        dialogos_.Mensaje(Titulo, ImposibleImprimir);
+    hoja(grab().toImage());
     for (QWidget* control : ocultos)
         control->show();
+}
+
+void frmVistasIsoImprimir::btnImprimir_Click() {
+    ConControlesOcultos([this](const QImage& hoja) {
+        if (!impresora_.ImprimirImagen(hoja))
+            dialogos_.Mensaje(Titulo, ImposibleImprimir);
+    });
+}
+
+// The same sheet as "Imprimir" prints, written whole or not at all.
+void frmVistasIsoImprimir::btnGuardarPdf_Click() {
+    const QString pieza = lblPieza->text();
+    const QString propuesta =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+            .filePath((Catalogo::NombreValido(pieza) ? pieza : windowTitle()) + Pdf);
+    QString ruta = dialogos_.GuardarComo(QStringLiteral("Guardar PDF"), propuesta,
+                                         QStringLiteral("PDF (*.pdf)"));
+    if (ruta.isEmpty())
+        return;
+    // The dialog asked about an existing file only for the name as typed.
+    if (!ruta.endsWith(Pdf, Qt::CaseInsensitive)) {
+        ruta += Pdf;
+        if (basBasico::ExisteFichero(ruta) && !dialogos_.Pregunta(Titulo, Mensajes::YaExiste))
+            return;
+    }
+    std::optional<QByteArray> documento;
+    ConControlesOcultos([&](const QImage& hoja) { documento = DocumentoPdf(hoja, pieza); });
+    if (!documento || !TextoFichero::EscribirBytes(ruta, *documento))
+        dialogos_.Mensaje(Titulo, ImposibleGuardarPdf.arg(QDir::toNativeSeparators(ruta)));
 }
 
 void frmVistasIsoImprimir::btnSalir_Click() {

@@ -3,6 +3,7 @@
 #include "views/Segmentos.h"
 
 #include <QDialog>
+#include <functional>
 
 class Dialogos;
 class Impresora;
@@ -13,9 +14,10 @@ class RectanguloControl;
 class SuperficieSegmentos;
 
 // "VISTAS (IMPRIMIR)": the drawing of the views window on white, with the exercise name, the
-// file path and the verdict, printed as a picture on the default printer. It keeps its own
-// copy of the segments, so nothing done here reaches the views window. The views window opens
-// it as its modal child; the dialogs and the printer are that window's and outlive both.
+// file path and the verdict, printed as a picture on the default printer or saved as a PDF. It
+// keeps its own copy of the segments, so nothing done here reaches the views window. The views
+// window opens it as its modal child; the dialogs and the printer are that window's and outlive
+// both.
 class frmVistasIsoImprimir : public QDialog {
     Q_OBJECT
 public:
@@ -29,6 +31,8 @@ public:
     QPushButton* Command1 = nullptr;
     QPushButton* btnSalir = nullptr;
     QPushButton* btnImprimir = nullptr;
+    // The sheet as an A4 PDF file, for worksheets handed out as files.
+    QPushButton* btnGuardarPdf = nullptr;
 
     const Segmentos& segmentos() const { return segmentos_; }
     // Takes the views window's drawing, styles in array order, and its three texts.
@@ -40,12 +44,16 @@ public:
     void btnImprimir_Click();
     void btnSalir_Click();
     void Command1_Click();
+    void btnGuardarPdf_Click();
 
 protected:
     bool event(QEvent* suceso) override;
 
 private:
     void Form_Load();
+    // Takes the sheet's picture with the buttons and the box out of sight, and gives it to
+    // `hoja` before they come back.
+    void ConControlesOcultos(const std::function<void(const QImage&)>& hoja);
 
     Dialogos& dialogos_;
     Impresora& impresora_;

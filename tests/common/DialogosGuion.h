@@ -11,7 +11,7 @@
 class DialogosGuion : public Dialogos {
 public:
     struct Visto {
-        QString tipo; // "mensaje", "pregunta" or "entrada"
+        QString tipo; // "mensaje", "pregunta", "entrada" or "guardar"
         QString titulo;
         QString texto;
     };
@@ -19,6 +19,7 @@ public:
     QList<Visto> vistos;
     QQueue<bool> respuestas;
     QQueue<QString> entradas;
+    QQueue<QString> ficheros; // answers of the save dialog, which is cancelled when none is left
 
     void Mensaje(const QString& titulo, const QString& texto) override {
         vistos.append({QStringLiteral("mensaje"), titulo, texto});
@@ -32,6 +33,13 @@ public:
         vistos.append({QStringLiteral("entrada"), titulo, indicacion});
         Q_UNUSED(respuesta);
         return entradas.isEmpty() ? QString() : entradas.dequeue();
+    }
+
+    QString GuardarComo(const QString& titulo, const QString& propuesta,
+                        const QString& filtro) override {
+        vistos.append({QStringLiteral("guardar"), titulo, propuesta});
+        Q_UNUSED(filtro);
+        return ficheros.isEmpty() ? QString() : ficheros.dequeue();
     }
 
     // The texts of the messages shown, in order.
