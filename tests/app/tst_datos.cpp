@@ -1,4 +1,8 @@
 #include "common/DialogosGuion.h"
+#include "drawing/FicheroDibujo.h"
+#include "drawing/frmDibujo.h"
+#include "drawing/frmEscalas.h"
+#include "toolkit/Lienzo.h"
 #include "toolkit/TextoFichero.h"
 #include "toolkit/Twips.h"
 #include "views/ColumnaComandos.h"
@@ -17,6 +21,8 @@ class TstDatos : public QObject {
 private slots:
     void vistasCorrectas();
     void vistasDibujadasAMano();
+    void dibujos_data();
+    void dibujos();
 };
 
 namespace {
@@ -75,6 +81,41 @@ void TstDatos::vistasDibujadasAMano() {
     }
     ventana.Frame1->btnComprobar->click();
     QCOMPARE(ventana.lblResultado->text(), QStringLiteral("EJERCICIO CORRECTO"));
+}
+
+void TstDatos::dibujos_data() {
+    QTest::addColumn<bool>("escalas");
+    QTest::newRow("DIBUJAR") << false;
+    QTest::newRow("ESCALAS") << true;
+}
+
+// Every shipped drawing loads in both drawing windows: the board holds exactly the stored
+// elements and shows what "Redibujar" draws of them.
+void TstDatos::dibujos() {
+    QFETCH(bool, escalas);
+    DialogosGuion dialogos;
+    std::unique_ptr<VentanaDibujo> ventana;
+    if (escalas)
+        ventana = std::make_unique<frmEscalas>(dialogos, Datos);
+    else
+        ventana = std::make_unique<frmDibujo>(dialogos, Datos);
+    ventana->resize(1024, 768);
+    ventana->show();
+    QVERIFY(QTest::qWaitForWindowExposed(ventana.get()));
+    const QStringList nombres = Lista("dibujo");
+    QVERIFY(nombres.size() >= 3);
+    for (const QString& nombre : nombres) {
+        ventana->cboPieza->setCurrentText(nombre);
+        ventana->btnCargar->click();
+        const std::optional<Dibujo> guardado =
+            FicheroDibujo::Leer(Datos + QStringLiteral("dibujo/") + nombre + ".txt");
+        QVERIFY(guardado);
+        QVERIFY2(ventana->tablero().Contenido() == *guardado, qPrintable(nombre));
+        const QImage cargado = ventana->Picture1->Imagen();
+        ventana->btnRedibujar->click();
+        QCOMPARE(ventana->Picture1->Imagen(), cargado);
+    }
+    QVERIFY(dialogos.vistos.isEmpty());
 }
 
 QTEST_MAIN(TstDatos)

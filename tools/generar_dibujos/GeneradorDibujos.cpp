@@ -1,0 +1,69 @@
+#include "generar_dibujos/GeneradorDibujos.h"
+
+#include "drawing/FicheroDibujo.h"
+#include "toolkit/TextoFichero.h"
+
+namespace GeneradorDibujos {
+
+namespace {
+
+// One element of a line: a line or a circle of the board's pen, added to the drawing.
+bool Anadir(const QString& texto, Dibujo& dibujo) {
+    const QStringList partes = texto.split(u' ', Qt::SkipEmptyParts);
+    QList<float> v;
+    for (qsizetype i = 1; i < partes.size(); ++i) {
+        bool bien = false;
+        v.append(partes[i].toFloat(&bien));
+        if (!bien)
+            return false;
+    }
+    if (partes.value(0) == u"L" && v.size() == 4)
+        return dibujo.Lineas.Anadir({v[0], v[1], v[2], v[3], GrosorElemento, EnUso}) != 0;
+    if (partes.value(0) == u"C" && v.size() == 3)
+        return dibujo.Circulos.Anadir({v[0], v[1], v[2], GrosorElemento, EnUso}) != 0;
+    return false;
+}
+
+} // namespace
+
+std::optional<QList<Muestra>> LeerDibujos(const QString& ruta, QString* error) {
+    const auto fallo = [error](const QString& motivo) {
+        if (error)
+            *error = motivo;
+        return std::nullopt;
+    };
+    const std::optional<QStringList> lineas = TextoFichero::LeerLineas(ruta);
+    if (!lineas)
+        return fallo(ruta + QStringLiteral(": cannot be read"));
+    QList<Muestra> muestras;
+    for (qsizetype n = 0; n < lineas->size(); ++n) {
+        const QString linea = lineas->at(n).trimmed();
+        if (linea.isEmpty() || linea.startsWith(u'#'))
+            continue;
+        const qsizetype dosPuntos = linea.indexOf(u':');
+        Muestra muestra{linea.left(dosPuntos).trimmed(), {}};
+        bool bien = dosPuntos > 0 && !muestra.nombre.isEmpty();
+        for (const QString& elemento : linea.mid(dosPuntos + 1).split(u','))
+            bien = bien && Anadir(elemento, muestra.dibujo);
+        if (!bien)
+            return fallo(QStringLiteral("%1:%2: not NAME: L X1 Y1 X2 Y2, C X Y RADIUS, ... "
+                                        "(at most 50 of each)")
+                             .arg(ruta)
+                             .arg(n + 1));
+        muestras.append(muestra);
+    }
+    return muestras;
+}
+
+bool Generar(const QList<Muestra>& muestras, const QString& carpeta) {
+    QStringList nombres;
+    for (const Muestra& muestra : muestras) {
+        if (!TextoFichero::EscribirLineas(carpeta + muestra.nombre + QStringLiteral(".txt"),
+                                          FicheroDibujo::Escribir(muestra.dibujo)))
+            return false;
+        nombres.append(muestra.nombre);
+    }
+    return TextoFichero::EscribirLineas(carpeta + QStringLiteral("Piezas.txt"), nombres);
+}
+
+} // namespace GeneradorDibujos
