@@ -1,0 +1,61 @@
+// The shipped start-up, watched: basVistas::Main as each edition's program runs it, with the
+// paints of its windows timed from within (comun/Recorrido.h has the command line and what it
+// prints). kaldovia-banco starts it next to the bare program, kaldovia-banco-desnudo.
+#include "app/basVistas.h"
+#include "app/frmPrincipal.h"
+#include "comun/Recorrido.h"
+#include "views/frmVistasIsometrico.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QPushButton>
+
+namespace {
+
+Recorrido* recorrido = nullptr;
+
+// Called by the application's constructor, before any window exists.
+void Instalar() {
+    recorrido->Instalar();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const Guion guion = Guion::Leer(argc, argv);
+    std::vector<Paso> pasos;
+    if (guion.entrada >= 0) {
+        pasos.push_back({{}, [n = guion.entrada](QWidget& ventana) {
+                             auto* menu = qobject_cast<frmPrincipal*>(&ventana);
+                             if (!menu || n >= static_cast<int>(menu->Command1.size()))
+                                 return false;
+                             menu->Command1[static_cast<std::size_t>(n)]->click();
+                             return menu->Abierta(n) != nullptr;
+                         }});
+    }
+    if (guion.imprimir) {
+        // The print view shows the loaded exercise, so the first one in the list is chosen with
+        // ">", loaded and painted before "Imprimir" is pressed.
+        pasos.push_back({[](QWidget& ventana) {
+                             if (auto* vistas = qobject_cast<frmVistasIsometrico*>(&ventana)) {
+                                 vistas->Frame1->btnMover[1]->click();
+                                 vistas->Frame1->btnCargar->click();
+                             }
+                         },
+                         [](QWidget& ventana) {
+                             auto* vistas = qobject_cast<frmVistasIsometrico*>(&ventana);
+                             if (!vistas)
+                                 return false;
+                             vistas->Frame1->btnImprimir->click();
+                             return vistas->findChild<QDialog*>() != nullptr;
+                         }});
+    }
+    Recorrido propio(guion.describir, std::move(pasos));
+    recorrido = &propio;
+    qAddPreRoutine(Instalar);
+    // The program sees only its own name, as when it is started by hand.
+    int n = 1;
+    char* solo[] = {argv[0], nullptr};
+    return basVistas::Main(n, solo, guion.profesor);
+}
