@@ -63,8 +63,8 @@ frmPieza::frmPieza(Dialogos& dialogos, const QString& carpetaBase, QWidget* padr
 
     Frame1 = new QGroupBox(this);
     Frame1->setGeometry(Twips::Rect(10320, 120, 2415, 8415));
-    Nota(QStringLiteral("Planta: un clic sube la columna, un clic derecho la baja"), Frame1,
-         Twips::Rect(120, 120, 2175, 480));
+    Nota(QStringLiteral("Planta: clic sube, clic derecho baja"), Frame1,
+         Twips::Rect(120, 150, 2175, 480));
     Planta = new RejillaCubos(
         [this](int fila, int columna) {
             const int altura = pieza_.Altura(fila, columna);
@@ -73,7 +73,7 @@ frmPieza::frmPieza(Dialogos& dialogos, const QString& carpetaBase, QWidget* padr
         Frame1);
     Planta->setGeometry(Twips::Rect(300, 660, 1800, 1800));
     Nota(QStringLiteral("frente"), Frame1, Twips::Rect(300, 2460, 1800, 255), Qt::AlignHCenter);
-    Nota(QStringLiteral("Capa (1 abajo): un clic pone o quita un cubo"), Frame1,
+    Nota(QStringLiteral("Capa (1 abajo): clic pone o quita un cubo"), Frame1,
          Twips::Rect(120, 2820, 2175, 480));
     for (int i = 0; i < 3; ++i) {
         optCapa[i] = new QRadioButton(QString::number(i + 1), Frame1);

@@ -126,9 +126,11 @@ void frmVistasIsoImprimir::btnImprimir_Click() {
 // The same sheet as "Imprimir" prints, written whole or not at all.
 void frmVistasIsoImprimir::btnGuardarPdf_Click() {
     const QString pieza = lblPieza->text();
+    QDir carpeta(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    if (!carpeta.exists())
+        carpeta = QDir::home();
     const QString propuesta =
-        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-            .filePath((Catalogo::NombreValido(pieza) ? pieza : windowTitle()) + Pdf);
+        carpeta.filePath((Catalogo::NombreValido(pieza) ? pieza : windowTitle()) + Pdf);
     QString ruta = dialogos_.GuardarComo(QStringLiteral("Guardar PDF"), propuesta,
                                          QStringLiteral("PDF (*.pdf)"));
     if (ruta.isEmpty())
