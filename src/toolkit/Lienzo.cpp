@@ -6,6 +6,13 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// Drawing calls between two paints that each repaint only their own rectangle.
+constexpr int MaxPendientes = 16;
+
+} // namespace
+
 Lienzo::Lienzo(QWidget* padre) : QWidget(padre) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Movements are reported with no button held too.
@@ -43,6 +50,9 @@ QPointF Lienzo::AUsuario(QPointF pixeles) const {
 void Lienzo::Limpiar() {
     Ajustar();
     imagen_.fill(palette().color(backgroundRole()));
+    // The whole surface is asked for: what is drawn before the paint needs no asking of its own.
+    pendiente_ = rect();
+    pendientes_ = MaxPendientes + 1;
     update();
 }
 
@@ -57,13 +67,22 @@ QPen Lienzo::Pluma() const {
 void Lienzo::Punto(QPointF p) {
     Ajustar();
     const QPointF centro = APixeles(p);
-    QPainter pintor(&imagen_);
     if (grosor_ == 1) {
         const QRectF pixel(std::floor(centro.x()), std::floor(centro.y()), 1, 1);
-        pintor.fillRect(pixel, palette().color(foregroundRole()));
+        const QColor color = palette().color(foregroundRole());
+        // A grid is thousands of these: an opaque pixel at the image's own scale is set
+        // directly, without a painter for each.
+        if (imagen_.devicePixelRatio() == 1 && color.alpha() == 255) {
+            const QPoint celda = pixel.topLeft().toPoint();
+            if (imagen_.rect().contains(celda))
+                imagen_.setPixel(celda, color.rgb());
+        } else {
+            QPainter(&imagen_).fillRect(pixel, color);
+        }
         Mostrar(pixel);
         return;
     }
+    QPainter pintor(&imagen_);
     const double radio = grosor_ / 2.0;
     pintor.setPen(Qt::NoPen);
     pintor.setBrush(palette().color(foregroundRole()));
@@ -100,10 +119,19 @@ void Lienzo::Circulo(QPointF centro, double radio) {
 
 void Lienzo::Mostrar(const QRectF& pixeles) {
     // One pixel more each way for where the rasteriser rounds a fractional edge outwards.
-    update(pixeles.toAlignedRect().adjusted(-1, -1, 1, 1));
+    const QRect zona = pixeles.toAlignedRect().adjusted(-1, -1, 1, 1);
+    // Qt merges each rectangle into the region to repaint at a cost that grows with the
+    // rectangles already there, so a grid's thousands of points would take longer to note
+    // than to draw: past a few, the box around all of them is repainted instead.
+    if (pendientes_ > MaxPendientes && pendiente_.contains(zona))
+        return; // the box asked for already holds it
+    pendiente_ |= zona;
+    update(++pendientes_ > MaxPendientes ? pendiente_ : zona);
 }
 
 void Lienzo::paintEvent(QPaintEvent*) {
+    pendiente_ = QRect();
+    pendientes_ = 0;
     // The painter is clipped to the region to repaint, so only that part of the image is copied.
     QPainter pintor(this);
     pintor.drawImage(QPointF(0, 0), imagen_);

@@ -15,7 +15,8 @@
 // or cleared from then on, not what is already there.
 //
 // Every drawing call repaints only the rectangle it may have changed, the pen's width
-// included; clearing repaints the whole surface.
+// included (after many calls between two paints, the box around them all); clearing repaints
+// the whole surface.
 //
 // The mouse is reported in user units: a press with its button, every movement (with or
 // without a button held), and a click: the left button pressed and released over the surface.
@@ -62,6 +63,10 @@ private:
     void Mostrar(const QRectF& pixeles);
 
     QImage imagen_;
+    // What the drawing calls since the last paint have asked to repaint: the box around them,
+    // and how many asked.
+    QRect pendiente_;
+    int pendientes_ = 0;
     int grosor_ = 1;
     // The user coordinates of the top left corner, and the size of a pixel in user units.
     QPointF origen_{0, 0};

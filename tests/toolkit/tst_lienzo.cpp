@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -53,6 +54,7 @@ private slots:
     void colores();
     void regionActualizada_data();
     void regionActualizada();
+    void muchasLlamadas();
     void raton();
     void clic();
 
@@ -270,6 +272,50 @@ void TstLienzo::regionActualizada() {
     pintadas.region = QRegion();
     lienzo_->Limpiar();
     QTRY_COMPARE(pintadas.region, QRegion(lienzo_->rect()));
+    lienzo_->removeEventFilter(&pintadas);
+}
+
+// Many drawing calls before one paint: whatever their number and order, every pixel they
+// changed is repainted. Each round draws a ring of points and then one at its centre, inside
+// the box around the ring but outside every point of it; the grid goes on beyond its own box.
+void TstLienzo::muchasLlamadas() {
+    Pintadas pintadas;
+    lienzo_->installEventFilter(&pintadas);
+    const auto comprobar = [&](const std::function<void()>& dibujar) {
+        QTRY_VERIFY(!pintadas.region.isEmpty());
+        QCoreApplication::processEvents();
+        pintadas.region = QRegion();
+        const QImage antes = lienzo_->Imagen();
+        dibujar();
+        QTRY_VERIFY(!pintadas.region.isEmpty());
+        QCoreApplication::processEvents();
+        const QList<QPoint> cambiados = Cambiados(antes, lienzo_->Imagen());
+        QVERIFY(!cambiados.isEmpty());
+        for (const QPoint& p : cambiados)
+            QVERIFY2(pintadas.region.contains(p),
+                     qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
+    };
+    for (int n = 1; n <= 40; ++n) {
+        lienzo_->Limpiar();
+        comprobar([&] {
+            for (int i = 0; i < n; ++i) {
+                const double angulo = 2 * M_PI * i / n;
+                lienzo_->Punto(QPointF(100 + 40 * std::cos(angulo), 50 + 40 * std::sin(angulo)));
+            }
+            lienzo_->Punto(QPointF(100.5, 50.5));
+        });
+        if (QTest::currentTestFailed())
+            return;
+    }
+    lienzo_->Limpiar();
+    comprobar([&] {
+        for (int x = 100; x < 190; x += 3)
+            for (int y = 40; y < 90; y += 5)
+                lienzo_->Punto(QPointF(x, y));
+        lienzo_->Punto(QPointF(2, 2));
+        lienzo_->Linea(QPointF(195, 95), QPointF(180, 97));
+        lienzo_->Circulo(QPointF(20, 80), 5);
+    });
     lienzo_->removeEventFilter(&pintadas);
 }
 
