@@ -1,6 +1,7 @@
 #include "catalogue/OperacionesCatalogo.h"
 #include "common/DialogosGuion.h"
 #include "common/FallosReales.h"
+#include "common/Ficheros.h"
 #include "toolkit/Mensajes.h"
 #include "toolkit/TextoFichero.h"
 
@@ -10,21 +11,7 @@
 #include <QProcess>
 #include <QTest>
 
-using Ficheros = QMap<QString, QByteArray>;
-
 namespace {
-
-// Every file of the folder with its bytes.
-Ficheros Contenido(const QString& carpeta) {
-    Ficheros todo;
-    QDirIterator it(carpeta, QDir::Files | QDir::Hidden);
-    while (it.hasNext()) {
-        QFile f(it.next());
-        if (f.open(QIODevice::ReadOnly))
-            todo.insert(QFileInfo(f).fileName(), f.readAll());
-    }
-    return todo;
-}
 
 QStringList Lista(const QComboBox& cbo) {
     QStringList nombres;

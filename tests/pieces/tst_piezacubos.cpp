@@ -1,4 +1,5 @@
 #include "common/FallosReales.h"
+#include "common/Ficheros.h"
 #include "pieces/GeneradorPiezas.h"
 #include "pieces/PiezaCubos.h"
 #include "toolkit/TextoFichero.h"
@@ -9,22 +10,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using Ficheros = QMap<QString, QByteArray>;
 Q_DECLARE_METATYPE(PiezaCubos::Guardado)
 
 namespace {
-
-// Every file of a folder with its bytes; none when the folder is missing.
-Ficheros Contenido(const QString& carpeta) {
-    Ficheros todo;
-    QDirIterator it(carpeta, QDir::Files | QDir::Hidden);
-    while (it.hasNext()) {
-        QFile f(it.next());
-        if (f.open(QIODevice::ReadOnly))
-            todo.insert(QFileInfo(f).fileName(), f.readAll());
-    }
-    return todo;
-}
 
 // Cubes written as the list of pieces writes them: the layers from the bottom up, each three
 // rows from the back to the front, each row from left to right, "#" a cube.

@@ -1,5 +1,6 @@
 #include "catalogue/Catalogo.h"
 #include "common/DialogosGuion.h"
+#include "common/Ficheros.h"
 #include "pieces/GeneradorPiezas.h"
 #include "toolkit/Mensajes.h"
 #include "toolkit/TextoFichero.h"
@@ -21,7 +22,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using Ficheros = QMap<QString, QByteArray>;
 using Vistos = QList<QPair<QString, QString>>; // kind and text of each dialog
 
 namespace {
@@ -61,17 +61,6 @@ void Construir(frmPieza& editor, const QStringList& pasos) {
         QTest::mouseClick(rejilla, derecho ? Qt::RightButton : Qt::LeftButton, {},
                           rejilla->Centro(celda[0].digitValue(), celda[1].digitValue()));
     }
-}
-
-Ficheros Contenido(const QString& carpeta) {
-    Ficheros todo;
-    QDirIterator it(carpeta, QDir::Files | QDir::Hidden);
-    while (it.hasNext()) {
-        QFile f(it.next());
-        if (f.open(QIODevice::ReadOnly))
-            todo.insert(QFileInfo(f).fileName(), f.readAll());
-    }
-    return todo;
 }
 
 QStringList Lista(const QComboBox& cbo) {

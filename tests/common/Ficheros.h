@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+
+// The files of a folder by name, with their bytes, so a test can see that nothing else changed.
+using Ficheros = QMap<QString, QByteArray>;
+
+// Every file of the folder, hidden ones too; none when the folder is missing.
+inline Ficheros Contenido(const QString& carpeta) {
+    Ficheros todo;
+    QDirIterator it(carpeta, QDir::Files | QDir::Hidden);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        if (f.open(QIODevice::ReadOnly))
+            todo.insert(QFileInfo(f).fileName(), f.readAll());
+    }
+    return todo;
+}
