@@ -234,31 +234,19 @@ std::optional<ListaTrazos> Trazos(const Segmentos::Estilos& estilos) {
 }
 
 std::optional<QList<Pieza>> LeerPiezas(const QString& ruta, QString* error) {
-    const auto fallo = [error](const QString& motivo) {
-        if (error)
-            *error = motivo;
-        return std::nullopt;
-    };
-    const std::optional<QStringList> lineas = TextoFichero::LeerLineas(ruta);
-    if (!lineas)
-        return fallo(ruta + QStringLiteral(": cannot be read"));
     QList<Pieza> piezas;
-    for (qsizetype n = 0; n < lineas->size(); ++n) {
-        const QString linea = lineas->at(n).trimmed();
-        if (linea.isEmpty() || linea.startsWith(u'#'))
-            continue;
-        const qsizetype dosPuntos = linea.indexOf(u':');
-        const QString nombre = linea.left(dosPuntos).trimmed();
-        QString celdas = linea.mid(dosPuntos + 1);
+    const auto leer = [&piezas](const QString& nombre, QString celdas) {
         celdas.remove(u' ').remove(u'/');
-        if (dosPuntos < 0 || nombre.isEmpty() || celdas.size() != 27 ||
-            celdas.count(u'#') + celdas.count(u'.') != 27)
-            return fallo(
-                QStringLiteral("%1:%2: not NAME: 27 cells of # and .").arg(ruta).arg(n + 1));
+        if (celdas.size() != 27 || celdas.count(u'#') + celdas.count(u'.') != 27)
+            return false;
         piezas.append({nombre, Bloque([&celdas](int x, int y, int z) {
                            return celdas[(z * 3 + x) * 3 + y] == u'#';
                        })});
-    }
+        return true;
+    };
+    if (!TextoFichero::LeerListaNombrada(ruta, QStringLiteral("NAME: 27 cells of # and ."), leer,
+                                         error))
+        return std::nullopt;
     return piezas;
 }
 

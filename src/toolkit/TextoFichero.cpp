@@ -110,4 +110,25 @@ bool EscribirLineas(const QString& ruta, const QStringList& lineas) {
     return EscribirBytes(ruta, Componer(lineas));
 }
 
+bool LeerListaNombrada(const QString& ruta, const QString& forma,
+                       const std::function<bool(const QString& nombre, const QString& texto)>& leer,
+                       QString* error) {
+    const std::optional<QStringList> lineas = LeerLineas(ruta);
+    for (qsizetype n = 0; lineas && n < lineas->size(); ++n) {
+        const QString linea = lineas->at(n).trimmed();
+        if (linea.isEmpty() || linea.startsWith(u'#'))
+            continue;
+        const qsizetype dosPuntos = linea.indexOf(u':');
+        const QString nombre = linea.left(dosPuntos).trimmed();
+        if (dosPuntos < 0 || nombre.isEmpty() || !leer(nombre, linea.mid(dosPuntos + 1))) {
+            if (error)
+                *error = QStringLiteral("%1:%2: not %3").arg(ruta).arg(n + 1).arg(forma);
+            return false;
+        }
+    }
+    if (!lineas && error)
+        *error = ruta + QStringLiteral(": cannot be read");
+    return lineas.has_value();
+}
+
 } // namespace TextoFichero

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 // Text files are 8-bit Windows code page 1252, as the school machines wrote them.
@@ -33,5 +34,13 @@ bool EscribirBytes(const QString& ruta, const QByteArray& bytes);
 // Every line followed by CR LF, written as EscribirBytes writes.
 bool EscribirLineas(const QString& ruta, const QStringList& lineas);
 QByteArray Componer(const QStringList& lineas);
+
+// Reads a data list of "NAME: TEXT" lines, as the generators of the shipped files keep them
+// (blank lines and lines starting with "#" are comments), handing each name and text to `leer`,
+// which says whether the text is good. False when the file cannot be read or a line has no name
+// or is not good; `error` then names the line and says what a line must be (`forma`).
+bool LeerListaNombrada(const QString& ruta, const QString& forma,
+                       const std::function<bool(const QString& nombre, const QString& texto)>& leer,
+                       QString* error);
 
 } // namespace TextoFichero

@@ -27,31 +27,19 @@ bool Anadir(const QString& texto, Dibujo& dibujo) {
 } // namespace
 
 std::optional<QList<Muestra>> LeerDibujos(const QString& ruta, QString* error) {
-    const auto fallo = [error](const QString& motivo) {
-        if (error)
-            *error = motivo;
-        return std::nullopt;
-    };
-    const std::optional<QStringList> lineas = TextoFichero::LeerLineas(ruta);
-    if (!lineas)
-        return fallo(ruta + QStringLiteral(": cannot be read"));
     QList<Muestra> muestras;
-    for (qsizetype n = 0; n < lineas->size(); ++n) {
-        const QString linea = lineas->at(n).trimmed();
-        if (linea.isEmpty() || linea.startsWith(u'#'))
-            continue;
-        const qsizetype dosPuntos = linea.indexOf(u':');
-        Muestra muestra{linea.left(dosPuntos).trimmed(), {}};
-        bool bien = dosPuntos > 0 && !muestra.nombre.isEmpty();
-        for (const QString& elemento : linea.mid(dosPuntos + 1).split(u','))
-            bien = bien && Anadir(elemento, muestra.dibujo);
-        if (!bien)
-            return fallo(QStringLiteral("%1:%2: not NAME: L X1 Y1 X2 Y2, C X Y RADIUS, ... "
-                                        "(at most 50 of each)")
-                             .arg(ruta)
-                             .arg(n + 1));
+    const auto leer = [&muestras](const QString& nombre, const QString& texto) {
+        Muestra muestra{nombre, {}};
+        for (const QString& elemento : texto.split(u','))
+            if (!Anadir(elemento, muestra.dibujo))
+                return false;
         muestras.append(muestra);
-    }
+        return true;
+    };
+    if (!TextoFichero::LeerListaNombrada(
+            ruta, QStringLiteral("NAME: L X1 Y1 X2 Y2, C X Y RADIUS, ... (at most 50 of each)"),
+            leer, error))
+        return std::nullopt;
     return muestras;
 }
 
