@@ -1,5 +1,6 @@
 #include "comun/Desnudo.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -54,6 +55,14 @@ Control Clase(const QWidget& w) {
     return c;
 }
 
+QByteArray Png(const QPixmap& imagen) {
+    QByteArray datos;
+    QBuffer destino(&datos);
+    destino.open(QIODevice::WriteOnly);
+    imagen.save(&destino, "PNG");
+    return datos;
+}
+
 void DescribirHijos(const QWidget& contenedor, int indice, std::vector<Control>& controles) {
     for (const QObject* objeto : contenedor.children()) {
         const auto* w = qobject_cast<const QWidget*>(objeto);
@@ -73,15 +82,19 @@ void DescribirHijos(const QWidget& contenedor, int indice, std::vector<Control>&
         if (const auto* boton = qobject_cast<const QAbstractButton*>(w)) {
             c.texto = boton->text();
             c.marcada = boton->isChecked();
-            if (!boton->icon().isNull())
+            if (!boton->icon().isNull()) {
                 c.imagen = boton->iconSize();
+                c.png = Png(boton->icon().pixmap(c.imagen));
+            }
             if (const auto* herramienta = qobject_cast<const QToolButton*>(w))
                 c.estiloBoton = herramienta->toolButtonStyle();
         } else if (const auto* rotulo = qobject_cast<const QLabel*>(w)) {
             c.texto = rotulo->text();
             c.alineacion = static_cast<int>(rotulo->alignment());
-            if (const QPixmap imagen = rotulo->pixmap(); !imagen.isNull())
+            if (const QPixmap imagen = rotulo->pixmap(); !imagen.isNull()) {
                 c.imagen = imagen.deviceIndependentSize().toSize();
+                c.png = Png(imagen);
+            }
         } else if (const auto* lista = qobject_cast<const QComboBox*>(w)) {
             c.editable = lista->isEditable();
             c.texto = lista->currentText();
@@ -113,9 +126,12 @@ QRect Rect(const QJsonValue& v) {
     return {a[0].toInt(), a[1].toInt(), a[2].toInt(), a[3].toInt()};
 }
 
-QPixmap Gris(QSize tamano) {
-    QPixmap imagen(tamano);
-    imagen.fill(Qt::gray);
+QPixmap Imagen(const Control& c) {
+    QPixmap imagen;
+    if (!imagen.loadFromData(c.png, "PNG")) {
+        imagen = QPixmap(c.imagen);
+        imagen.fill(Qt::gray);
+    }
     return imagen;
 }
 
@@ -141,7 +157,7 @@ QWidget* Crear(const Control& c, QWidget* padre) {
             boton->setChecked(true);
         }
         if (c.imagen.isValid()) {
-            boton->setIcon(QIcon(Gris(c.imagen)));
+            boton->setIcon(QIcon(Imagen(c)));
             boton->setIconSize(c.imagen);
         }
         w = boton;
@@ -150,7 +166,7 @@ QWidget* Crear(const Control& c, QWidget* padre) {
         rotulo->setFrameStyle(c.forma);
         rotulo->setAlignment(static_cast<Qt::Alignment>(c.alineacion));
         if (c.imagen.isValid())
-            rotulo->setPixmap(Gris(c.imagen));
+            rotulo->setPixmap(Imagen(c));
         else
             rotulo->setText(c.texto);
         w = rotulo;
@@ -223,6 +239,7 @@ QString Codificar(const Ventana& v) {
                       {"a", c.alineacion},
                       {"b", c.estiloBoton},
                       {"i", QJsonArray{c.imagen.width(), c.imagen.height()}},
+                      {"png", QString::fromLatin1(c.png.toBase64())},
                       {"l", QJsonArray::fromStringList(c.elementos)}};
         controles.append(o);
     }
@@ -261,6 +278,7 @@ Ventana Decodificar(const QString& texto) {
         c.estiloBoton = k["b"].toInt();
         const QJsonArray imagen = k["i"].toArray();
         c.imagen = QSize(imagen[0].toInt(), imagen[1].toInt());
+        c.png = QByteArray::fromBase64(k["png"].toString().toLatin1());
         for (const QJsonValue& e : k["l"].toArray())
             c.elementos << e.toString();
         v.controles.push_back(std::move(c));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QColor>
 #include <QRect>
 #include <QString>
@@ -9,10 +10,11 @@
 class QWidget;
 
 // A bare copy of a window: the same size, flags and state, the same visible controls of the
-// same Qt classes at the same places with the same captions, fonts and colours, and nothing
-// behind them. Controls of the program's own classes become what Qt offers for them: a frame
-// for a rectangle or a line, a plain widget for a drawing surface; a picture becomes a grey
-// one of the same size. It is what a program made of Qt alone would show in the window.
+// same Qt classes at the same places with the same captions, fonts, colours and pictures, and
+// nothing behind them. Controls of the program's own classes become what Qt offers for them: a
+// frame for a rectangle or a line, a plain widget for a drawing surface. A picture travels as
+// PNG, which Qt reads without a plugin, whatever the file it came from. It is what a program
+// made of Qt alone would show in the window.
 namespace Desnudo {
 
 struct Control {
@@ -30,7 +32,8 @@ struct Control {
     int forma = 0;         // QFrame::Shape | QFrame::Shadow of frames and labels
     int alineacion = 0;    // labels
     int estiloBoton = 0;   // Qt::ToolButtonStyle of tool buttons
-    QSize imagen;          // a label's picture or a button's icon
+    QSize imagen;          // the size of a label's picture or a button's icon
+    QByteArray png;        // the picture itself
     QStringList elementos; // a combo box's list
 };
 
