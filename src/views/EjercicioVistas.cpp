@@ -64,8 +64,16 @@ QStringList Escribir(const Segmentos& segmentos) {
     return lineas;
 }
 
+std::vector<int> Diferencias(const Segmentos& segmentos, const Segmentos::Estilos& estilos) {
+    std::vector<int> diferentes;
+    for (int posicion = 0; posicion < Segmentos::Total; ++posicion)
+        if (segmentos.Todos()[posicion].estilo != estilos[posicion])
+            diferentes.push_back(posicion);
+    return diferentes;
+}
+
 Veredicto Comprobar(const Segmentos& segmentos, const Segmentos::Estilos& estilos) {
-    return segmentos.EstilosActuales() == estilos ? Veredicto::Correcto : Veredicto::Incorrecto;
+    return Diferencias(segmentos, estilos).empty() ? Veredicto::Correcto : Veredicto::Incorrecto;
 }
 
 } // namespace EjercicioVistas

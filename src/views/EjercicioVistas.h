@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 // The exercise file of the views window: 162 lines, one style each, in file order.
 namespace EjercicioVistas {
@@ -33,6 +34,11 @@ void Cargar(Segmentos& segmentos, const Segmentos::Estilos& estilos, const Opcio
 
 // All 162 current styles, whatever the load options say.
 QStringList Escribir(const Segmentos& segmentos);
+
+// The places, in file order, of the segments whose style is not the stored one: the mistakes
+// of a drawing checked against an exercise. Every group counts, whatever was loaded, since the
+// groups left unloaded are the ones the pupil draws.
+std::vector<int> Diferencias(const Segmentos& segmentos, const Segmentos::Estilos& estilos);
 
 // Correct only when every segment has exactly its stored style.
 Veredicto Comprobar(const Segmentos& segmentos, const Segmentos::Estilos& estilos);

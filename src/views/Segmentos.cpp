@@ -1,6 +1,7 @@
 #include "views/Segmentos.h"
 
 #include <QtGlobal>
+#include <cmath>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -157,6 +158,24 @@ int Segmentos::Posicion(Matriz matriz, int indice) {
 
 const Segmento& Segmentos::Elemento(Matriz matriz, int indice) const {
     return segmentos_[Posicion(matriz, indice)];
+}
+
+// Through the middle of the lower edge of the front face, parallel to IX, clear of that edge
+// and of the frame; the letter stands beside the shaft, away from the block.
+Flecha Segmentos::FlechaAlzado() const {
+    constexpr double Hueco = 0.3;  // the tip's distance from the edge, in IX units
+    constexpr double Largo = 1.1;  // the shaft's length, in IX units
+    constexpr double Aparte = 300; // the letter's distance from the shaft, twips
+    const QPointF delante = Elemento(Matriz::IX, 30).hasta; // the hexagon's lowest corner
+    const QPointF derecha = Elemento(Matriz::IY, 30).hasta; // its lower right corner
+    const Segmento& unidad = Elemento(Matriz::IX, 1);
+    const QPointF haciaDelante = unidad.hasta - unidad.desde;
+    const QPointF borde = (delante + derecha) / 2;
+    const QPointF punta = borde + Hueco * haciaDelante;
+    const QPointF cola = punta + Largo * haciaDelante;
+    const QPointF fuera = QPointF(-haciaDelante.y(), haciaDelante.x()) /
+                          std::hypot(haciaDelante.x(), haciaDelante.y());
+    return {cola, punta, (cola + punta) / 2 + Aparte * fuera};
 }
 
 Segmentos::Estilos Segmentos::EstilosActuales() const {

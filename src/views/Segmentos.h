@@ -29,6 +29,16 @@ struct Segmento {
     int Grosor() const { return estilo == EstiloLinea::Continua ? 2 : 1; }
 };
 
+// The arrow "A" beside the isometric grid that tells from where the alzado is seen, twips. It
+// lies outside the hexagon, below its lower-right face, which is the front of the piece, and
+// points at that face along the alzado's line of sight: from the front towards the back, the
+// way IX runs backwards.
+struct Flecha {
+    QPointF cola;
+    QPointF punta;
+    QPointF letra; // the centre of the letter
+};
+
 // The 162 segments of the views exercise: the alzado, planta and perfil grids and the
 // isometric grid, with their end points in twips and their current styles.
 class Segmentos {
@@ -55,6 +65,8 @@ public:
     static ::Grupo Grupo(int posicion);
 
     const Segmento& Elemento(Matriz matriz, int indice) const;
+    // The arrow that marks the front, wherever the grids stand.
+    Flecha FlechaAlzado() const;
     // All segments in file order.
     const std::array<Segmento, Total>& Todos() const { return segmentos_; }
 

@@ -27,6 +27,7 @@ void TableroVistas2::PulsarPunto(Qt::MouseButton boton) {
 }
 
 TableroVistas2::EfectoPunto TableroVistas2::ClicPunto(int k, const OpcionesCarga& opciones) {
+    errores_.clear();
     if (modo_ == Modo::Ninguno || !Puntos::Valido(k))
         return EfectoPunto::Nada;
     const QPointF centro = Puntos::CentroPunto(k);
@@ -75,6 +76,7 @@ void TableroVistas2::PulsarSuperficie(QPointF punto, Qt::MouseButton boton) {
 
 std::vector<int> TableroVistas2::ClicSuperficie() {
     veredicto_ = Veredicto::Ninguno;
+    errores_.clear();
     return segmentos_.ConmutarTodos(Pulsacion());
 }
 
@@ -109,6 +111,7 @@ void TableroVistas2::LimpiarTablero() {
     segmentos_.Limpiar();
     fichero_.clear();
     veredicto_ = Veredicto::Ninguno;
+    errores_.clear();
 }
 
 void TableroVistas2::VaciarTrazos() {
@@ -181,16 +184,16 @@ QList<TableroVistas2::Aviso> TableroVistas2::CargarFichero(const QString& ruta,
 }
 
 TableroVistas2::Comprobacion TableroVistas2::Comprobar(const QStringList& lineas) {
+    errores_.clear();
     const std::optional<Segmentos::Estilos> estilos = EjercicioVistas::Interpretar(lineas);
     if (!estilos) {
         veredicto_ = Veredicto::Ninguno;
         return {ResultadoComprobacion::NoValido, {{Titulo, Mensajes::FicheroNoValido}}};
     }
-    const Segmentos::Estilos actuales = segmentos_.EstilosActuales();
-    for (int p = 0; p < Segmentos::Total; ++p) {
-        if (actuales[p] == (*estilos)[p])
-            continue;
-        if (p < SegmentosAlzado)
+    errores_ = EjercicioVistas::Diferencias(segmentos_, *estilos);
+    if (!errores_.empty()) {
+        // The first difference in file order decides how the verdict is given.
+        if (errores_.front() < SegmentosAlzado)
             return {ResultadoComprobacion::IncorrectoAlzado,
                     {{Titulo, QStringLiteral("EJERCICIO INCORRECTO")}}};
         veredicto_ = Veredicto::Incorrecto;

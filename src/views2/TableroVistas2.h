@@ -78,13 +78,14 @@ public:
 
     // Point marks. A press comes before its click; a right press switches drawing on or off,
     // then the click acts in the new mode. The load options as the boxes stand decide which
-    // strokes a redraw shows (erasing and undo redraw).
+    // strokes a redraw shows (erasing and undo redraw). Every click on a mark takes away the
+    // mistakes of the last check.
     void PulsarPunto(Qt::MouseButton boton);
     EfectoPunto ClicPunto(int k, const OpcionesCarga& opciones);
 
     // The window surface: a press stores its place (twips) and a right press switches drawing;
-    // the click empties the verdict and switches every segment hit, hidden ones included. The
-    // places in file order of the segments it switched.
+    // the click empties the verdict and the mistakes and switches every segment hit, hidden
+    // ones included. The places in file order of the segments it switched.
     void PulsarSuperficie(QPointF punto, Qt::MouseButton boton);
     std::vector<int> ClicSuperficie();
 
@@ -94,8 +95,8 @@ public:
     void AlternarBorrado();
     // Command3 "Deshacer": frees the slot of the stroke drawn last, then redraws.
     void Deshacer(const OpcionesCarga& opciones);
-    // btnBorrar, also the window's LimpiarVentana: an empty board, every segment dotted. The
-    // loaded exercise's stroke list stays for the check.
+    // btnBorrar, also the window's LimpiarVentana: an empty board, every segment dotted, no
+    // verdict and no mistakes. The loaded exercise's stroke list stays for the check.
     void LimpiarTablero();
     // Every slot free and NumTrazos 0; the surface is not touched.
     void VaciarTrazos();
@@ -111,7 +112,8 @@ public:
 
     // "Comprobar": the 162 styles against the file, then NumTrazos against NumTrazosEjercicio.
     // Only the style lines are read; fewer than 162, or one that is not a style, make the file
-    // no exercise.
+    // no exercise. When a style differs, every segment that differs is a mistake, the groups
+    // left unloaded included; the strokes are only counted, so none of them ever is.
     Comprobacion Comprobar(const QStringList& lineas);
     // The files are read through TextoFichero, which refuses an oversized file unread.
     Comprobacion ComprobarFichero(const QString& ruta);
@@ -132,6 +134,9 @@ public:
     QPointF Pulsacion() const { return {pulsacionX_, pulsacionY_}; }
 
     Botones botones() const;
+    // The places in file order of the segments found wrong by the last check, until the next
+    // click on the board, the clearing or a load; none after any other outcome.
+    const std::vector<int>& Errores() const { return errores_; }
     // What lblResultado shows.
     EjercicioVistas::Veredicto veredicto() const { return veredicto_; }
     // The caption of lblFichero: the path of the loaded file, empty after clearing.
@@ -163,6 +168,7 @@ private:
     // "Deshacer" is offered once drawing mode has been left since opening or clearing.
     bool deshacerVisible_ = false;
     EjercicioVistas::Veredicto veredicto_ = EjercicioVistas::Veredicto::Ninguno;
+    std::vector<int> errores_;
     QString fichero_;
     QList<Linea> dibujo_;
 };

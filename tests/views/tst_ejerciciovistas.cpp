@@ -7,6 +7,8 @@
 
 Q_DECLARE_METATYPE(EjercicioVistas::OpcionesCarga)
 Q_DECLARE_METATYPE(EstiloLinea)
+using EstilosDados = QList<std::pair<int, EstiloLinea>>;
+Q_DECLARE_METATYPE(EstilosDados)
 
 namespace {
 
@@ -49,6 +51,8 @@ private slots:
     void guardarConAuxiliaresOcultas();
     void comprobar_data();
     void comprobar();
+    void diferencias_data();
+    void diferencias();
 };
 
 void TstEjercicioVistas::leerFixture() {
@@ -185,6 +189,67 @@ void TstEjercicioVistas::comprobar() {
     QCOMPARE(EjercicioVistas::Comprobar(segmentos, guardados),
              correcto ? EjercicioVistas::Veredicto::Correcto
                       : EjercicioVistas::Veredicto::Incorrecto);
+}
+
+// A drawing is the exercise loaded under the options, then the segments given set by the pupil
+// (place and style); its mistakes are the segments of every group that differ from the file,
+// the ones the options left unloaded included, since those are the ones the pupil draws.
+using Posiciones = QList<int>;
+
+void TstEjercicioVistas::diferencias_data() {
+    QTest::addColumn<EjercicioVistas::OpcionesCarga>("opciones");
+    QTest::addColumn<EstilosDados>("dibujo");
+    QTest::addColumn<Posiciones>("errores");
+    using O = EjercicioVistas::OpcionesCarga;
+    const O sinPlanta{true, true, false, true, true};
+    const int ah1 = Segmentos::Posicion(Matriz::AH, 1);
+    const int ph2 = Segmentos::Posicion(Matriz::PH, 2);
+    const int pv1 = Segmentos::Posicion(Matriz::PV, 1);
+    const int lv4 = Segmentos::Posicion(Matriz::LV, 4);
+    const int iv5 = Segmentos::Posicion(Matriz::IV, 5);
+    const int iy30 = Segmentos::Posicion(Matriz::IY, 30);
+    const auto C = EstiloLinea::Continua, D = EstiloLinea::Discontinua, P = EstiloLinea::Punteada,
+               T = EstiloLinea::Transparente;
+    QTest::newRow("everything loaded, nothing touched") << O{} << EstilosDados{} << Posiciones{};
+    QTest::newRow("one solid alzado segment made dashed")
+        << O{} << EstilosDados{{ah1, D}} << Posiciones{ah1};
+    QTest::newRow("a segment switched and back again")
+        << O{} << EstilosDados{{lv4, C}, {lv4, P}} << Posiciones{};
+    QTest::newRow("planta unloaded, not drawn") << sinPlanta << EstilosDados{} << Posiciones{ph2};
+    QTest::newRow("planta unloaded, drawn right")
+        << sinPlanta << EstilosDados{{ph2, C}} << Posiciones{};
+    QTest::newRow("planta unloaded, drawn with one mistake")
+        << sinPlanta << EstilosDados{{ph2, C}, {pv1, C}} << Posiciones{pv1};
+    QTest::newRow("perspective only, nothing drawn")
+        << O{false, false, false, false, true} << EstilosDados{} << Posiciones{ah1, ph2};
+    QTest::newRow("a mistake in every group, all of them in file order")
+        << O{} << EstilosDados{{iy30, C}, {ah1, P}, {iv5, P}, {pv1, D}, {lv4, C}}
+        << Posiciones{ah1, pv1, lv4, iv5, iy30};
+    QTest::newRow("an auxiliary line out of sight")
+        << O{} << EstilosDados{{lv4, T}} << Posiciones{lv4};
+}
+
+void TstEjercicioVistas::diferencias() {
+    QFETCH(EjercicioVistas::OpcionesCarga, opciones);
+    QFETCH(EstilosDados, dibujo);
+    QFETCH(Posiciones, errores);
+    // AH(1), PH(2) and IV(5) solid, every other segment dotted.
+    Segmentos::Estilos guardados{};
+    guardados.fill(EstiloLinea::Punteada);
+    for (const auto& [matriz, indice] :
+         {std::pair(Matriz::AH, 1), std::pair(Matriz::PH, 2), std::pair(Matriz::IV, 5)})
+        guardados[Segmentos::Posicion(matriz, indice)] = EstiloLinea::Continua;
+    Segmentos segmentos;
+    EjercicioVistas::Cargar(segmentos, guardados, opciones);
+    for (const auto& [posicion, estilo] : dibujo)
+        segmentos.FijarEstilo(posicion, estilo);
+
+    const std::vector<int> halladas = EjercicioVistas::Diferencias(segmentos, guardados);
+    QCOMPARE(Posiciones(halladas.begin(), halladas.end()), errores);
+    // The verdict is the same rule: correct exactly when there is no mistake.
+    QCOMPARE(EjercicioVistas::Comprobar(segmentos, guardados),
+             errores.isEmpty() ? EjercicioVistas::Veredicto::Correcto
+                               : EjercicioVistas::Veredicto::Incorrecto);
 }
 
 QTEST_GUILESS_MAIN(TstEjercicioVistas)

@@ -1,6 +1,8 @@
 #include "views/Segmentos.h"
 
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <stdexcept>
 
@@ -27,7 +29,38 @@ private slots:
     void ciclos();
     void grosor();
     void lineasAuxiliares();
+    void flechaAlzado_data();
+    void flechaAlzado();
 };
+
+namespace {
+
+double Cruz(QPointF a, QPointF b) {
+    return a.x() * b.y() - a.y() * b.x();
+}
+
+double Punto(QPointF a, QPointF b) {
+    return a.x() * b.x() + a.y() * b.y();
+}
+
+double DistanciaAPunto(QPointF p, QPointF a, QPointF b) {
+    const QPointF ab = b - a;
+    const double t = std::clamp(Punto(p - a, ab) / Punto(ab, ab), 0.0, 1.0);
+    const QPointF d = p - (a + t * ab);
+    return std::hypot(d.x(), d.y());
+}
+
+// Between two segments: none where they cross, else the nearest end to the other segment.
+double Distancia(QPointF a, QPointF b, QPointF c, QPointF d) {
+    const double c1 = Cruz(b - a, c - a), c2 = Cruz(b - a, d - a);
+    const double c3 = Cruz(d - c, a - c), c4 = Cruz(d - c, b - c);
+    if (c1 * c2 < 0 && c3 * c4 < 0)
+        return 0;
+    return std::min({DistanciaAPunto(a, c, d), DistanciaAPunto(b, c, d), DistanciaAPunto(c, a, b),
+                     DistanciaAPunto(d, a, b)});
+}
+
+} // namespace
 
 void TstSegmentos::geometria_data() {
     QTest::addColumn<Matriz>("matriz");
@@ -354,6 +387,58 @@ void TstSegmentos::lineasAuxiliares() {
     segmentos.Limpiar();
     for (const Segmento& s : segmentos.Todos())
         QCOMPARE(s.estilo, E::Punteada);
+}
+
+void TstSegmentos::flechaAlzado_data() {
+    QTest::addColumn<double>("bajada");
+    QTest::newRow("views window") << 0.0;
+    QTest::newRow("point-joining window, 360 lower") << 360.0;
+}
+
+// The arrow points at the front of the block, the lower-right face of the hexagon (corners
+// (7680, 6840), (9840, 5760), (9840, 3600), (7680, 4680)), along the alzado's line of sight:
+// from the front towards the back, which is (-720, -360) in the drawing. It stands outside the
+// hexagon, inside the frame Shape1, clear of every segment.
+void TstSegmentos::flechaAlzado() {
+    QFETCH(double, bajada);
+    const Segmentos segmentos(bajada);
+    const Flecha f = segmentos.FlechaAlzado();
+    const QPointF mirada(-720, -360);
+    const QPointF eje = f.punta - f.cola;
+    QVERIFY(std::abs(Cruz(eje, mirada)) < 1e-6 * Punto(eje, eje));
+    QVERIFY(Punto(eje, mirada) > 0);
+    QVERIFY(std::hypot(eje.x(), eje.y()) >= 600);
+
+    const auto enHexagono = [&](QPointF p) {
+        const double lado = std::min(p.x() - 5520, 9840 - p.x()) / 2;
+        return lado >= 0 && p.y() >= 3600 + bajada - lado && p.y() <= 5760 + bajada + lado;
+    };
+    // Where it lies on the front face: across from its lowest corner, and up.
+    const auto enFrente = [&](QPointF p) {
+        const QPointF d = p - QPointF(7680, 6840 + bajada);
+        const double a = d.x() / 720, b = (-d.y() - 360 * a) / 720;
+        return a > 0 && a < 3 && b > 0 && b < 3;
+    };
+    QVERIFY(!enHexagono(f.punta) && !enHexagono(f.cola) && !enHexagono(f.letra));
+    const QPointF paso = eje / std::hypot(eje.x(), eje.y());
+    QPointF p = f.punta;
+    for (int i = 0; i < 3000 && !enHexagono(p); ++i)
+        p += paso;
+    // The first point of the block it reaches, a little further in, is on the front face.
+    QVERIFY(enHexagono(p));
+    QVERIFY(enFrente(p + 20 * paso));
+
+    const QRectF marco(120, 240, 9975, 8295);
+    for (const QPointF q : {f.punta, f.cola, f.letra})
+        QVERIFY(marco.adjusted(200, 200, -200, -200).contains(q));
+    for (const Segmento& s : segmentos.Todos()) {
+        QVERIFY(Distancia(f.cola, f.punta, s.desde, s.hasta) >= 90);
+        QVERIFY(DistanciaAPunto(f.letra, s.desde, s.hasta) >= 250);
+    }
+    // The letter keeps clear of the shaft, on the side away from the block.
+    QVERIFY(DistanciaAPunto(f.letra, f.cola, f.punta) >= 200);
+    const QPointF centro(7680, 4680 + bajada);
+    QVERIFY(Cruz(eje, f.letra - f.punta) * Cruz(eje, centro - f.punta) < 0);
 }
 
 QTEST_GUILESS_MAIN(TstSegmentos)

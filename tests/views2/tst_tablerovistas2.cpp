@@ -11,6 +11,7 @@ Q_DECLARE_METATYPE(Tablero::Botones)
 Q_DECLARE_METATYPE(Tablero::ResultadoComprobacion)
 Q_DECLARE_METATYPE(EjercicioVistas::Veredicto)
 Q_DECLARE_METATYPE(Tablero::Aviso)
+Q_DECLARE_METATYPE(Tablero::OpcionesCarga)
 
 namespace {
 
@@ -42,6 +43,26 @@ Tablero::Linea LineaEntre(int a, int b) {
 
 using V = EjercicioVistas::Veredicto;
 
+// A click on the middle of each segment, which moves it one step along its cycle.
+void ConmutarEn(Tablero& t, const QList<int>& posiciones) {
+    for (const int p : posiciones) {
+        const Segmento& s = t.segmentos().Todos()[p];
+        t.PulsarSuperficie((s.desde + s.hasta) / 2, Qt::LeftButton);
+        t.ClicSuperficie();
+    }
+}
+
+const int PosAH3 = Segmentos::Posicion(Matriz::AH, 3);
+const int PosAV1 = Segmentos::Posicion(Matriz::AV, 1);
+const int PosPH2 = Segmentos::Posicion(Matriz::PH, 2);
+const int PosIV5 = Segmentos::Posicion(Matriz::IV, 5);
+const int PosIV7 = Segmentos::Posicion(Matriz::IV, 7);
+
+// PH(2) and IV(5) solid, one stroke of the alzado.
+QStringList EjercicioConErrores() {
+    return LineasEjercicio({{PosPH2, 1}, {PosIV5, 1}}, {{1, 0, 1}});
+}
+
 } // namespace
 
 class TstTableroVistas2 : public QObject {
@@ -67,6 +88,10 @@ private slots:
     void comprobarFicheroNoValido();
     void ejemploDeVeinteTrazos();
     void correctoSinEjercicioCargado();
+    void errores_data();
+    void errores();
+    void erroresHastaElSiguienteClic_data();
+    void erroresHastaElSiguienteClic();
 };
 
 void TstTableroVistas2::botones_data() {
@@ -515,6 +540,101 @@ void TstTableroVistas2::correctoSinEjercicioCargado() {
     const Tablero::Comprobacion c = t.Comprobar(LineasEjercicio());
     QCOMPARE(c.resultado, Tablero::ResultadoComprobacion::Correcto);
     QCOMPARE(t.veredicto(), V::Correcto);
+}
+
+// The exercise loaded under the options, the segments given switched by clicks, perhaps a
+// stroke drawn, then checked: the mistakes are every segment that differs from the file, in
+// file order, whether the verdict comes as a message (AH) or in the label, and whatever the
+// options left unloaded; a check that finds the segments right has none.
+void TstTableroVistas2::errores_data() {
+    QTest::addColumn<Tablero::OpcionesCarga>("opciones");
+    QTest::addColumn<QList<int>>("conmutados");
+    QTest::addColumn<bool>("trazoDeMas");
+    QTest::addColumn<Tablero::ResultadoComprobacion>("resultado");
+    QTest::addColumn<QList<int>>("errores");
+    using R = Tablero::ResultadoComprobacion;
+    Tablero::OpcionesCarga sinPlanta;
+    sinPlanta.planta = false;
+    QTest::newRow("checked at once")
+        << Todas << QList<int>{} << false << R::Correcto << QList<int>{};
+    QTest::newRow("AH(3): the message")
+        << Todas << QList<int>{PosAH3} << false << R::IncorrectoAlzado << QList<int>{PosAH3};
+    QTest::newRow("AH(3) and IV(7): both, though the check stops at AH")
+        << Todas << QList<int>{PosIV7, PosAH3} << false << R::IncorrectoAlzado
+        << QList<int>{PosAH3, PosIV7};
+    QTest::newRow("AV(1): the label")
+        << Todas << QList<int>{PosAV1} << false << R::Incorrecto << QList<int>{PosAV1};
+    QTest::newRow("IV(5) made dashed")
+        << Todas << QList<int>{PosIV5} << false << R::Incorrecto << QList<int>{PosIV5};
+    QTest::newRow("planta unloaded, not drawn")
+        << sinPlanta << QList<int>{} << false << R::Incorrecto << QList<int>{PosPH2};
+    QTest::newRow("planta unloaded, drawn right")
+        << sinPlanta << QList<int>{PosPH2} << false << R::Correcto << QList<int>{};
+    QTest::newRow("segments right, a stroke too many")
+        << Todas << QList<int>{} << true << R::Incorrecto2 << QList<int>{};
+}
+
+void TstTableroVistas2::errores() {
+    QFETCH(Tablero::OpcionesCarga, opciones);
+    QFETCH(QList<int>, conmutados);
+    QFETCH(bool, trazoDeMas);
+    QFETCH(Tablero::ResultadoComprobacion, resultado);
+    QFETCH(QList<int>, errores);
+    Tablero t;
+    QVERIFY(t.Cargar(EjercicioConErrores(), opciones, "a.txt").isEmpty());
+    ConmutarEn(t, conmutados);
+    if (trazoDeMas)
+        Dibujar(t, {{2, 3}});
+    QCOMPARE(t.Comprobar(EjercicioConErrores()).resultado, resultado);
+    QCOMPARE(QList<int>(t.Errores().begin(), t.Errores().end()), errores);
+}
+
+// After a check that found mistakes: what takes them away and what leaves them.
+void TstTableroVistas2::erroresHastaElSiguienteClic_data() {
+    QTest::addColumn<int>("paso");
+    QTest::addColumn<bool>("quedan");
+    QTest::newRow("a click on the surface, on no segment") << 0 << false;
+    QTest::newRow("a click on a mark, in no mode") << 1 << false;
+    QTest::newRow("the clearing") << 2 << false;
+    QTest::newRow("a load") << 3 << false;
+    QTest::newRow("a check of a file that is no exercise") << 4 << false;
+    QTest::newRow("Dibujar") << 5 << true;
+    QTest::newRow("Deshacer") << 6 << true;
+}
+
+void TstTableroVistas2::erroresHastaElSiguienteClic() {
+    QFETCH(int, paso);
+    QFETCH(bool, quedan);
+    Tablero t;
+    QVERIFY(t.Cargar(EjercicioConErrores(), Todas, "a.txt").isEmpty());
+    ConmutarEn(t, {PosAV1});
+    t.Comprobar(EjercicioConErrores());
+    QCOMPARE(QList<int>(t.Errores().begin(), t.Errores().end()), QList<int>{PosAV1});
+    switch (paso) {
+    case 0:
+        t.PulsarSuperficie({300, 7000}, Qt::LeftButton);
+        QVERIFY(t.ClicSuperficie().empty());
+        break;
+    case 1:
+        QCOMPARE(t.ClicPunto(5, Todas), Tablero::EfectoPunto::Nada);
+        break;
+    case 2:
+        t.LimpiarTablero();
+        break;
+    case 3:
+        QVERIFY(t.Cargar(EjercicioConErrores(), Todas, "a.txt").isEmpty());
+        break;
+    case 4:
+        QCOMPARE(t.Comprobar({}).resultado, Tablero::ResultadoComprobacion::NoValido);
+        break;
+    case 5:
+        t.AlternarDibujo();
+        break;
+    case 6:
+        t.Deshacer(Todas);
+        break;
+    }
+    QCOMPARE(t.Errores().empty(), !quedan);
 }
 
 QTEST_GUILESS_MAIN(TstTableroVistas2)
