@@ -206,23 +206,23 @@ Fila CargaComprobacion(const QString& datos, int veces) {
         correcto = correcto && veredicto == EjercicioVistas::Veredicto::Correcto;
         return Milisegundos(t0, t1);
     };
+    // What the bare side read, so that its reading is used and checked.
+    qint64 leidos = 0;
     const auto desnudo = [&](int) {
         const qint64 t0 = Reloj::Ahora();
-        int suma = 0;
         for (int lectura = 0; lectura < 2; ++lectura) {
             QFile fichero(ruta);
             if (!fichero.open(QIODevice::ReadOnly))
                 continue;
             const QList<QByteArray> lineas = fichero.readAll().split('\n');
             for (const QByteArray& linea : lineas)
-                suma += linea.trimmed().toInt();
+                leidos += 1 + linea.trimmed().toInt();
         }
-        const qint64 t1 = Reloj::Ahora();
-        return suma >= 0 ? Milisegundos(t0, t1) : 0;
+        return Milisegundos(t0, Reloj::Ahora());
     };
     f = Pares(f.medida, veces, kaldovia, desnudo, f.objetivo);
-    if (!correcto)
-        f.falta = QStringLiteral("the exercise did not check correct");
+    if (!correcto || leidos < qint64(veces) * 2 * Segmentos::Total)
+        f.falta = QStringLiteral("the exercise was not read whole or did not check correct");
     return f;
 }
 
