@@ -9,6 +9,7 @@
 namespace {
 
 constexpr int PlumaMasAncha = 2; // a solid segment's width in pixels
+const QColor Rojo(255, 0, 0);    // a mistake
 
 } // namespace
 
@@ -30,17 +31,45 @@ void SuperficieSegmentos::ActualizarSegmento(const Segmento& segmento) {
     update(Zona(segmento));
 }
 
+void SuperficieSegmentos::Actualizar(int posicion) {
+    ActualizarSegmento(segmentos_.Todos()[posicion]);
+}
+
+void SuperficieSegmentos::MarcarErrores(const std::vector<int>& posiciones) {
+    std::array<bool, Segmentos::Total> nuevos{};
+    for (const int posicion : posiciones)
+        nuevos.at(posicion) = true;
+    for (int posicion = 0; posicion < Segmentos::Total; ++posicion)
+        if (nuevos[posicion] != errores_[posicion] && mostrar_)
+            Actualizar(posicion);
+    errores_ = nuevos;
+}
+
+void SuperficieSegmentos::MostrarErrores(bool mostrar) {
+    if (mostrar == mostrar_)
+        return;
+    mostrar_ = mostrar;
+    for (int posicion = 0; posicion < Segmentos::Total; ++posicion)
+        if (errores_[posicion])
+            Actualizar(posicion);
+}
+
 void SuperficieSegmentos::paintEvent(QPaintEvent* suceso) {
     QPainter pintor(this);
-    const QColor color = palette().color(QPalette::WindowText);
+    const QColor tinta = palette().color(QPalette::WindowText);
     const QPoint origen = pos();
-    for (const Segmento& s : segmentos_.Todos()) {
+    for (int posicion = 0; posicion < Segmentos::Total; ++posicion) {
+        const Segmento& s = segmentos_.Todos()[posicion];
         if (!suceso->region().intersects(Zona(s)))
             continue;
+        const bool rojo = EnRojo(posicion);
         Qt::PenStyle trazo = Qt::SolidLine;
         switch (s.estilo) {
         case EstiloLinea::Transparente:
-            continue;
+            if (!rojo)
+                continue;
+            trazo = Qt::DotLine;
+            break;
         case EstiloLinea::Continua:
             break;
         case EstiloLinea::Discontinua:
@@ -50,7 +79,7 @@ void SuperficieSegmentos::paintEvent(QPaintEvent* suceso) {
             trazo = Qt::DotLine;
             break;
         }
-        pintor.setPen(QPen(color, s.Grosor(), trazo, Qt::FlatCap));
+        pintor.setPen(QPen(rojo ? Rojo : tinta, s.Grosor(), trazo, Qt::FlatCap));
         pintor.drawLine(Twips::Punto(s.desde.x(), s.desde.y()) - origen,
                         Twips::Punto(s.hasta.x(), s.hasta.y()) - origen);
     }

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QWidget>
+#include "views/Segmentos.h"
 
-class Segmentos;
-struct Segmento;
+#include <QWidget>
+#include <array>
+#include <vector>
 
 // Paints a set of segments in the window-text colour: solid 2 pixels wide, dashed and dotted
 // 1 pixel, transparent not at all. It takes no mouse input, so presses reach the window
@@ -18,6 +19,16 @@ public:
     // Repaints only the pixels the segment covers, whatever its style was or is.
     void ActualizarSegmento(const Segmento& segmento);
 
+    // The mistakes of a check: the segments at these places in file order are painted red,
+    // in their own style, while mistakes are shown; one out of sight is painted red dotted, so
+    // that no mistake stays unseen. An empty list takes the marks away. Only the segments
+    // whose colour changes are repainted.
+    void MarcarErrores(const std::vector<int>& posiciones);
+    // Off, the default, paints every segment in the window-text colour whatever is marked.
+    void MostrarErrores(bool mostrar);
+    // Whether the segment at a place is painted red now.
+    bool EnRojo(int posicion) const { return mostrar_ && errores_.at(posicion); }
+
 protected:
     void paintEvent(QPaintEvent* suceso) override;
 
@@ -25,6 +36,9 @@ private:
     // The pixels the segment may cover in this widget: its end points' box, widened on every
     // side by the widest pen, so that a solid line leaves nothing behind when it turns thin.
     QRect Zona(const Segmento& segmento) const;
+    void Actualizar(int posicion);
 
     const Segmentos& segmentos_;
+    std::array<bool, Segmentos::Total> errores_{};
+    bool mostrar_ = false;
 };

@@ -8,6 +8,7 @@
 #include "toolkit/TextoFichero.h"
 #include "toolkit/Twips.h"
 #include "toolkit/basBasico.h"
+#include "views/MarcaAlzado.h"
 #include "views/SuperficieSegmentos.h"
 
 #include <QCheckBox>
@@ -36,6 +37,7 @@ frmVistasIsoImprimir::frmVistasIsoImprimir(Dialogos& dialogos, Impresora& impres
     // Created first, so that it lies beneath every control.
     superficie_ = new SuperficieSegmentos(segmentos_, this);
     superficie_->setGeometry(rect());
+    flechaAlzado = new MarcaAlzado(segmentos_.FlechaAlzado(), this);
     Shape1 = new RectanguloControl(this, Twips::Rect(120, 240, 9975, 8295));
     lblPieza = Rotulo(this, Twips::Rect(7680, 360, 2295, 255), 9.75, Qt::AlignRight);
     chkLineasAuxiliares = Casilla(QStringLiteral("Ocultar líneas auxiliares"), this,

@@ -7,6 +7,7 @@
 
 class Dialogos;
 class Impresora;
+class MarcaAlzado;
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -33,6 +34,8 @@ public:
     QPushButton* btnImprimir = nullptr;
     // The sheet as an A4 PDF file, for worksheets handed out as files.
     QPushButton* btnGuardarPdf = nullptr;
+    // The arrow "A" beside the isometric grid, printed with the sheet.
+    MarcaAlzado* flechaAlzado = nullptr;
 
     const Segmentos& segmentos() const { return segmentos_; }
     // Takes the views window's drawing, styles in array order, and its three texts.

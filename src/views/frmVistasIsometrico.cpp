@@ -5,6 +5,7 @@
 #include "toolkit/Impresion.h"
 #include "toolkit/Mensajes.h"
 #include "toolkit/Twips.h"
+#include "views/MarcaAlzado.h"
 #include "views/SuperficieSegmentos.h"
 #include "views/frmPieza.h"
 #include "views/frmVistasIsoImprimir.h"
@@ -34,6 +35,10 @@ frmVistasIsometrico::frmVistasIsometrico(Dialogos& dialogos, bool modoProfesor,
     chkLineasAuxiliares = Casilla(ocultar, this, Twips::Rect(5520, 1440, 3135, 255), true);
     chkLineasAuxiliares->hide();
     lblFichero = Rotulo(this, Twips::Rect(240, 8160, 9615, 255), 9.75);
+    // Above lblFichero, in the free corner below the planta.
+    chkMostrarErrores =
+        Casilla(QStringLiteral("Mostrar errores"), this, Twips::Rect(240, 7800, 2175, 255), false);
+    flechaAlzado = new MarcaAlzado(segmentos_.FlechaAlzado(), this);
 
     Frame1 = new ColumnaComandos(
         *this, *lblResultado, dialogos_,
@@ -57,6 +62,8 @@ frmVistasIsometrico::frmVistasIsometrico(Dialogos& dialogos, bool modoProfesor,
             [this](bool marcada) { AplicarLineasAuxiliares(marcada); });
     connect(chkLineasAuxiliares, &QCheckBox::toggled, this,
             [this] { chkLineasAuxiliares_Click(); });
+    connect(chkMostrarErrores, &QCheckBox::toggled, superficie,
+            &SuperficieSegmentos::MostrarErrores);
 
     Form_Load();
 }
@@ -87,6 +94,7 @@ void frmVistasIsometrico::mouseReleaseEvent(QMouseEvent* evento) {
 
 void frmVistasIsometrico::Form_Click() {
     Frame1->MostrarVeredicto(EjercicioVistas::Veredicto::Ninguno);
+    superficie->MarcarErrores({});
     chkLineasAuxiliares->setChecked(true);
     chkLineasAuxiliares->hide();
     for (const int posicion : segmentos_.ConmutarTodos({PulsacionX, PulsacionY}))
@@ -98,6 +106,7 @@ void frmVistasIsometrico::btnBorrar_Click() {
     superficie->update();
     lblFichero->clear();
     Frame1->MostrarVeredicto(EjercicioVistas::Veredicto::Ninguno);
+    superficie->MarcarErrores({});
     chkLineasAuxiliares->hide();
     chkLineasAuxiliares->setChecked(true);
 }
@@ -119,11 +128,13 @@ void frmVistasIsometrico::Comprobar(const QString& ruta) {
     const std::optional<Segmentos::Estilos> estilos = EjercicioVistas::Leer(ruta);
     if (!estilos) {
         Frame1->MostrarVeredicto(EjercicioVistas::Veredicto::Ninguno);
+        superficie->MarcarErrores({});
         dialogos_.Mensaje(Titulo, Mensajes::FicheroNoValido);
         return;
     }
     const EjercicioVistas::Veredicto veredicto = EjercicioVistas::Comprobar(segmentos_, *estilos);
     Frame1->MostrarVeredicto(veredicto);
+    superficie->MarcarErrores(EjercicioVistas::Diferencias(segmentos_, *estilos));
     if (veredicto == EjercicioVistas::Veredicto::Correcto) {
         chkLineasAuxiliares->setChecked(true);
         chkLineasAuxiliares->show();

@@ -8,6 +8,7 @@
 
 class Dialogos;
 class Impresora;
+class MarcaAlzado;
 class QCheckBox;
 class QLabel;
 class RectanguloControl;
@@ -39,6 +40,11 @@ public:
     QCheckBox* Check1 = nullptr;
     QCheckBox* chkLineasAuxiliares = nullptr;
     QLabel* lblFichero = nullptr;
+    // Off by default. On, the segments found wrong by an incorrect check are painted red until
+    // the next click on the drawing, the clearing or a load.
+    QCheckBox* chkMostrarErrores = nullptr;
+    // The arrow "A" beside the isometric grid, pointing at the face the alzado shows.
+    MarcaAlzado* flechaAlzado = nullptr;
     // The command column, with the list cboPieza, the load options and the buttons.
     ColumnaComandos* Frame1 = nullptr;
 

@@ -4,6 +4,7 @@
 #include "toolkit/Dialogos.h"
 #include "toolkit/Lienzo.h"
 #include "toolkit/Twips.h"
+#include "views/MarcaAlzado.h"
 #include "views/SuperficieSegmentos.h"
 #include "views2/Puntos.h"
 #include "views2/SuperficiePuntos.h"
@@ -77,6 +78,10 @@ frmVistasIsometrico2::frmVistasIsometrico2(Dialogos& dialogos, bool modoProfesor
     Check1 =
         Casilla(QStringLiteral("Ocultar puntos"), this, Twips::Rect(6840, 2280, 3135, 255), false);
     lblFichero = Rotulo(this, Twips::Rect(240, 8160, 9735, 255), 9.75);
+    // Above lblFichero, in the free corner below the planta, as in the views window.
+    chkMostrarErrores =
+        Casilla(QStringLiteral("Mostrar errores"), this, Twips::Rect(240, 7800, 2175, 255), false);
+    flechaAlzado = new MarcaAlzado(tablero_.segmentos().FlechaAlzado(), this);
 
     Frame1 =
         new ColumnaComandos(*this, *lblResultado, dialogos_,
@@ -102,6 +107,8 @@ frmVistasIsometrico2::frmVistasIsometrico2(Dialogos& dialogos, bool modoProfesor
     connect(Check1, &QCheckBox::toggled, this, [this] { Check1_Click(); });
     connect(chkLineasAuxiliares, &QCheckBox::toggled, this,
             [this] { chkLineasAuxiliares_Click(); });
+    connect(chkMostrarErrores, &QCheckBox::toggled, superficie,
+            &SuperficieSegmentos::MostrarErrores);
 
     Form_Load();
 }
@@ -125,6 +132,7 @@ void frmVistasIsometrico2::MostrarEstado() {
     Command3->setVisible(botones.command3Visible);
     Frame1->MostrarVeredicto(tablero_.veredicto());
     lblFichero->setText(QDir::toNativeSeparators(tablero_.Fichero()));
+    superficie->MarcarErrores(tablero_.Errores());
 }
 
 void frmVistasIsometrico2::DibujarLineas(qsizetype primera) {
@@ -193,7 +201,9 @@ void frmVistasIsometrico2::Command3_Click() {
 }
 
 void frmVistasIsometrico2::Label1_Click(int k) {
-    switch (tablero_.ClicPunto(k, Frame1->Opciones())) {
+    const TableroVistas2::EfectoPunto efecto = tablero_.ClicPunto(k, Frame1->Opciones());
+    superficie->MarcarErrores(tablero_.Errores());
+    switch (efecto) {
     case TableroVistas2::EfectoPunto::Trazado:
         DibujarLineas(tablero_.Dibujo().size() - 1);
         break;

@@ -9,6 +9,7 @@
 
 class Dialogos;
 class Lienzo;
+class MarcaAlzado;
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -42,6 +43,11 @@ public:
     QCheckBox* chkLineasAuxiliares = nullptr;
     QCheckBox* Check1 = nullptr;
     QLabel* lblFichero = nullptr;
+    // Off by default. On, the segments found wrong by a check that said "EJERCICIO INCORRECTO"
+    // are painted red until the next click on the board, the clearing or a load.
+    QCheckBox* chkMostrarErrores = nullptr;
+    // The arrow "A" beside the isometric grid, pointing at the face the alzado shows.
+    MarcaAlzado* flechaAlzado = nullptr;
     // The command column, with the list cboPieza, the load options and the buttons.
     ColumnaComandos* Frame1 = nullptr;
 
@@ -72,7 +78,8 @@ private:
     void Cargar(const QString& ruta);
     void Comprobar(const QString& ruta);
 
-    // The buttons above the board, the verdict and the file label as the board says.
+    // The buttons above the board, the verdict, the file label and the mistakes as the board
+    // says.
     void MostrarEstado();
     // The surface's lines from `primera` on, each with its pen, the pen back to 1 after.
     void DibujarLineas(qsizetype primera);

@@ -1,5 +1,7 @@
 #include "catalogue/Catalogo.h"
 #include "common/DialogosGuion.h"
+#include "common/PantallaVistas.h"
+#include "toolkit/Controles.h"
 #include "toolkit/Impresion.h"
 #include "toolkit/TextoFichero.h"
 #include "toolkit/Twips.h"
@@ -105,6 +107,7 @@ private slots:
     void lineasAuxiliares_data();
     void lineasAuxiliares();
     void imprimirOcultaLosBotones();
+    void flechaEnLaHoja();
     void impresionRechazada_data();
     void impresionRechazada();
     void sinImpresoraDelSistema_data();
@@ -305,6 +308,24 @@ void TstVistasImprimir::imprimirOcultaLosBotones() {
     QVERIFY(!EnBlanco(hoja, vista.lblResultado->geometry()));
     QVERIFY(!EnBlanco(hoja, vista.lblFichero->geometry()));
     QVERIFY(dialogos.vistos.isEmpty());
+}
+
+// The arrow "A" stands beside the grid of the view as in the views window, over no control, and
+// is printed with the sheet.
+void TstVistasImprimir::flechaEnLaHoja() {
+    DialogosGuion dialogos;
+    ImpresoraGuion impresora;
+    frmVistasIsoImprimir vista(dialogos, impresora);
+    vista.Copiar(DibujoConAuxiliaresOcultas(), QStringLiteral("Pieza 1"),
+                 QStringLiteral("/aulas/isometrico/Pieza 1.txt"),
+                 QStringLiteral("EJERCICIO CORRECTO"));
+    vista.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&vista));
+    PantallaVistas::FlechaEnSuSitio(vista, *vista.flechaAlzado, vista.segmentos(), *vista.Shape1);
+    QTest::mouseClick(vista.btnImprimir, Qt::LeftButton);
+    QCOMPARE(impresora.imagenes.size(), 1);
+    QVERIFY(PantallaVistas::Oscuros(impresora.imagenes.first(), vista.flechaAlzado->geometry()) >=
+            40);
 }
 
 void TstVistasImprimir::impresionRechazada_data() {

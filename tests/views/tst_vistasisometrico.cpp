@@ -1,4 +1,5 @@
 #include "common/DialogosGuion.h"
+#include "common/PantallaVistas.h"
 #include "toolkit/Controles.h"
 #include "toolkit/Mensajes.h"
 #include "toolkit/TextoFichero.h"
@@ -78,6 +79,10 @@ private slots:
     void sinNombreONoExiste();
     void check1SinNombre();
     void rondaDelProfesor();
+    void flechaAlzado();
+    void mostrarErroresApagado();
+    void erroresEnRojo_data();
+    void erroresEnRojo();
 
 private:
     // The window over a fresh base folder holding isometrico/ with the fixture as "Dibujada".
@@ -156,6 +161,7 @@ void TstVistasIsometrico::disposicion() {
         {w_->Check1, Twips::Rect(7800, 360, 2055, 255), "Ocultar líneas auxiliares"},
         {w_->chkLineasAuxiliares, Twips::Rect(5520, 1440, 3135, 255), "Ocultar líneas auxiliares"},
         {w_->lblFichero, Twips::Rect(240, 8160, 9615, 255), {}},
+        {w_->chkMostrarErrores, Twips::Rect(240, 7800, 2175, 255), "Mostrar errores"},
         {w_->Frame1, Twips::Rect(10320, 120, 2415, 8415), {}},
         {w_->Frame1->cboPieza, Twips::Rect(120, 240, 2175, 315), {}},
         {w_->Frame1->btnMover[0], Twips::Rect(1800, 600, 255, 255), "<"},
@@ -186,6 +192,14 @@ void TstVistasIsometrico::disposicion() {
         QVERIFY(casilla->sizeHint().width() <= casilla->width());
     }
     QVERIFY(w_->chkLineasAuxiliares->isHidden());
+    // The box of the mistakes starts off, over no designed control and below the planta.
+    QVERIFY(!w_->chkMostrarErrores->isChecked());
+    QVERIFY(w_->chkMostrarErrores->sizeHint().width() <= w_->chkMostrarErrores->width());
+    for (const QWidget* otro : w_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (otro != w_->chkMostrarErrores && otro != w_->Shape1 && otro->geometry() != w_->rect())
+            QVERIFY(!otro->geometry().intersects(w_->chkMostrarErrores->geometry()));
+    for (const Segmento& s : w_->segmentos().Todos())
+        QVERIFY(!PantallaVistas::Zona(s).intersects(w_->chkMostrarErrores->geometry()));
     QVERIFY(w_->Frame1->cboPieza->isEditable());
     QCOMPARE(w_->lblResultado->font().pointSizeF(), 18.0);
     QCOMPARE(w_->lblResultado->alignment(), Qt::AlignCenter);
@@ -590,6 +604,115 @@ void TstVistasIsometrico::rondaDelProfesor() {
     QVERIFY(w_->lblFichero->text().isEmpty());
     for (const Segmento& s : w_->segmentos().Todos())
         QCOMPARE(s.estilo, EstiloLinea::Punteada);
+}
+
+// Beside the isometric grid, pointing at the front face; a press on it is the window's.
+void TstVistasIsometrico::flechaAlzado() {
+    Abrir(true);
+    PantallaVistas::FlechaEnSuSitio(*w_, *w_->flechaAlzado, w_->segmentos(), *w_->Shape1);
+    Elegir(QStringLiteral("Dibujada"));
+    w_->Frame1->btnCargar->click();
+    w_->Frame1->btnComprobar->click();
+    QCOMPARE(w_->lblResultado->text(), QStringLiteral("EJERCICIO CORRECTO"));
+    QTest::mouseClick(w_->windowHandle(), Qt::LeftButton, {},
+                      w_->flechaAlzado->geometry().center());
+    QVERIFY(w_->lblResultado->text().isEmpty());
+}
+
+// With the box off a check changes nothing on the screen but the verdict, as before there was
+// a box; turning it on paints the mistake red and repaints nothing else, turning it off again
+// brings back the same picture.
+void TstVistasIsometrico::mostrarErroresApagado() {
+    Abrir(true);
+    Elegir(QStringLiteral("Dibujada"));
+    w_->Frame1->btnCargar->click();
+    ClicEn(Matriz::AH, 2);
+    const QImage antes = PantallaVistas::Pantalla(*w_);
+    w_->Frame1->btnComprobar->click();
+    QCOMPARE(w_->lblResultado->text(), QStringLiteral("EJERCICIO INCORRECTO"));
+    const QImage despues = PantallaVistas::Pantalla(*w_);
+    const QRect veredicto = w_->lblResultado->geometry();
+    QVERIFY(PantallaVistas::IgualesSalvo(antes, despues, veredicto));
+    QVERIFY(!PantallaVistas::IgualesSalvo(antes, despues, QRect()));
+
+    RegistroPintura registro;
+    w_->superficie->installEventFilter(&registro);
+    w_->chkMostrarErrores->click();
+    const QImage rojo = PantallaVistas::Pantalla(*w_);
+    const QRect ah2 = PantallaVistas::Zona(w_->segmentos().Elemento(Matriz::AH, 2));
+    QVERIFY(PantallaVistas::Rojos(rojo, ah2) > 0);
+    // The box itself is repainted, and what lies beneath it.
+    QVERIFY(registro.pintado.subtracted(ah2.adjusted(-1, -1, 1, 1))
+                .subtracted(w_->chkMostrarErrores->geometry())
+                .isEmpty());
+    w_->chkMostrarErrores->click();
+    QVERIFY(PantallaVistas::IgualesSalvo(PantallaVistas::Pantalla(*w_), despues, QRect()));
+}
+
+// With the box on, an incorrect check paints red exactly the segments that differ from the
+// file, also in a group the options left unloaded; the red goes with the next click on the
+// drawing, "Borrar" or "Cargar". A correct check paints nothing red.
+void TstVistasIsometrico::erroresEnRojo_data() {
+    QTest::addColumn<bool>("conPlanta");
+    QTest::addColumn<int>("paso"); // 0 a click on the drawing, 1 "Borrar", 2 "Cargar"
+    QTest::newRow("then a click on the drawing") << true << 0;
+    QTest::newRow("then Borrar") << true << 1;
+    QTest::newRow("then Cargar") << true << 2;
+    QTest::newRow("planta unloaded, then a click on the drawing") << false << 0;
+}
+
+void TstVistasIsometrico::erroresEnRojo() {
+    QFETCH(bool, conPlanta);
+    QFETCH(int, paso);
+    Abrir(true);
+    w_->chkMostrarErrores->click();
+    Elegir(QStringLiteral("Dibujada"));
+    w_->Frame1->btnCargar->click();
+    w_->Frame1->btnComprobar->click();
+    QCOMPARE(w_->lblResultado->text(), QStringLiteral("EJERCICIO CORRECTO"));
+    const QRect veredicto = w_->lblResultado->geometry();
+    QCOMPARE(PantallaVistas::RojosFuera(PantallaVistas::Pantalla(*w_), {veredicto}), 0);
+
+    if (!conPlanta) {
+        w_->Frame1->chkPlanta->click();
+        w_->Frame1->btnCargar->click();
+    }
+    ClicEn(Matriz::AH, 2);
+    w_->Frame1->btnComprobar->click();
+    QCOMPARE(w_->lblResultado->text(), QStringLiteral("EJERCICIO INCORRECTO"));
+    // The planta of the file is not all dotted, so left unloaded it holds mistakes too.
+    const Segmentos::Estilos fichero =
+        EjercicioVistas::Leer(Carpeta() + QStringLiteral("Dibujada.txt")).value();
+    QList<QRect> zonas = {veredicto};
+    for (int p = 0; p < Segmentos::Total; ++p) {
+        const bool mal = p == Segmentos::Posicion(Matriz::AH, 2) ||
+                         (!conPlanta && Segmentos::Grupo(p) == Grupo::Planta &&
+                          fichero[p] != EstiloLinea::Punteada);
+        QCOMPARE(w_->superficie->EnRojo(p), mal);
+        if (mal)
+            zonas.append(PantallaVistas::Zona(w_->segmentos().Todos()[p]));
+    }
+    QCOMPARE(zonas.size() > 2, !conPlanta);
+    const QImage rojo = PantallaVistas::Pantalla(*w_);
+    QVERIFY(PantallaVistas::Rojos(rojo, zonas[1]) > 0);
+    QCOMPARE(PantallaVistas::RojosFuera(rojo, zonas), 0);
+
+    switch (paso) {
+    case 0:
+        Clic(9000, 7800);
+        break;
+    case 1:
+        w_->Frame1->btnBorrar->click();
+        break;
+    case 2:
+        w_->Frame1->btnCargar->click();
+        break;
+    }
+    QVERIFY(w_->lblResultado->text().isEmpty());
+    for (int p = 0; p < Segmentos::Total; ++p)
+        QVERIFY(!w_->superficie->EnRojo(p));
+    QCOMPARE(PantallaVistas::RojosFuera(PantallaVistas::Pantalla(*w_), {}), 0);
+    QVERIFY(w_->chkMostrarErrores->isChecked());
 }
 
 QTEST_MAIN(TstVistasIsometrico)

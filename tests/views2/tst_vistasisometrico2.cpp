@@ -1,5 +1,6 @@
 #include "LineasEjercicio.h"
 #include "common/DialogosGuion.h"
+#include "common/PantallaVistas.h"
 #include "toolkit/Controles.h"
 #include "toolkit/Lienzo.h"
 #include "toolkit/Mensajes.h"
@@ -46,6 +47,12 @@ QPointF Medio(const Segmentos& segmentos, Matriz matriz, int indice) {
     return (s.desde + s.hasta) / 2;
 }
 
+// The square of mark k in the window's pixels.
+QRect CuadroMarca(int k) {
+    const QRectF r = Puntos::RectanguloPunto(k);
+    return Twips::Rect(r.left(), r.top(), r.width(), r.height());
+}
+
 // "Pieza": AH(1) and IX(1) solid, the strokes 0-1 and 1-5 of the alzado and 48-49 of the
 // perspective. "Vacia": every segment dotted, no stroke.
 const int PosIX1 = Segmentos::Posicion(Matriz::IX, 1);
@@ -74,6 +81,10 @@ private slots:
     void ficheroNoValido();
     void enviadosCorrectos();
     void enviadoDibujadoAMano();
+    void flechaAlzado();
+    void mostrarErroresApagado();
+    void erroresEnRojo_data();
+    void erroresEnRojo();
 
 private:
     // The window over a fresh base folder holding isometrico02/ with "Pieza" and "Vacia".
@@ -184,6 +195,7 @@ void TstVistasIsometrico2::disposicion() {
         {w_->chkLineasAuxiliares, Twips::Rect(6840, 1920, 3135, 255), "Ocultar líneas auxiliares"},
         {w_->Check1, Twips::Rect(6840, 2280, 3135, 255), "Ocultar puntos"},
         {w_->lblFichero, Twips::Rect(240, 8160, 9735, 255), {}},
+        {w_->chkMostrarErrores, Twips::Rect(240, 7800, 2175, 255), "Mostrar errores"},
         {w_->Frame1, Twips::Rect(10320, 120, 2415, 8415), {}},
         {w_->Frame1->btnImprimir, Twips::Rect(120, 6480, 2175, 615), "Imprimir"},
     };
@@ -208,8 +220,18 @@ void TstVistasIsometrico2::disposicion() {
     QVERIFY(w_->lblFichero->text().isEmpty());
     QVERIFY(w_->lblResultado->text().isEmpty());
     QCOMPARE(w_->Frame1->cboPieza->count(), 2);
-    for (QCheckBox* casilla : {w_->Check1, w_->chkLineasAuxiliares})
+    for (QCheckBox* casilla : {w_->Check1, w_->chkLineasAuxiliares, w_->chkMostrarErrores})
         QVERIFY(casilla->sizeHint().width() <= casilla->width());
+    // The box of the mistakes starts off, over no designed control, segment or mark.
+    const QRect errores = w_->chkMostrarErrores->geometry();
+    QVERIFY(!w_->chkMostrarErrores->isChecked());
+    for (const QWidget* otro : w_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (otro != w_->chkMostrarErrores && otro != w_->Shape1 && otro->geometry() != w_->rect())
+            QVERIFY(!otro->geometry().intersects(errores));
+    for (const Segmento& s : w_->tablero().segmentos().Todos())
+        QVERIFY(!PantallaVistas::Zona(s).intersects(errores));
+    for (int k = 0; k < Puntos::Cantidad; ++k)
+        QVERIFY(!errores.intersects(CuadroMarca(k)));
 
     for (QWidget* soloProfesor :
          std::initializer_list<QWidget*>{w_->Frame1->btnGuardar, w_->Frame1->btnEliminar,
@@ -609,6 +631,100 @@ void TstVistasIsometrico2::enviadoDibujadoAMano() {
     w_->Frame1->btnComprobar->click();
     QCOMPARE(w_->lblResultado->text(), QStringLiteral("EJERCICIO CORRECTO"));
     QVERIFY(dialogos_.vistos.isEmpty());
+}
+
+// Beside the isometric grid, pointing at the front face, clear of the marks too; it stays when
+// the segment grids are hidden.
+void TstVistasIsometrico2::flechaAlzado() {
+    Abrir(true);
+    QList<QRect> marcas;
+    for (int k = 0; k < Puntos::Cantidad; ++k)
+        marcas.append(CuadroMarca(k));
+    PantallaVistas::FlechaEnSuSitio(*w_, *w_->flechaAlzado, w_->tablero().segmentos(), *w_->Shape1,
+                                    marcas);
+    Elegir(QStringLiteral("Pieza"));
+    w_->chkLineasAuxiliares->click();
+    QVERIFY(w_->superficie->isHidden());
+    QVERIFY(w_->flechaAlzado->isVisible());
+}
+
+// With the box off a check changes nothing on the screen but the verdict; on, the mistake is
+// red; off again, the picture is the one before.
+void TstVistasIsometrico2::mostrarErroresApagado() {
+    Abrir(true);
+    Elegir(QStringLiteral("Pieza"));
+    w_->Frame1->btnCargar->click();
+    Clic(Medio(w_->tablero().segmentos(), Matriz::AV, 1));
+    const QImage antes = PantallaVistas::Pantalla(*w_);
+    w_->Frame1->btnComprobar->click();
+    QCOMPARE(w_->lblResultado->text(), QStringLiteral("EJERCICIO INCORRECTO"));
+    const QImage despues = PantallaVistas::Pantalla(*w_);
+    QVERIFY(PantallaVistas::IgualesSalvo(antes, despues, w_->lblResultado->geometry()));
+
+    w_->chkMostrarErrores->click();
+    const QRect av1 = PantallaVistas::Zona(w_->tablero().segmentos().Elemento(Matriz::AV, 1));
+    QVERIFY(PantallaVistas::Rojos(PantallaVistas::Pantalla(*w_), av1) > 0);
+    w_->chkMostrarErrores->click();
+    QVERIFY(PantallaVistas::IgualesSalvo(PantallaVistas::Pantalla(*w_), despues, QRect()));
+}
+
+// With the box on, a check that says "EJERCICIO INCORRECTO", by a message for AH or in the
+// label, paints red exactly the segment made wrong; the red goes with the next click on the
+// surface or on a mark, "Borrar" or "Cargar".
+void TstVistasIsometrico2::erroresEnRojo_data() {
+    QTest::addColumn<int>("indice"); // of the segment of AH, AV made wrong
+    QTest::addColumn<bool>("enAH");
+    QTest::addColumn<int>("paso"); // 0 the surface, 1 a mark, 2 "Borrar", 3 "Cargar"
+    QTest::newRow("AH(2) by a message, then a click on the surface") << 2 << true << 0;
+    QTest::newRow("AV(1) in the label, then a click on a mark") << 1 << false << 1;
+    QTest::newRow("AV(1), then Borrar") << 1 << false << 2;
+    QTest::newRow("AV(1), then Cargar") << 1 << false << 3;
+}
+
+void TstVistasIsometrico2::erroresEnRojo() {
+    QFETCH(int, indice);
+    QFETCH(bool, enAH);
+    QFETCH(int, paso);
+    Abrir(true);
+    w_->chkMostrarErrores->click();
+    Elegir(QStringLiteral("Pieza"));
+    w_->Frame1->btnCargar->click();
+    const Matriz matriz = enAH ? Matriz::AH : Matriz::AV;
+    Clic(Medio(w_->tablero().segmentos(), matriz, indice));
+    w_->Frame1->btnComprobar->click();
+    QCOMPARE(dialogos_.Mensajes(), enAH ? QStringList{"EJERCICIO INCORRECTO"} : QStringList{});
+    QCOMPARE(w_->lblResultado->text(), enAH ? QString() : QStringLiteral("EJERCICIO INCORRECTO"));
+
+    const int mal = Segmentos::Posicion(matriz, indice);
+    for (int p = 0; p < Segmentos::Total; ++p)
+        QCOMPARE(w_->superficie->EnRojo(p), p == mal);
+    const QRect zona = PantallaVistas::Zona(w_->tablero().segmentos().Todos()[mal]);
+    const QImage rojo = PantallaVistas::Pantalla(*w_);
+    QVERIFY(PantallaVistas::Rojos(rojo, zona) > 0);
+    QCOMPARE(PantallaVistas::RojosFuera(rojo, {zona, w_->lblResultado->geometry()}), 0);
+
+    switch (paso) {
+    case 0:
+        Clic(QPointF(300, 7000));
+        break;
+    case 1:
+        ClicMarca(5);
+        // The verdict stays; only the red goes.
+        QCOMPARE(w_->lblResultado->text(),
+                 enAH ? QString() : QStringLiteral("EJERCICIO INCORRECTO"));
+        break;
+    case 2:
+        w_->Frame1->btnBorrar->click();
+        break;
+    case 3:
+        w_->Frame1->btnCargar->click();
+        break;
+    }
+    for (int p = 0; p < Segmentos::Total; ++p)
+        QVERIFY(!w_->superficie->EnRojo(p));
+    QCOMPARE(
+        PantallaVistas::RojosFuera(PantallaVistas::Pantalla(*w_), {w_->lblResultado->geometry()}),
+        0);
 }
 
 QTEST_MAIN(TstVistasIsometrico2)
