@@ -79,10 +79,13 @@ void MostrarYPintar(QWidget& ventana) {
 }
 
 // One figure taken `veces` times on each side, the shipped side first in one run and second in
-// the next. Each side answers the milliseconds of one run.
+// the next, after one run of each that is not kept: the figures are of a window in use, not of
+// its first press. Each side answers the milliseconds of one run.
 Fila Pares(const QString& medida, int veces, const std::function<double(int)>& kaldovia,
            const std::function<double(int)>& desnudo, Objetivo objetivo) {
     Fila f{medida, QStringLiteral("ms"), {}, {}, objetivo, {}};
+    kaldovia(veces);
+    desnudo(veces);
     for (int vez = 0; vez < veces; ++vez) {
         if (vez % 2 == 0) {
             f.kaldovia.push_back(kaldovia(vez));
@@ -130,10 +133,10 @@ Fila Clic(const QString& medida, QWidget& ventana, const std::vector<QPoint>& lu
     notas << QStringLiteral("%1: %2 paints and %3 pixels a click; the bare full repaint %4 "
                             "paints and %5 pixels.")
                  .arg(medida)
-                 .arg(double(propia.Pinturas()) / veces, 0, 'f', 1)
-                 .arg(propia.Area() / veces)
-                 .arg(double(desnuda.Pinturas()) / veces, 0, 'f', 1)
-                 .arg(desnuda.Area() / veces);
+                 .arg(double(propia.Pinturas()) / (veces + 1), 0, 'f', 1)
+                 .arg(propia.Area() / (veces + 1))
+                 .arg(double(desnuda.Pinturas()) / (veces + 1), 0, 'f', 1)
+                 .arg(desnuda.Area() / (veces + 1));
     return f;
 }
 
