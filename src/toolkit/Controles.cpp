@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -22,15 +24,45 @@ QPushButton* Boton(const QString& texto, QWidget* padre, const QRect& lugar) {
     return boton;
 }
 
+QFont LetraQueCabe(QFont letra, int ancho, const QStringList& textos) {
+    const qreal original = letra.pointSizeF();
+    const auto medida = [&](int pasos) {
+        QFont f = letra;
+        f.setPointSizeF(original - 0.5 * pasos);
+        const QFontMetrics medidas(f);
+        int mayor = 0;
+        for (const QString& texto : textos)
+            mayor = std::max(mayor, medidas.horizontalAdvance(texto));
+        return mayor;
+    };
+    const auto acaba = [&](int pasos) {
+        return medida(pasos) <= ancho || original - 0.5 * pasos <= 6;
+    };
+    // Every size tried loads the type anew, so the first guess comes from one measurement, as
+    // widths follow the size closely; the steps from there end where stepping down from the
+    // full size would.
+    const int primera = medida(0);
+    int pasos =
+        primera <= ancho
+            ? 0
+            : std::max(0, static_cast<int>(std::ceil(2 * (original - original * ancho / primera))));
+    while (pasos > 0 && acaba(pasos - 1))
+        --pasos;
+    while (!acaba(pasos))
+        ++pasos;
+    letra.setPointSizeF(original - 0.5 * pasos);
+    return letra;
+}
+
 QCheckBox* Casilla(const QString& texto, QWidget* padre, const QRect& lugar, bool marcada) {
     auto* casilla = new QCheckBox(texto, padre);
     casilla->setGeometry(lugar);
     casilla->setChecked(marcada);
-    QFont letra = casilla->font();
-    while (casilla->sizeHint().width() > lugar.width() && letra.pointSizeF() > 6) {
-        letra.setPointSizeF(letra.pointSizeF() - 0.5);
+    // The box and the room beside it do not change with the type.
+    const int resto = casilla->sizeHint().width() - casilla->fontMetrics().horizontalAdvance(texto);
+    const QFont letra = LetraQueCabe(casilla->font(), lugar.width() - resto, {texto});
+    if (letra != casilla->font())
         casilla->setFont(letra);
-    }
     return casilla;
 }
 

@@ -1,15 +1,19 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 
 class QCheckBox;
 class QLabel;
 class QPushButton;
 
+// The designed widths were made for a narrower type than most systems use: the type, smaller by
+// half points down to 6, until every text fits the width in pixels.
+QFont LetraQueCabe(QFont letra, int ancho, const QStringList& textos);
+
 // Controls made at their designed place.
 QPushButton* Boton(const QString& texto, QWidget* padre, const QRect& lugar);
-// A check box whose caption is set smaller until it fits the designed width, since the designed
-// widths were made for a narrower type than most systems use.
+// A check box whose caption is set smaller until it fits the designed width (LetraQueCabe).
 QCheckBox* Casilla(const QString& texto, QWidget* padre, const QRect& lugar, bool marcada);
 // A label of plain text in type of the given size.
 QLabel* Rotulo(QWidget* padre, const QRect& lugar, double puntos,

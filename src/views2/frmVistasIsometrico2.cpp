@@ -15,25 +15,11 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <algorithm>
 
 namespace {
 
 // Room a button's frame leaves its caption, pixels.
 constexpr int MargenBoton = 8;
-
-// The designed widths were made for a narrower type than most systems use: a smaller type,
-// until every caption fits a button of that width.
-QFont LetraQueCabe(QFont letra, int ancho, const QStringList& textos) {
-    const auto cabe = [&] {
-        return std::ranges::all_of(textos, [&](const QString& texto) {
-            return QFontMetrics(letra).horizontalAdvance(texto) <= ancho - MargenBoton;
-        });
-    };
-    while (!cabe() && letra.pointSizeF() > 6)
-        letra.setPointSizeF(letra.pointSizeF() - 0.5);
-    return letra;
-}
 
 QPointF EnTwips(const QMouseEvent& evento) {
     return {Twips::DesdePixeles(evento.position().x()), Twips::DesdePixeles(evento.position().y())};
@@ -68,7 +54,7 @@ frmVistasIsometrico2::frmVistasIsometrico2(Dialogos& dialogos, bool modoProfesor
     Command3->hide();
     Command2 = Boton(QStringLiteral("Borrar"), this, Twips::Rect(9000, 360, 975, 375));
     // The three buttons above the board share one type, small enough for every caption.
-    const QFont letra = LetraQueCabe(Command1->font(), Command1->width(),
+    const QFont letra = LetraQueCabe(Command1->font(), Command1->width() - MargenBoton,
                                      {QStringLiteral("Dibujar"), QStringLiteral("Anular Dibujar"),
                                       QStringLiteral("Borrar"), QStringLiteral("Anular Borrar")});
     for (QPushButton* boton : {Command1, Command2, Command3})
