@@ -117,6 +117,9 @@ private slots:
     void redibujarYCuadricula();
     void cargar();
     void reproducir();
+
+private:
+    void Borrar(Boton modo);
 };
 
 void TstTablero::cuadricula_data() {
@@ -408,7 +411,8 @@ void TstTablero::borrarElemento_data() {
         << ninguno << cercano << QPointF(20, 20) << QPointF(22, 26) << ninguno << cercano;
 }
 
-void TstTablero::borrarElemento() {
+// The two clicks of a deleting mode on the row's board, and what stays.
+void TstTablero::Borrar(Boton modo) {
     QFETCH(QStringList, lineas);
     QFETCH(QStringList, circulos);
     QFETCH(QPointF, primero);
@@ -417,7 +421,7 @@ void TstTablero::borrarElemento() {
     QFETCH(QStringList, quedanCirculos);
     Tablero t = Preparado();
     t.Cargar(Desde(lineas, circulos));
-    t.PulsarBoton(Boton::Borrar);
+    t.PulsarBoton(modo);
     Clic(t, primero);
     Clic(t, segundo);
     QCOMPARE(Usadas(t.Lineas()), quedanLineas);
@@ -426,6 +430,10 @@ void TstTablero::borrarElemento() {
     // A freed slot is -1 in every field.
     if (quedanLineas.isEmpty())
         QCOMPARE(t.Lineas()[1], Linea{});
+}
+
+void TstTablero::borrarElemento() {
+    Borrar(Boton::Borrar);
 }
 
 void TstTablero::borrarSeleccion_data() {
@@ -461,20 +469,7 @@ void TstTablero::borrarSeleccion_data() {
 }
 
 void TstTablero::borrarSeleccion() {
-    QFETCH(QStringList, lineas);
-    QFETCH(QStringList, circulos);
-    QFETCH(QPointF, primero);
-    QFETCH(QPointF, segundo);
-    QFETCH(QStringList, quedanLineas);
-    QFETCH(QStringList, quedanCirculos);
-    Tablero t = Preparado();
-    t.Cargar(Desde(lineas, circulos));
-    t.PulsarBoton(Boton::Seleccionar);
-    Clic(t, primero);
-    Clic(t, segundo);
-    QCOMPARE(Usadas(t.Lineas()), quedanLineas);
-    QCOMPARE(Usados(t.Circulos()), quedanCirculos);
-    QCOMPARE(Pendiente(t), QStringLiteral("-1 -1"));
+    Borrar(Boton::Seleccionar);
 }
 
 void TstTablero::borradoRepinta_data() {
