@@ -1,5 +1,6 @@
 #include "app/frmPrincipal.h"
 #include "common/DialogosGuion.h"
+#include "common/Pintadas.h"
 #include "perspectives/frmPerspectivas.h"
 #include "toolkit/Controles.h"
 #include "toolkit/Lienzo.h"
@@ -20,21 +21,6 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
-
-namespace {
-
-// Notes the region of every paint event of the widget it watches.
-class Pintadas : public QObject {
-public:
-    QRegion region;
-    bool eventFilter(QObject* objeto, QEvent* evento) override {
-        if (evento->type() == QEvent::Paint)
-            region += static_cast<QPaintEvent*>(evento)->region();
-        return QObject::eventFilter(objeto, evento);
-    }
-};
-
-} // namespace
 
 class TstPerspectivas : public QObject {
     Q_OBJECT

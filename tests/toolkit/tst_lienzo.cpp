@@ -1,3 +1,4 @@
+#include "common/Pintadas.h"
 #include "toolkit/Lienzo.h"
 
 #include <QPaintEvent>
@@ -7,17 +8,6 @@
 #include <functional>
 
 namespace {
-
-// Notes the region of every paint event of the widget it watches.
-class Pintadas : public QObject {
-public:
-    QRegion region;
-    bool eventFilter(QObject* objeto, QEvent* evento) override {
-        if (evento->type() == QEvent::Paint)
-            region += static_cast<QPaintEvent*>(evento)->region();
-        return QObject::eventFilter(objeto, evento);
-    }
-};
 
 // The logical pixels whose colour differs between two images of one size.
 QList<QPoint> Cambiados(const QImage& antes, const QImage& despues) {

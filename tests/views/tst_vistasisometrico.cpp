@@ -1,5 +1,6 @@
 #include "common/DialogosGuion.h"
 #include "common/PantallaVistas.h"
+#include "common/Pintadas.h"
 #include "toolkit/Controles.h"
 #include "toolkit/Mensajes.h"
 #include "toolkit/TextoFichero.h"
@@ -37,18 +38,6 @@ QPointF Medio(const Segmentos& segmentos, Matriz matriz, int indice) {
 QColor Fondo(const QLabel* rotulo) {
     return rotulo->palette().color(QPalette::Window);
 }
-
-// The region a widget was asked to paint, summed over its paint events.
-class RegistroPintura : public QObject {
-public:
-    QRegion pintado;
-
-    bool eventFilter(QObject*, QEvent* suceso) override {
-        if (suceso->type() == QEvent::Paint)
-            pintado += static_cast<QPaintEvent*>(suceso)->region();
-        return false;
-    }
-};
 
 // The pixel box of a segment, end points included.
 QRect Caja(const Segmento& s) {
@@ -289,14 +278,14 @@ void TstVistasIsometrico::clicRepintaSoloLoCambiado() {
     QFETCH(Elementos, cambiados);
     Abrir(true);
     QCoreApplication::processEvents();
-    RegistroPintura registro;
+    Pintadas registro;
     w_->superficie->installEventFilter(&registro);
     const QColor tinta = w_->palette().color(QPalette::WindowText);
 
     // Dotted to solid, then solid to thinner: the pixels of the wider pen are asked for too.
     for (int clic = 0; clic < 2; ++clic) {
         const Segmentos::Estilos antes = w_->segmentos().EstilosActuales();
-        registro.pintado = QRegion();
+        registro.region = QRegion();
         Clic(punto.x(), punto.y());
         QCoreApplication::processEvents();
         QRegion esperado;
@@ -304,10 +293,10 @@ void TstVistasIsometrico::clicRepintaSoloLoCambiado() {
             QVERIFY(Estilo(matriz, indice) != antes[Segmentos::Posicion(matriz, indice)]);
             const QRect caja = Caja(w_->segmentos().Elemento(matriz, indice));
             // Every pixel of the line as wide as a solid pen, on either side of it.
-            QVERIFY(QRegion(caja.adjusted(-1, -1, 1, 1)).subtracted(registro.pintado).isEmpty());
+            QVERIFY(QRegion(caja.adjusted(-1, -1, 1, 1)).subtracted(registro.region).isEmpty());
             esperado += caja.adjusted(-3, -3, 3, 3);
         }
-        QVERIFY(registro.pintado.subtracted(esperado).isEmpty());
+        QVERIFY(registro.region.subtracted(esperado).isEmpty());
         if (cambiados.isEmpty() || cambiados.first().first != Matriz::AH)
             continue;
         // AH(1) on the screen: two full rows when solid, then one broken row when dashed.
@@ -635,14 +624,14 @@ void TstVistasIsometrico::mostrarErroresApagado() {
     QVERIFY(PantallaVistas::IgualesSalvo(antes, despues, veredicto));
     QVERIFY(!PantallaVistas::IgualesSalvo(antes, despues, QRect()));
 
-    RegistroPintura registro;
+    Pintadas registro;
     w_->superficie->installEventFilter(&registro);
     w_->chkMostrarErrores->click();
     const QImage rojo = PantallaVistas::Pantalla(*w_);
     const QRect ah2 = PantallaVistas::Zona(w_->segmentos().Elemento(Matriz::AH, 2));
     QVERIFY(PantallaVistas::Rojos(rojo, ah2) > 0);
     // The box itself is repainted, and what lies beneath it.
-    QVERIFY(registro.pintado.subtracted(ah2.adjusted(-1, -1, 1, 1))
+    QVERIFY(registro.region.subtracted(ah2.adjusted(-1, -1, 1, 1))
                 .subtracted(w_->chkMostrarErrores->geometry())
                 .isEmpty());
     w_->chkMostrarErrores->click();
