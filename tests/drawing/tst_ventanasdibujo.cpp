@@ -1,6 +1,8 @@
 #include "PruebasLienzo.h"
 #include "app/frmPrincipal.h"
 #include "common/DialogosGuion.h"
+#include "common/FallosReales.h"
+#include "common/Ficheros.h"
 #include "drawing/BotonGrafico.h"
 #include "drawing/FicheroDibujo.h"
 #include "drawing/MensajesDibujo.h"
@@ -169,6 +171,8 @@ private slots:
     void reabrirTrasSalir();
     void dibujosDistribuidos_data();
     void dibujosDistribuidos();
+    void discoLleno_data();
+    void discoLleno();
 
 private:
     void Ventanas();
@@ -799,6 +803,31 @@ void TstVentanasDibujo::dibujosDistribuidos() {
         QVERIFY2(w->tablero().Lineas().Ocupado(1), qPrintable(w->cboPieza->currentText()));
     }
     QVERIFY(dialogos_.vistos.isEmpty());
+}
+
+void TstVentanasDibujo::discoLleno_data() {
+    Ventanas();
+}
+
+// Saving on a full disk says so, titled with the window's caption, and changes no file.
+void TstVentanasDibujo::discoLleno() {
+    QFETCH(QString, titulo);
+    const FallosReales::DiscoPequeno disco;
+    if (!disco.Montado())
+        QSKIP("mounting a small tmpfs needs root");
+    const QString carpeta = disco.Ruta() + QStringLiteral("dibujo/");
+    QVERIFY(QDir(disco.Ruta()).mkdir(QStringLiteral("dibujo")));
+    QVERIFY(TextoFichero::EscribirLineas(carpeta + QStringLiteral("Piezas.txt"),
+                                         {QStringLiteral("Casa")}));
+    w_ = Crear(titulo, disco.Ruta());
+    QVERIFY(disco.Llenar());
+    const Ficheros antes = Contenido(carpeta);
+    dialogos_.entradas.enqueue(QStringLiteral("Nuevo"));
+    w_->btnGuardar->click();
+    QCOMPARE(dialogos_.Mensajes(), QStringList{Mensajes::NoSePuedeGuardar});
+    QCOMPARE(dialogos_.vistos.last().titulo, titulo);
+    QCOMPARE(Contenido(carpeta), antes);
+    w_.reset();
 }
 
 QTEST_MAIN(TstVentanasDibujo)
