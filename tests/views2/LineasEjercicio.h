@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "views2/Trazos.h"
+
 // Exercise files of the point-joining window built line by line for the tests: 162 styles,
 // the separator, then 50 records of slot number, Grosor, Punto1, Punto2, Estado.
 struct Registro {
@@ -32,4 +34,14 @@ inline QStringList LineasEjercicio(const QMap<int, int>& estilos = {},
             lineas.append(QString::number(v));
     }
     return lineas;
+}
+
+// The used slots as "slot:from-to", in slot order.
+inline QString Contenido(const ListaTrazos& trazos) {
+    QStringList partes;
+    for (int s = 1; s <= ListaTrazos::Capacidad; ++s)
+        if (trazos(s).EnUso())
+            partes.append(
+                QStringLiteral("%1:%2-%3").arg(s).arg(trazos(s).Punto1).arg(trazos(s).Punto2));
+    return partes.join(u' ');
 }

@@ -25,15 +25,6 @@ QByteArray Bytes(const QString& ruta) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QString Contenido(const ListaTrazos& trazos) {
-    QStringList partes;
-    for (int s = 1; s <= ListaTrazos::Capacidad; ++s)
-        if (trazos(s).EnUso())
-            partes.append(
-                QStringLiteral("%1:%2-%3").arg(s).arg(trazos(s).Punto1).arg(trazos(s).Punto2));
-    return partes.join(u' ');
-}
-
 // Styles of every group: AH(1) solid and AV(9) out of sight (alzado), PV(2) dashed (planta),
 // LH(5) solid (perfil), IV(5) and IY(30) solid (perspective).
 const QMap<int, int> EstilosDeCadaGrupo{{0, 1}, {20, 0}, {37, 2}, {52, 1}, {76, 1}, {161, 1}};

@@ -27,16 +27,6 @@ void Dibujar(Tablero& t, const QList<QPoint>& trazos) {
     }
 }
 
-// The used slots as "slot:from-to", in slot order.
-QString Contenido(const ListaTrazos& trazos) {
-    QStringList partes;
-    for (int s = 1; s <= ListaTrazos::Capacidad; ++s)
-        if (trazos(s).EnUso())
-            partes.append(
-                QStringLiteral("%1:%2-%3").arg(s).arg(trazos(s).Punto1).arg(trazos(s).Punto2));
-    return partes.join(u' ');
-}
-
 Tablero::Linea LineaEntre(int a, int b) {
     return {Puntos::CentroPunto(a), Puntos::CentroPunto(b), 2};
 }
