@@ -54,6 +54,10 @@ public:
         vistos << titulo + QStringLiteral(": ") + indicacion;
         return {};
     }
+    QString GuardarComo(const QString& titulo, const QString&, const QString&) override {
+        vistos << titulo;
+        return {};
+    }
     QStringList vistos;
 };
 

@@ -14,15 +14,9 @@ public:
     virtual QString Entrada(const QString& titulo, const QString& indicacion,
                             const QString& respuesta) = 0;
     // The platform's dialog that chooses a file to write, starting at `propuesta`, showing the
-    // files of `filtro` ("PDF (*.pdf)"); cancelling gives an empty answer, and so do dialogs
-    // that offer no files.
+    // files of `filtro` ("PDF (*.pdf)"); cancelling gives an empty answer.
     virtual QString GuardarComo(const QString& titulo, const QString& propuesta,
-                                const QString& filtro) {
-        Q_UNUSED(titulo);
-        Q_UNUSED(propuesta);
-        Q_UNUSED(filtro);
-        return QString();
-    }
+                                const QString& filtro) = 0;
 };
 
 // The real dialogs, raised over the application's active window.

@@ -37,7 +37,7 @@ inline QStringList LineasEjercicio(const QMap<int, int>& estilos = {},
 }
 
 // The used slots as "slot:from-to", in slot order.
-inline QString Contenido(const ListaTrazos& trazos) {
+inline QString TrazosUsados(const ListaTrazos& trazos) {
     QStringList partes;
     for (int s = 1; s <= ListaTrazos::Capacidad; ++s)
         if (trazos(s).EnUso())

@@ -86,7 +86,7 @@ void TstEjercicioVistas2::cargarFixture() {
     QVERIFY(t.CargarFichero(ruta, Todas).isEmpty());
     QCOMPARE(t.NumTrazos(), 2);
     QCOMPARE(t.NumTrazosEjercicio(), 2);
-    QCOMPARE(Contenido(t.Trazos()), QStringLiteral("1:0-1 2:1-5"));
+    QCOMPARE(TrazosUsados(t.Trazos()), QStringLiteral("1:0-1 2:1-5"));
     QCOMPARE(t.Dibujo(),
              (QList<Tablero::Linea>{{Puntos::CentroPunto(0), Puntos::CentroPunto(1), 2},
                                     {Puntos::CentroPunto(1), Puntos::CentroPunto(5), 2}}));
@@ -128,7 +128,7 @@ void TstEjercicioVistas2::opcionesDeCarga() {
         const QChar grupo = p < 24 ? u'A' : p < 48 ? u'P' : p < 72 ? u'L' : u'I';
         QCOMPARE(int(t.segmentos().Todos()[p].estilo), grupos.contains(grupo) ? estilo : 3);
     }
-    QCOMPARE(Contenido(t.Trazos()), tomados);
+    QCOMPARE(TrazosUsados(t.Trazos()), tomados);
     const int usados = t.Trazos().Usados();
     QCOMPARE(t.NumTrazos(), usados);
     QCOMPARE(t.NumTrazosEjercicio(), 7);
@@ -144,12 +144,12 @@ void TstEjercicioVistas2::huecosSeCierran() {
     Tablero t;
     QVERIFY(
         t.Cargar(LineasEjercicio({}, {{1, 0, 1}, {3, 2, 3}, {7, 4, 5}}), Todas, "e.txt").isEmpty());
-    QCOMPARE(Contenido(t.Trazos()), QStringLiteral("1:0-1 2:2-3 3:4-5"));
+    QCOMPARE(TrazosUsados(t.Trazos()), QStringLiteral("1:0-1 2:2-3 3:4-5"));
     QCOMPARE(t.EscribirContenido(), LineasEjercicio({}, {{1, 0, 1}, {2, 2, 3}, {3, 4, 5}}));
     t.AlternarDibujo();
     t.AlternarDibujo();
     t.Deshacer(Todas);
-    QCOMPARE(Contenido(t.Trazos()), QStringLiteral("1:0-1 2:2-3 3:4-5"));
+    QCOMPARE(TrazosUsados(t.Trazos()), QStringLiteral("1:0-1 2:2-3 3:4-5"));
 }
 
 void TstEjercicioVistas2::interpretar_data() {

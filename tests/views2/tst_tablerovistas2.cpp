@@ -169,12 +169,12 @@ void TstTableroVistas2::cadenaYDeshacer() {
     t.AlternarDibujo();
     QVERIFY(t.botones().command3Visible);
     t.Deshacer(Todas);
-    QCOMPARE(Contenido(t.Trazos()), QStringLiteral("1:0-1"));
+    QCOMPARE(TrazosUsados(t.Trazos()), QStringLiteral("1:0-1"));
     QCOMPARE(t.NumTrazos(), 1);
     QCOMPARE(t.Dibujo(), QList<Tablero::Linea>{LineaEntre(0, 1)});
     QCOMPARE(t.UltimoTrazo(), 2); // kept, so a second undo frees nothing more
     t.Deshacer(Todas);
-    QCOMPARE(Contenido(t.Trazos()), QStringLiteral("1:0-1"));
+    QCOMPARE(TrazosUsados(t.Trazos()), QStringLiteral("1:0-1"));
     QCOMPARE(t.NumTrazos(), 1);
     QCOMPARE(t.Dibujo(), QList<Tablero::Linea>{LineaEntre(0, 1)});
 }
@@ -200,7 +200,7 @@ void TstTableroVistas2::sinModoLosPuntosNoHacenNada() {
     t.AlternarDibujo();
     QCOMPARE(t.ClicPunto(4, Todas), Tablero::EfectoPunto::Inicio);
     QCOMPARE(t.ClicPunto(6, Todas), Tablero::EfectoPunto::Trazado);
-    QCOMPARE(Contenido(t.Trazos()), QStringLiteral("1:4-6"));
+    QCOMPARE(TrazosUsados(t.Trazos()), QStringLiteral("1:4-6"));
 }
 
 void TstTableroVistas2::borrar_data() {
@@ -240,7 +240,7 @@ void TstTableroVistas2::borrar() {
     for (int i = 0; i < clics.size(); ++i)
         QCOMPARE(t.ClicPunto(clics[i], Todas),
                  i == 0 ? Tablero::EfectoPunto::Inicio : Tablero::EfectoPunto::Borrado);
-    QCOMPARE(Contenido(t.Trazos()), quedan);
+    QCOMPARE(TrazosUsados(t.Trazos()), quedan);
     QCOMPARE(t.PuntoInicial(), clics.last());
     QCOMPARE(t.NumTrazos(), t.Trazos().Usados());
     if (clics.size() > 1) // redrawn: what is left, in slot order
@@ -258,7 +258,7 @@ void TstTableroVistas2::borrarConAlzadoApagado() {
     t.AlternarBorrado();
     t.ClicPunto(21, sinAlzado);
     t.ClicPunto(20, sinAlzado);
-    QCOMPARE(Contenido(t.Trazos()), QStringLiteral("1:1-5 3:60-61 4:14-70"));
+    QCOMPARE(TrazosUsados(t.Trazos()), QStringLiteral("1:1-5 3:60-61 4:14-70"));
     QCOMPARE(t.NumTrazos(), 3);
     QCOMPARE(t.Dibujo(), QList<Tablero::Linea>{LineaEntre(60, 61)});
 }
@@ -277,12 +277,12 @@ void TstTableroVistas2::pulsacionDerechaEnUnPunto() {
     QCOMPARE(t.botones().command2, QStringLiteral("Borrar"));
     QVERIFY(!t.botones().command2Activo);
     QCOMPARE(t.ClicPunto(10, Todas), Tablero::EfectoPunto::Trazado);
-    QCOMPARE(Contenido(t.Trazos()), QStringLiteral("1:2-3 2:9-10"));
+    QCOMPARE(TrazosUsados(t.Trazos()), QStringLiteral("1:2-3 2:9-10"));
     // While drawing, a right press ends drawing and its click does nothing.
     t.PulsarPunto(Qt::RightButton);
     QCOMPARE(t.ClicPunto(11, Todas), Tablero::EfectoPunto::Nada);
     QCOMPARE(t.modo(), Tablero::Modo::Ninguno);
-    QCOMPARE(Contenido(t.Trazos()), QStringLiteral("1:2-3 2:9-10"));
+    QCOMPARE(TrazosUsados(t.Trazos()), QStringLiteral("1:2-3 2:9-10"));
     // A left press changes no mode.
     t.PulsarPunto(Qt::LeftButton);
     QCOMPARE(t.modo(), Tablero::Modo::Ninguno);
@@ -356,7 +356,7 @@ void TstTableroVistas2::clicSuperficie() {
                  cambian.contains(p) ? EstiloLinea::Continua : EstiloLinea::Punteada);
     QCOMPARE(t.modo(), Tablero::Modo::Dibujo);
     QCOMPARE(t.PuntoInicial(), 5);
-    QCOMPARE(Contenido(t.Trazos()), QStringLiteral("1:0-1"));
+    QCOMPARE(TrazosUsados(t.Trazos()), QStringLiteral("1:0-1"));
     QCOMPARE(t.Dibujo().size(), 1);
 }
 
@@ -438,7 +438,7 @@ void TstTableroVistas2::comprobarSegmentos() {
     QCOMPARE(c.resultado, resultado);
     QCOMPARE(c.avisos, avisos);
     QCOMPARE(t.veredicto(), veredicto);
-    QCOMPARE(Contenido(t.Trazos()), QStringLiteral("1:0-1"));
+    QCOMPARE(TrazosUsados(t.Trazos()), QStringLiteral("1:0-1"));
 }
 
 void TstTableroVistas2::comprobarFicheroNoValido_data() {
@@ -475,7 +475,7 @@ void TstTableroVistas2::comprobarFicheroNoValido() {
     } else {
         QCOMPARE(t.veredicto(), V::Incorrecto2);
     }
-    QCOMPARE(Contenido(t.Trazos()), QStringLiteral("1:0-1"));
+    QCOMPARE(TrazosUsados(t.Trazos()), QStringLiteral("1:0-1"));
 }
 
 // 20 strokes, 6 of them in the perspective, loaded without the perspective.
@@ -522,7 +522,7 @@ void TstTableroVistas2::ejemploDeVeinteTrazos() {
     t.AlternarDibujo();
     t.ClicPunto(0, Todas);
     t.ClicPunto(1, Todas);
-    QCOMPARE(Contenido(t.Trazos()), QStringLiteral("1:0-1"));
+    QCOMPARE(TrazosUsados(t.Trazos()), QStringLiteral("1:0-1"));
 }
 
 void TstTableroVistas2::correctoSinEjercicioCargado() {
