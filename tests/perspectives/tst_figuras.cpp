@@ -155,8 +155,10 @@ void TstFiguras::primeraFigura() {
     motor.FijarTiempo(QStringLiteral("0.5"));
     motor.ElegirFigura(1);
     motor.Ejecutar();
-    while (temporizador.activo)
+    for (int ticks = 0; temporizador.activo; ++ticks) {
+        QVERIFY2(ticks < 100, "the figure was still being drawn after 100 ticks");
         motor.Tick();
+    }
     QCOMPARE(superficie.Lineas().front(), QStringLiteral("254,182-294,182"));
     QCOMPARE(superficie.Lineas().back(), QStringLiteral("394,122-554,282"));
 }

@@ -272,8 +272,14 @@ void TstMotorPerspectivas::temporizadorQt() {
     QCOMPARE(temporizador.Intervalo(), 500);
     temporizador.Detener();
     QVERIFY(!temporizador.Activo());
-    QCoreApplication::processEvents();
-    QCOMPARE(ticks, 0);
+
+    // Running, it ticks; stopped, it no longer does, however long one waits past its interval.
+    temporizador.Iniciar(1);
+    QTRY_VERIFY(ticks > 0);
+    temporizador.Detener();
+    const int alDetener = ticks;
+    QTest::qWait(50);
+    QCOMPARE(ticks, alDetener);
 }
 
 QTEST_GUILESS_MAIN(TstMotorPerspectivas)
