@@ -14,6 +14,10 @@ void DialogosQt::Mensaje(const QString& titulo, const QString& texto) {
 bool DialogosQt::Pregunta(const QString& titulo, const QString& texto) {
     QMessageBox caja(QMessageBox::Question, titulo, texto, QMessageBox::Yes | QMessageBox::No,
                      QApplication::activeWindow());
+    // Every question asks before something is overwritten or deleted: a reflex Enter or Escape
+    // keeps it.
+    caja.setDefaultButton(QMessageBox::No);
+    caja.setEscapeButton(QMessageBox::No);
     return caja.exec() == QMessageBox::Yes;
 }
 

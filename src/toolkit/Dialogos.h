@@ -8,7 +8,8 @@ public:
     virtual ~Dialogos() = default;
     // A message with an "OK" button.
     virtual void Mensaje(const QString& titulo, const QString& texto) = 0;
-    // A "Yes"/"No" question; true for "Yes".
+    // A "Yes"/"No" question before something is overwritten or deleted; true for "Yes". "No"
+    // is the default: Enter and Escape answer it.
     virtual bool Pregunta(const QString& titulo, const QString& texto) = 0;
     // An input box; cancelling gives an empty answer.
     virtual QString Entrada(const QString& titulo, const QString& indicacion,

@@ -188,6 +188,23 @@ void TstPrincipal::dialogosReales() {
     QVERIFY(dialogos.Pregunta("VISTAS", "¿ESTA SEGURO DE QUERER ELIMINAR EL FICHERO?"));
     responder("No");
     QVERIFY(!dialogos.Pregunta("VISTAS", "¿ESTA SEGURO DE QUERER ELIMINAR EL FICHERO?"));
+    // Enter and Escape answer "No", so a reflex key press overwrites or deletes nothing. A box
+    // that a key leaves open is answered "Sí", so that fails too instead of waiting.
+    const std::pair<Qt::Key, const char*> teclas[] = {
+        {Qt::Key_Return, "Return"}, {Qt::Key_Enter, "Enter"}, {Qt::Key_Escape, "Escape"}};
+    for (const auto& [tecla, nombre] : teclas) {
+        QTimer::singleShot(0, [tecla] {
+            QPointer<QDialog> caja = CajaAbierta();
+            QTest::keyClick(caja, tecla);
+            if (caja && caja->isVisible())
+                for (QAbstractButton* b : caja->findChildren<QAbstractButton*>())
+                    if (b->text().remove(u'&') == u"Sí"_qs)
+                        b->click();
+        });
+        QVERIFY2(
+            !dialogos.Pregunta("VISTAS", "EL FICHERO YA EXISTE. ¿DESEA SOBREESCRIBIR EL FICHERO?"),
+            nombre);
+    }
     responder("Aceptar");
     QCOMPARE(dialogos.Entrada("VISTAS", "Introduzca el nombre del fichero", ""), "P7");
     responder("Cancelar");
