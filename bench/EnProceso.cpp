@@ -206,11 +206,10 @@ Fila CargaComprobacion(const QString& datos, int veces) {
         const auto estilos = EjercicioVistas::Leer(ruta);
         if (estilos)
             EjercicioVistas::Cargar(segmentos, *estilos, {});
-        const auto otra = EjercicioVistas::Leer(ruta);
-        const auto veredicto =
-            otra ? EjercicioVistas::Comprobar(segmentos, *otra) : EjercicioVistas::Veredicto{};
+        const auto comprobacion = EjercicioVistas::ComprobarFichero(segmentos, ruta);
         const qint64 t1 = Reloj::Ahora();
-        correcto = correcto && veredicto == EjercicioVistas::Veredicto::Correcto;
+        correcto = correcto && comprobacion &&
+                   comprobacion->veredicto == EjercicioVistas::Veredicto::Correcto;
         return Milisegundos(t0, t1);
     };
     // What the bare side read, so that its reading is used and checked.

@@ -1,5 +1,6 @@
 #include "views/EjercicioVistas.h"
 
+#include "toolkit/Numeros.h"
 #include "toolkit/TextoFichero.h"
 
 #include <algorithm>
@@ -72,8 +73,25 @@ std::vector<int> Diferencias(const Segmentos& segmentos, const Segmentos::Estilo
     return diferentes;
 }
 
-Veredicto Comprobar(const Segmentos& segmentos, const Segmentos::Estilos& estilos) {
-    return Diferencias(segmentos, estilos).empty() ? Veredicto::Correcto : Veredicto::Incorrecto;
+std::optional<Comprobacion> Comprobar(const Segmentos& segmentos, const QStringList& lineas) {
+    Comprobacion comprobacion;
+    const auto leidas = static_cast<int>(std::min<qsizetype>(lineas.size(), Segmentos::Total));
+    for (int posicion = 0; posicion < leidas; ++posicion)
+        if (Numeros::NumeroInicial(lineas[posicion]) !=
+            static_cast<int>(segmentos.Todos()[posicion].estilo))
+            comprobacion.errores.push_back(posicion);
+    if (comprobacion.errores.empty() && leidas < Segmentos::Total)
+        return std::nullopt;
+    comprobacion.veredicto =
+        comprobacion.errores.empty() ? Veredicto::Correcto : Veredicto::Incorrecto;
+    return comprobacion;
+}
+
+std::optional<Comprobacion> ComprobarFichero(const Segmentos& segmentos, const QString& ruta) {
+    const std::optional<QStringList> lineas = TextoFichero::LeerLineas(ruta);
+    if (!lineas)
+        return std::nullopt;
+    return Comprobar(segmentos, *lineas);
 }
 
 } // namespace EjercicioVistas

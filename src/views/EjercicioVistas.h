@@ -40,7 +40,20 @@ QStringList Escribir(const Segmentos& segmentos);
 // groups left unloaded are the ones the pupil draws.
 std::vector<int> Diferencias(const Segmentos& segmentos, const Segmentos::Estilos& estilos);
 
-// Correct only when every segment has exactly its stored style.
-Veredicto Comprobar(const Segmentos& segmentos, const Segmentos::Estilos& estilos);
+// What "Comprobar" found: the verdict and the mistakes, as Diferencias gives them.
+struct Comprobacion {
+    Veredicto veredicto = Veredicto::Ninguno;
+    std::vector<int> errores;
+    bool operator==(const Comprobacion&) const = default;
+};
+
+// "Comprobar": the drawing against the lines of an exercise file, each taken for the number it
+// begins with (blanks before it skipped, a line without one counting as 0), so a stray blank or
+// mark that loading refuses only makes its segment differ. Incorrect at a difference, correct
+// when all 162 styles agree; nothing when the file ends before the 162nd line with every line
+// it has agreeing, as there is then nothing to judge the rest against.
+std::optional<Comprobacion> Comprobar(const Segmentos& segmentos, const QStringList& lineas);
+// The same against a file; also nothing when it cannot be read.
+std::optional<Comprobacion> ComprobarFichero(const Segmentos& segmentos, const QString& ruta);
 
 } // namespace EjercicioVistas

@@ -125,17 +125,17 @@ void frmVistasIsometrico::Cargar(const QString& ruta) {
 }
 
 void frmVistasIsometrico::Comprobar(const QString& ruta) {
-    const std::optional<Segmentos::Estilos> estilos = EjercicioVistas::Leer(ruta);
-    if (!estilos) {
+    const std::optional<EjercicioVistas::Comprobacion> comprobacion =
+        EjercicioVistas::ComprobarFichero(segmentos_, ruta);
+    if (!comprobacion) {
         Frame1->MostrarVeredicto(EjercicioVistas::Veredicto::Ninguno);
         superficie->MarcarErrores({});
         dialogos_.Mensaje(Titulo, Mensajes::FicheroNoValido);
         return;
     }
-    const EjercicioVistas::Veredicto veredicto = EjercicioVistas::Comprobar(segmentos_, *estilos);
-    Frame1->MostrarVeredicto(veredicto);
-    superficie->MarcarErrores(EjercicioVistas::Diferencias(segmentos_, *estilos));
-    if (veredicto == EjercicioVistas::Veredicto::Correcto) {
+    Frame1->MostrarVeredicto(comprobacion->veredicto);
+    superficie->MarcarErrores(comprobacion->errores);
+    if (comprobacion->veredicto == EjercicioVistas::Veredicto::Correcto) {
         chkLineasAuxiliares->setChecked(true);
         chkLineasAuxiliares->show();
     }

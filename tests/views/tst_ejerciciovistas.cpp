@@ -9,6 +9,9 @@ Q_DECLARE_METATYPE(EjercicioVistas::OpcionesCarga)
 Q_DECLARE_METATYPE(EstiloLinea)
 using EstilosDados = QList<std::pair<int, EstiloLinea>>;
 Q_DECLARE_METATYPE(EstilosDados)
+Q_DECLARE_METATYPE(EjercicioVistas::Veredicto)
+using LineasCambiadas = QList<std::pair<int, QString>>;
+Q_DECLARE_METATYPE(LineasCambiadas)
 
 namespace {
 
@@ -165,20 +168,63 @@ void TstEjercicioVistas::guardarConAuxiliaresOcultas() {
     QCOMPARE(cargados.Todos()[1].estilo, EstiloLinea::Transparente);
 }
 
+// The check reads each line for the number it begins with and judges every segment; it gives
+// no verdict only on a file that ends, every line it has agreeing, before the 162nd.
+using Posiciones = QList<int>;
+using V = EjercicioVistas::Veredicto;
+
 void TstEjercicioVistas::comprobar_data() {
     QTest::addColumn<int>("posicion");
     QTest::addColumn<EstiloLinea>("estilo");
-    QTest::addColumn<bool>("correcto");
-    QTest::newRow("the same") << -1 << EstiloLinea::Punteada << true;
-    QTest::newRow("first differs") << 0 << EstiloLinea::Continua << false;
-    QTest::newRow("last differs") << 161 << EstiloLinea::Discontinua << false;
-    QTest::newRow("out of sight against dotted") << 40 << EstiloLinea::Transparente << false;
+    QTest::addColumn<LineasCambiadas>("cambios");
+    QTest::addColumn<int>("largo");
+    QTest::addColumn<bool>("juzgado");
+    QTest::addColumn<V>("veredicto");
+    QTest::addColumn<Posiciones>("errores");
+    const auto P = EstiloLinea::Punteada, T = EstiloLinea::Transparente;
+    const int todas = Segmentos::Total;
+    QTest::newRow("the same") << -1 << P << LineasCambiadas{} << todas << true << V::Correcto
+                              << Posiciones{};
+    QTest::newRow("first differs") << 0 << EstiloLinea::Continua << LineasCambiadas{} << todas
+                                   << true << V::Incorrecto << Posiciones{0};
+    QTest::newRow("last differs") << 161 << EstiloLinea::Discontinua << LineasCambiadas{} << todas
+                                  << true << V::Incorrecto << Posiciones{161};
+    QTest::newRow("out of sight against dotted")
+        << 40 << T << LineasCambiadas{} << todas << true << V::Incorrecto << Posiciones{40};
+    QTest::newRow("a blank after the last style")
+        << -1 << P << LineasCambiadas{{161, "3 "}} << todas << true << V::Correcto << Posiciones{};
+    QTest::newRow("blanks and a sign before a style")
+        << -1 << P << LineasCambiadas{{100, " \t+1"}} << todas << true << V::Correcto
+        << Posiciones{};
+    QTest::newRow("style 4") << -1 << P << LineasCambiadas{{161, "4"}} << todas << true
+                             << V::Incorrecto << Posiciones{161};
+    QTest::newRow("a byte-order mark before line 1")
+        << -1 << P << LineasCambiadas{{0, u"\u00EF\u00BB\u00BF3"_qs}} << todas << true
+        << V::Incorrecto << Posiciones{0};
+    QTest::newRow("a word counts as 0") << -1 << P << LineasCambiadas{{40, "x"}, {41, ""}} << todas
+                                        << true << V::Incorrecto << Posiciones{40, 41};
+    QTest::newRow("a word against an out-of-sight segment")
+        << 40 << T << LineasCambiadas{{40, "x"}} << todas << true << V::Correcto << Posiciones{};
+    QTest::newRow("lines after the 162nd are not read")
+        << -1 << P << LineasCambiadas{{162, "x"}} << todas + 1 << true << V::Correcto
+        << Posiciones{};
+    QTest::newRow("161 lines, all agreeing")
+        << -1 << P << LineasCambiadas{} << todas - 1 << false << V::Ninguno << Posiciones{};
+    QTest::newRow("no lines") << -1 << P << LineasCambiadas{} << 0 << false << V::Ninguno
+                              << Posiciones{};
+    QTest::newRow("a difference before the file ends")
+        << 5 << EstiloLinea::Continua << LineasCambiadas{} << 100 << true << V::Incorrecto
+        << Posiciones{5};
 }
 
 void TstEjercicioVistas::comprobar() {
     QFETCH(int, posicion);
     QFETCH(EstiloLinea, estilo);
-    QFETCH(bool, correcto);
+    QFETCH(LineasCambiadas, cambios);
+    QFETCH(int, largo);
+    QFETCH(bool, juzgado);
+    QFETCH(V, veredicto);
+    QFETCH(Posiciones, errores);
     Segmentos::Estilos guardados{};
     guardados.fill(EstiloLinea::Punteada);
     guardados[100] = EstiloLinea::Continua;
@@ -186,15 +232,22 @@ void TstEjercicioVistas::comprobar() {
     EjercicioVistas::Cargar(segmentos, guardados, {});
     if (posicion >= 0)
         segmentos.FijarEstilo(posicion, estilo);
-    QCOMPARE(EjercicioVistas::Comprobar(segmentos, guardados),
-             correcto ? EjercicioVistas::Veredicto::Correcto
-                      : EjercicioVistas::Veredicto::Incorrecto);
+    QStringList lineas = Lineas(guardados);
+    lineas.resize(largo);
+    for (const auto& [linea, texto] : cambios)
+        lineas[linea] = texto;
+
+    const std::optional<EjercicioVistas::Comprobacion> hallado =
+        EjercicioVistas::Comprobar(segmentos, lineas);
+    QCOMPARE(hallado.has_value(), juzgado);
+    if (juzgado)
+        QCOMPARE(*hallado, (EjercicioVistas::Comprobacion{
+                               veredicto, std::vector<int>(errores.begin(), errores.end())}));
 }
 
 // A drawing is the exercise loaded under the options, then the segments given set by the pupil
 // (place and style); its mistakes are the segments of every group that differ from the file,
 // the ones the options left unloaded included, since those are the ones the pupil draws.
-using Posiciones = QList<int>;
 
 void TstEjercicioVistas::diferencias_data() {
     QTest::addColumn<EjercicioVistas::OpcionesCarga>("opciones");
@@ -246,10 +299,12 @@ void TstEjercicioVistas::diferencias() {
 
     const std::vector<int> halladas = EjercicioVistas::Diferencias(segmentos, guardados);
     QCOMPARE(Posiciones(halladas.begin(), halladas.end()), errores);
-    // The verdict is the same rule: correct exactly when there is no mistake.
-    QCOMPARE(EjercicioVistas::Comprobar(segmentos, guardados),
-             errores.isEmpty() ? EjercicioVistas::Veredicto::Correcto
-                               : EjercicioVistas::Veredicto::Incorrecto);
+    // The check of the written file finds the same mistakes, and is correct exactly without.
+    const std::optional<EjercicioVistas::Comprobacion> comprobacion =
+        EjercicioVistas::Comprobar(segmentos, Lineas(guardados));
+    QVERIFY(comprobacion);
+    QCOMPARE(comprobacion->errores, halladas);
+    QCOMPARE(comprobacion->veredicto, errores.isEmpty() ? V::Correcto : V::Incorrecto);
 }
 
 QTEST_GUILESS_MAIN(TstEjercicioVistas)

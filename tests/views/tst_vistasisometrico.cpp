@@ -429,10 +429,13 @@ void TstVistasIsometrico::cargarYComprobar() {
     QCOMPARE(w_->chkLineasAuxiliares->isHidden(), !todo);
 }
 
-// A file that cannot be an exercise is reported and nothing of it is applied; the check gives
-// no verdict on it, not even when every line it has matches.
+// A file that cannot be an exercise is reported on loading and nothing of it is applied. The
+// check reads each line for the number it begins with, so it judges a file with a stray mark
+// (here against a cleared, all-dotted drawing); it gives no verdict on a file that ends with
+// every line it has matching.
 void TstVistasIsometrico::ficheroNoValido_data() {
     QTest::addColumn<QByteArray>("contenido");
+    QTest::addColumn<QString>("veredicto");
     QByteArray dotted;
     for (int i = 0; i < Segmentos::Total; ++i)
         dotted += "3\r\n";
@@ -440,14 +443,20 @@ void TstVistasIsometrico::ficheroNoValido_data() {
     palabra.replace(40 * 3, 1, "x");
     QByteArray cuatro = dotted;
     cuatro.replace(161 * 3, 1, "4");
-    QTest::newRow("161 dotted lines, all matching") << dotted.left(161 * 3);
-    QTest::newRow("empty") << QByteArray();
-    QTest::newRow("a word") << palabra;
-    QTest::newRow("style 4 on the last line") << cuatro;
+    QByteArray blanco = dotted;
+    blanco.replace(161 * 3, 1, "3 ");
+    const QString incorrecto = QStringLiteral("EJERCICIO INCORRECTO");
+    QTest::newRow("161 dotted lines, all matching") << dotted.left(161 * 3) << QString();
+    QTest::newRow("empty") << QByteArray() << QString();
+    QTest::newRow("a word") << palabra << incorrecto;
+    QTest::newRow("style 4 on the last line") << cuatro << incorrecto;
+    QTest::newRow("a byte-order mark") << "\xEF\xBB\xBF" + dotted << incorrecto;
+    QTest::newRow("a blank after the last style") << blanco << QStringLiteral("EJERCICIO CORRECTO");
 }
 
 void TstVistasIsometrico::ficheroNoValido() {
     QFETCH(QByteArray, contenido);
+    QFETCH(QString, veredicto);
     QFile f(Carpeta() + QStringLiteral("Otra.txt"));
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(contenido);
@@ -467,15 +476,19 @@ void TstVistasIsometrico::ficheroNoValido() {
     QCOMPARE(w_->segmentos().EstilosActuales(), antes);
     QCOMPARE(w_->lblFichero->text(), fichero);
 
-    // A verdict standing from before is taken away.
+    // A verdict standing from before is taken away by a file that gets none.
     Elegir(QStringLiteral("Dibujada"));
     w_->Frame1->btnComprobar->click();
     QCOMPARE(w_->lblResultado->text(), QStringLiteral("EJERCICIO INCORRECTO"));
     w_->Frame1->btnBorrar->click();
     Elegir(QStringLiteral("Otra"));
     w_->Frame1->btnComprobar->click();
+    QCOMPARE(w_->lblResultado->text(), veredicto);
+    if (!veredicto.isEmpty()) {
+        QCOMPARE(dialogos_.vistos.size(), 1);
+        return;
+    }
     QCOMPARE(dialogos_.Mensajes(), QStringList(2, Mensajes::FicheroNoValido));
-    QVERIFY(w_->lblResultado->text().isEmpty());
     QCOMPARE(Fondo(w_->lblResultado), w_->palette().color(QPalette::Window));
     QVERIFY(w_->chkLineasAuxiliares->isHidden());
 }
