@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace {
 
@@ -20,6 +21,10 @@ void NombreDentro(const QString& nombre) {
     EXIGIR(!nombre.startsWith(u'.'));
     EXIGIR(ruta.compare(carpeta + QStringLiteral("Piezas.txt"), Qt::CaseInsensitive) != 0);
     EXIGIR(TextoFichero::Decodificar(TextoFichero::Codificar(nombre)) == nombre);
+    // No control character, C0, DEL or C1: the name is seen as it is.
+    EXIGIR(std::none_of(nombre.begin(), nombre.end(), [](QChar c) {
+        return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F);
+    }));
 }
 
 } // namespace

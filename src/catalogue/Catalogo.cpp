@@ -38,8 +38,10 @@ bool Catalogo::NombreValido(const QString& nombre) {
         propios.contains(nombre, Qt::CaseInsensitive) || !TextoFichero::EsCodificable(nombre))
         return false;
     static const QString reservados = QStringLiteral("\\/:*?\"<>|");
+    // Control characters of both ranges, C0 and C1 (the code page keeps five bytes of the
+    // latter), would make a name nobody can see or type.
     return std::none_of(nombre.begin(), nombre.end(), [](QChar c) {
-        return c.unicode() < 0x20 || c.unicode() == 0x7F || reservados.contains(c);
+        return c.category() == QChar::Other_Control || reservados.contains(c);
     });
 }
 

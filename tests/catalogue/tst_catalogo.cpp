@@ -248,9 +248,13 @@ void TstCatalogo::operaciones_data() {
         << QStringList{} << Ficheros{{"Piezas.txt", "A\r\n"}} << true;
 
     // The list's own files in any case of letters, and hidden names that could never be
-    // loaded again, are refused like names that leave the folder.
-    for (const char* malo : {"../fuera", "a/b", "a\\b", ".", "..", "a:b", "dos\nlineas", "Piezas",
-                             "piezas", "PiezasCopia", "PIEZASCOPIA", ".oculto"})
+    // loaded again, are refused like names that leave the folder, and so are invisible ones:
+    // DEL and the five C1 control characters the code page keeps for bytes 0x81, 0x8D, 0x8F,
+    // 0x90 and 0x9D (their rows start with the character's number, to be told apart).
+    for (const char* malo :
+         {"../fuera", "a/b", "a\\b", ".", "..", "a:b", "dos\nlineas", "Piezas", "piezas",
+          "PiezasCopia", "PIEZASCOPIA", ".oculto", "U+0081 \xC2\x81", "U+008D \xC2\x8D",
+          "U+008F \xC2\x8F", "U+0090 \xC2\x90", "U+009D \xC2\x9D", "U+007F \x7F"})
         QTest::addRow("guardar nombre rechazado %s", malo)
             << QByteArray("A\r\n") << Ficheros{} << true << QString::fromUtf8(malo)
             << QList<bool>{true} << QStringList{Mensajes::NombreNoValido}
