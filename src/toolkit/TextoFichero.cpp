@@ -4,6 +4,8 @@
 #include <QSaveFile>
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace TextoFichero {
@@ -84,7 +86,17 @@ std::optional<QStringList> LeerLineas(const QString& ruta, qint64 limite) {
     return PartirLineas(Decodificar(*bytes));
 }
 
+bool SitioDeFichero(const QString& ruta, qint64 limite) {
+    struct stat datos {};
+    if (::lstat(QFile::encodeName(ruta).constData(), &datos) != 0)
+        return errno == ENOENT;
+    return S_ISREG(datos.st_mode) && datos.st_size <= limite;
+}
+
 bool EscribirBytes(const QString& ruta, const QByteArray& bytes) {
+    // QSaveFile would write through a link to its target, and put a new file where a FIFO was.
+    if (!SitioDeFichero(ruta))
+        return false;
     QSaveFile fichero(ruta);
     if (!fichero.open(QIODevice::WriteOnly))
         return false;

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <limits>
 #include <optional>
 
 // Text files are 8-bit Windows code page 1252, as the school machines wrote them.
@@ -27,9 +28,16 @@ std::optional<QByteArray> LeerBytes(const QString& ruta, qint64 limite = LimiteE
 // The lines of a file, under the same conditions.
 std::optional<QStringList> LeerLineas(const QString& ruta, qint64 limite = LimiteEjercicio);
 
+// Whether the path holds nothing or a regular file of at most `limite` bytes, judged on the
+// path itself: a symbolic link is not followed. A link, a folder, a FIFO or a device is no place
+// for a file of ours: writing over a link reaches whatever it points to, even outside the folder,
+// and opening a FIFO or a device may block or read without end.
+bool SitioDeFichero(const QString& ruta, qint64 limite = std::numeric_limits<qint64>::max());
+
 // Puts the bytes in the file: they are written aside, flushed and synced, and only then put in
 // place of the old file in one step. Any failure (a short write, a full disk, a file that cannot
-// be replaced) leaves the old file byte for byte as it was and gives false.
+// be replaced) leaves the old file byte for byte as it was and gives false. Only a regular file
+// is replaced (SitioDeFichero): anything else at the path is left as it is.
 bool EscribirBytes(const QString& ruta, const QByteArray& bytes);
 // Every line followed by CR LF, written as EscribirBytes writes.
 bool EscribirLineas(const QString& ruta, const QStringList& lineas);

@@ -65,6 +65,8 @@ private slots:
     void discoLleno();
     void ficheroInmutable_data();
     void ficheroInmutable();
+    void ficheroEnlazado_data();
+    void ficheroEnlazado();
     void dosProfesores();
     void dosProgramasALaVez();
     void cerrojoAbandonado();
@@ -137,6 +139,47 @@ void TstSeguridad::ficheroInmutable() {
 
     QCOMPARE(ventana.dialogos.Mensajes(), QStringList{mensaje});
     QCOMPARE(Contenido(carpeta), Inicial);
+}
+
+void TstSeguridad::ficheroEnlazado_data() {
+    Operacion_data();
+    QTest::addColumn<QString>("fichero");
+    QTest::addColumn<Ficheros>("despues");
+    QTest::newRow("sobrescribir, ejercicio enlazado")
+        << true << "Pieza 1" << Mensajes::NoSePuedeGuardar << "Pieza 1.txt" << Inicial;
+    QTest::newRow("guardar, lista enlazada")
+        << true << "Nueva" << Mensajes::NoSePuedeGuardar << "Piezas.txt" << Inicial;
+    QTest::newRow("eliminar, lista enlazada")
+        << false << "Pieza 2" << Mensajes::NoSePuedeEliminar << "Piezas.txt" << Inicial;
+    // Deleting takes the link itself away, never what it points to.
+    QTest::newRow("eliminar, ejercicio enlazado")
+        << false << "Pieza 2" << QString() << "Pieza 2.txt"
+        << Ficheros{{"Piezas.txt", "Pieza 1\r\n"}, {"Pieza 1.txt", Inicial["Pieza 1.txt"]}};
+}
+
+// Anyone who may write in a class's folder could put there a link to a file of the teacher's,
+// elsewhere: the file it points to stays byte for byte whatever the teacher does.
+void TstSeguridad::ficheroEnlazado() {
+    QFETCH(bool, guardar);
+    QFETCH(QString, nombre);
+    QFETCH(QString, mensaje);
+    QFETCH(QString, fichero);
+    QFETCH(Ficheros, despues);
+    QTemporaryDir dir;
+    QTemporaryDir fuera;
+    const QString carpeta = dir.path() + u'/';
+    Poner(carpeta, Inicial);
+    const QString objetivo = fuera.filePath(fichero);
+    QVERIFY(QFile::rename(carpeta + fichero, objetivo));
+    QVERIFY(QFile::link(objetivo, carpeta + fichero));
+    Ventana ventana(carpeta);
+
+    guardar ? ventana.Guardar(nombre) : ventana.Eliminar(nombre);
+
+    QCOMPARE(ventana.dialogos.Mensajes(), mensaje.isEmpty() ? QStringList() : QStringList{mensaje});
+    QCOMPARE(Contenido(carpeta), despues);
+    QCOMPARE(Contenido(fuera.path()), (Ficheros{{fichero, Inicial[fichero]}}));
+    QCOMPARE(QFileInfo(carpeta + fichero).isSymLink(), despues.contains(fichero));
 }
 
 void TstSeguridad::dosProfesores() {

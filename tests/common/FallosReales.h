@@ -4,9 +4,11 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 
-// Real file-system faults for tests: a small file system that can be filled up, and files the
-// system refuses to change. Both need root; callers skip with the reason when they are not had.
+// Real file-system faults for tests: a small file system that can be filled up, files the
+// system refuses to change (both need root; callers skip with the reason when they are not
+// had), and FIFOs.
 namespace FallosReales {
 
 inline bool Ejecutar(const QString& programa, const QStringList& argumentos) {
@@ -70,5 +72,10 @@ private:
     QString ruta_;
     bool hecho_ = false;
 };
+
+// A FIFO at the path: whoever opens it to read waits until someone opens it to write.
+inline bool Fifo(const QString& ruta) {
+    return ::mkfifo(QFile::encodeName(ruta).constData(), 0644) == 0;
+}
 
 } // namespace FallosReales

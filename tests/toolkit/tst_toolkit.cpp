@@ -1,3 +1,4 @@
+#include "common/FallosReales.h"
 #include "toolkit/Numeros.h"
 #include "toolkit/TextoFichero.h"
 
@@ -16,6 +17,8 @@ private slots:
     void codigo1252();
     void escribirYLeer();
     void escribirFallaSinCarpeta();
+    void escribirNoSigueEnlaces_data();
+    void escribirNoSigueEnlaces();
     void leerHastaElLimite_data();
     void leerHastaElLimite();
     void numeroInicial_data();
@@ -81,6 +84,35 @@ void TstToolkit::escribirFallaSinCarpeta() {
     QVERIFY(QDir(dir.path()).mkdir("carpeta.txt"));
     QVERIFY(!TextoFichero::EscribirLineas(dir.filePath("carpeta.txt"), {"1"}));
     QVERIFY(QFileInfo(dir.filePath("carpeta.txt")).isDir());
+    // Nor is a FIFO: only a regular file is replaced.
+    const QString fifo = dir.filePath("fifo.txt");
+    QVERIFY(FallosReales::Fifo(fifo));
+    QVERIFY(!TextoFichero::EscribirLineas(fifo, {"1"}));
+    QVERIFY(QFileInfo::exists(fifo) && !QFileInfo(fifo).isFile());
+}
+
+void TstToolkit::escribirNoSigueEnlaces_data() {
+    QTest::addColumn<QByteArray>("destino"); // the bytes of the link's target; null: it is missing
+    QTest::newRow("a un fichero") << QByteArray("fuera\r\n");
+    QTest::newRow("roto") << QByteArray();
+}
+
+// A link in the folder, to a file elsewhere: writing over it neither changes nor makes the
+// file it points to, and the link stays.
+void TstToolkit::escribirNoSigueEnlaces() {
+    QFETCH(QByteArray, destino);
+    QTemporaryDir carpeta;
+    QTemporaryDir fuera;
+    const QString objetivo = fuera.filePath("otro.txt");
+    const QString enlace = carpeta.filePath("f.txt");
+    if (!destino.isNull())
+        QVERIFY(TextoFichero::EscribirBytes(objetivo, destino));
+    QVERIFY(QFile::link(objetivo, enlace));
+
+    QVERIFY(!TextoFichero::EscribirLineas(enlace, {"1"}));
+    QCOMPARE(QFileInfo(enlace).symLinkTarget(), objetivo);
+    QCOMPARE(QFile::exists(objetivo), !destino.isNull());
+    QCOMPARE(TextoFichero::LeerBytes(objetivo).value_or(QByteArray()), destino);
 }
 
 void TstToolkit::leerHastaElLimite_data() {
