@@ -13,6 +13,8 @@ namespace {
 // A lock older than this was left by a program that stopped (or a machine that went off):
 // it is taken over, so nobody's crash blocks the class. A change takes milliseconds.
 constexpr int CerrojoAbandonado = 5000;
+// A lock holds a process number and the names of the program and the machine.
+constexpr qint64 LimiteCerrojo = 4096;
 
 } // namespace
 
@@ -52,6 +54,14 @@ std::optional<QStringList> Catalogo::LeerLista() const {
 }
 
 bool Catalogo::ConCerrojo(const std::function<bool()>& cambio) const {
+    // QLockFile reads a lock it finds, to judge whether it was abandoned, and takes an abandoned
+    // one over under a second lock beside it, read the same way: a FIFO at either path would
+    // block it for good, a link to /dev/zero would have it read without end.
+    const QStringList rutas = {RutaCerrojo(), RutaCerrojo() + QStringLiteral(".rmlock")};
+    if (!std::all_of(rutas.begin(), rutas.end(), [](const QString& ruta) {
+            return TextoFichero::SitioDeFichero(ruta, LimiteCerrojo);
+        }))
+        return false;
     QLockFile cerrojo(RutaCerrojo());
     cerrojo.setStaleLockTime(CerrojoAbandonado);
     return cerrojo.tryLock(CerrojoAbandonado + 1000) && cambio();
@@ -68,15 +78,18 @@ bool Catalogo::Anadir(const QString& nombre) const {
 }
 
 bool Catalogo::Guardar(const QString& nombre, const QStringList& contenido) const {
-    const QString ruta = RutaEjercicio(nombre);
-    const bool nuevo = !QFileInfo::exists(ruta);
-    if (!TextoFichero::EscribirLineas(ruta, contenido))
+    // The exercise is written under the lock too, so a lock that cannot be had changes nothing.
+    return ConCerrojo([&] {
+        const QString ruta = RutaEjercicio(nombre);
+        const bool nuevo = !QFileInfo::exists(ruta);
+        if (!TextoFichero::EscribirLineas(ruta, contenido))
+            return false;
+        if (Anadir(nombre))
+            return true;
+        if (nuevo)
+            QFile::remove(ruta);
         return false;
-    if (ConCerrojo([&] { return Anadir(nombre); }))
-        return true;
-    if (nuevo)
-        QFile::remove(ruta);
-    return false;
+    });
 }
 
 Catalogo::Eliminacion Catalogo::Eliminar(const QString& nombre) const {

@@ -44,7 +44,8 @@ public:
     Eliminacion Eliminar(const QString& nombre) const;
 
 private:
-    // Runs the change while holding the folder's lock; false when the lock could not be had.
+    // Runs the change while holding the folder's lock; false when the lock could not be had,
+    // or when its path holds anything but nothing or a small regular file.
     bool ConCerrojo(const std::function<bool()>& cambio) const;
     // Appends the name unless the list already holds it.
     bool Anadir(const QString& nombre) const;

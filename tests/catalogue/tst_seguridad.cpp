@@ -11,6 +11,8 @@
 #include <QProcess>
 #include <QTest>
 
+using namespace std::chrono_literals;
+
 namespace {
 
 QStringList Lista(const QComboBox& cbo) {
@@ -56,6 +58,18 @@ void Poner(const QString& carpeta, const Ficheros& ficheros) {
     }
 }
 
+// A lock left a minute ago by a program that stopped, holding the bytes.
+void PonerCerrojoAbandonado(const QString& carpeta, const QByteArray& bytes) {
+    Poner(carpeta, {{"Piezas.lock", bytes}});
+    QFile cerrojo(carpeta + "Piezas.lock");
+    QVERIFY(cerrojo.open(QIODevice::ReadWrite));
+    QVERIFY(cerrojo.setFileTime(QDateTime::currentDateTime().addSecs(-60),
+                                QFileDevice::FileModificationTime));
+}
+
+// The lock of a program on another machine, as QLockFile writes it.
+const QByteArray CerrojoAjeno = "4321\nkaldovia-profesor\notra-maquina\n";
+
 } // namespace
 
 class TstSeguridad : public QObject {
@@ -70,6 +84,8 @@ private slots:
     void dosProfesores();
     void dosProgramasALaVez();
     void cerrojoAbandonado();
+    void cerrojoQueNoLoEs_data();
+    void cerrojoQueNoLoEs();
     void listaDemasiadoGrande();
 
 private:
@@ -239,18 +255,75 @@ void TstSeguridad::cerrojoAbandonado() {
     QTemporaryDir dir;
     const QString carpeta = dir.path() + u'/';
     Poner(carpeta, Inicial);
-    // The lock of a program on another machine that went off a minute ago.
-    Poner(carpeta, {{"Piezas.lock", "4321\nkaldovia-profesor\notra-maquina\n"}});
-    QFile cerrojo(carpeta + "Piezas.lock");
-    QVERIFY(cerrojo.open(QIODevice::ReadWrite));
-    QVERIFY(cerrojo.setFileTime(QDateTime::currentDateTime().addSecs(-60),
-                                QFileDevice::FileModificationTime));
-    cerrojo.close();
+    PonerCerrojoAbandonado(carpeta, CerrojoAjeno);
     Ventana ventana(carpeta);
     ventana.Guardar("Nueva");
     QCOMPARE(ventana.dialogos.Mensajes(), QStringList{Mensajes::FicheroCreado});
     QCOMPARE(Contenido(carpeta).value("Piezas.txt"), QByteArray("Pieza 1\r\nPieza 2\r\nNueva\r\n"));
     QVERIFY(!QFile::exists(carpeta + "Piezas.lock"));
+}
+
+void TstSeguridad::cerrojoQueNoLoEs_data() {
+    Operacion_data();
+    QTest::addColumn<QByteArray>("abandonado"); // an abandoned lock's bytes; null: none
+    QTest::addColumn<QString>("fifo");          // where a FIFO is made, if anywhere
+    QTest::addColumn<QString>("enlace");        // where a link to /dev/zero is made, if anywhere
+    const struct {
+        const char* fila;
+        QByteArray abandonado;
+        QString fifo;
+        QString enlace;
+    } cerrojos[] = {
+        {"fifo", {}, "Piezas.lock", {}},
+        {"enlace a /dev/zero", {}, {}, "Piezas.lock"},
+        {"fifo al tomar uno abandonado", CerrojoAjeno, "Piezas.lock.rmlock", {}},
+        {"abandonado de 1 MB", QByteArray(1024 * 1024, 'x'), {}, {}},
+    };
+    const struct {
+        const char* fila;
+        bool guardar;
+        QString nombre;
+        QString mensaje;
+    } operaciones[] = {
+        {"guardar nueva", true, "Nueva", Mensajes::NoSePuedeGuardar},
+        {"sobrescribir", true, "Pieza 1", Mensajes::NoSePuedeGuardar},
+        {"eliminar", false, "Pieza 2", Mensajes::NoSePuedeEliminar},
+    };
+    for (const auto& c : cerrojos)
+        for (const auto& o : operaciones)
+            QTest::addRow("%s, %s", o.fila, c.fila)
+                << o.guardar << o.nombre << o.mensaje << c.abandonado << c.fifo << c.enlace;
+}
+
+// Anyone who may write in the folder could put there, instead of a lock, something that
+// QLockFile would wait on or read for good: the change is refused at once and nothing moves.
+void TstSeguridad::cerrojoQueNoLoEs() {
+    QFETCH(bool, guardar);
+    QFETCH(QString, nombre);
+    QFETCH(QString, mensaje);
+    QFETCH(QByteArray, abandonado);
+    QFETCH(QString, fifo);
+    QFETCH(QString, enlace);
+    const FallosReales::Plazo plazo("an operation on a folder whose lock is not one", 10s);
+    QTemporaryDir dir;
+    const QString carpeta = dir.path() + u'/';
+    Poner(carpeta, Inicial);
+    if (!abandonado.isNull())
+        PonerCerrojoAbandonado(carpeta, abandonado);
+    if (!fifo.isEmpty())
+        QVERIFY(FallosReales::Fifo(carpeta + fifo));
+    if (!enlace.isEmpty())
+        QVERIFY(QFile::link("/dev/zero", carpeta + enlace));
+    const Ficheros antes = Contenido(carpeta);
+    Ventana ventana(carpeta);
+
+    guardar ? ventana.Guardar(nombre) : ventana.Eliminar(nombre);
+
+    QCOMPARE(ventana.dialogos.Mensajes(), QStringList{mensaje});
+    QCOMPARE(Contenido(carpeta), antes);
+    for (const QString& raro : {fifo, enlace})
+        QVERIFY(raro.isEmpty() ||
+                (QFileInfo::exists(carpeta + raro) && !QFileInfo(carpeta + raro).isFile()));
 }
 
 void TstSeguridad::listaDemasiadoGrande() {

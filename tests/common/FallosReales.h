@@ -4,7 +4,11 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <sys/stat.h>
+#include <thread>
 
 // Real file-system faults for tests: a small file system that can be filled up, files the
 // system refuses to change (both need root; callers skip with the reason when they are not
@@ -77,5 +81,34 @@ private:
 inline bool Fifo(const QString& ruta) {
     return ::mkfifo(QFile::encodeName(ruta).constData(), 0644) == 0;
 }
+
+// Ends the test program with a message when its scope has not been left within the bound, so
+// work that blocks on a FIFO or reads without end fails instead of hanging the test run.
+class Plazo {
+public:
+    Plazo(const char* que, std::chrono::seconds limite)
+        : vigia_([this, que, limite] {
+              std::unique_lock bloqueo(mutex_);
+              if (!terminado_.wait_for(bloqueo, limite, [this] { return hecho_; }))
+                  qFatal("%s: still running after %lld s", que,
+                         static_cast<long long>(limite.count()));
+          }) {}
+    ~Plazo() {
+        {
+            const std::lock_guard bloqueo(mutex_);
+            hecho_ = true;
+        }
+        terminado_.notify_one();
+        vigia_.join();
+    }
+    Plazo(const Plazo&) = delete;
+    Plazo& operator=(const Plazo&) = delete;
+
+private:
+    std::mutex mutex_;
+    std::condition_variable terminado_;
+    bool hecho_ = false;
+    std::thread vigia_; // last, so it starts with everything it uses in place
+};
 
 } // namespace FallosReales
