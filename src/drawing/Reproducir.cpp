@@ -1,11 +1,12 @@
 #include "drawing/Reproducir.h"
 
+#include "drawing/Recorte.h"
 #include "toolkit/SuperficieDibujo.h"
 
 #include <type_traits>
 
 void Reproducir(const Ordenes& ordenes, SuperficieDibujo& superficie) {
-    for (const OrdenDibujo& orden : ordenes) {
+    for (const OrdenDibujo& orden : Recorte::Recortar(ordenes, superficie.Marco())) {
         std::visit(
             [&](const auto& o) {
                 using Tipo = std::decay_t<decltype(o)>;

@@ -38,6 +38,12 @@ QRectF Lienzo::Escala() const {
     return {origen_, QSizeF(width() * unidad_.x(), height() * unidad_.y())};
 }
 
+MarcoDibujo Lienzo::Marco() const {
+    const QSizeF pixeles = QSizeF(Necesario()) / devicePixelRatioF();
+    const QRectF area(AUsuario({0, 0}), AUsuario({pixeles.width(), pixeles.height()}));
+    return {area.normalized(), std::abs(unidad_.x())};
+}
+
 QPointF Lienzo::APixeles(QPointF usuario) const {
     const QPointF d = usuario - origen_;
     return {d.x() / unidad_.x(), d.y() / unidad_.y()};
@@ -160,14 +166,17 @@ void Lienzo::mouseReleaseEvent(QMouseEvent* evento) {
         emit Clic();
 }
 
+// The image only grows, so a drawing survives making the window smaller and larger again.
+QSize Lienzo::Necesario() const {
+    return (QSizeF(size()) * devicePixelRatioF()).toSize().expandedTo(imagen_.size());
+}
+
 void Lienzo::Ajustar() {
-    // The image only grows, so a drawing survives making the window smaller and larger again.
-    const qreal escala = devicePixelRatioF();
-    const QSize necesario = (QSizeF(size()) * escala).toSize().expandedTo(imagen_.size());
+    const QSize necesario = Necesario();
     if (necesario == imagen_.size())
         return;
     QImage mayor(necesario, QImage::Format_RGB32);
-    mayor.setDevicePixelRatio(escala);
+    mayor.setDevicePixelRatio(devicePixelRatioF());
     mayor.fill(palette().color(backgroundRole()));
     QPainter(&mayor).drawImage(QPointF(0, 0), imagen_);
     imagen_ = std::move(mayor);

@@ -28,6 +28,7 @@ public:
     void FijarEscala(const QRectF& escala) override;
     void EscalaPixeles() override;
     QRectF Escala() const override;
+    MarcoDibujo Marco() const override;
 
     void Limpiar() override;
     void GrosorPluma(int pixeles) override;
@@ -58,6 +59,8 @@ protected:
 private:
     // Grows the image to the widget's size, keeping what it holds.
     void Ajustar();
+    // The image's size once grown so, in physical pixels.
+    QSize Necesario() const;
     QPen Pluma() const;
     // Shows a change within `pixeles`, logical pixels, grown by the pen's reach.
     void Mostrar(const QRectF& pixeles);

@@ -3,6 +3,13 @@
 #include <QPointF>
 #include <QRectF>
 
+// Where drawing on a surface can leave pixels, in the surface's current units: the rectangle of
+// everything it keeps, and the width of one of its pixels.
+struct MarcoDibujo {
+    QRectF area;
+    double pixel = 1;
+};
+
 // A drawing surface that keeps what is drawn on it until it is cleared.
 //
 // Places and radii are in the surface's user coordinate system. By default a unit is a pixel,
@@ -25,6 +32,9 @@ public:
     virtual void EscalaPixeles() = 0;
     // Left, top, width and height of the whole surface in its current units.
     virtual QRectF Escala() const = 0;
+    // What drawing can reach: the whole picture kept, which after the surface has shrunk is
+    // larger than what it shows.
+    virtual MarcoDibujo Marco() const = 0;
 
     // Fills the whole surface with the background colour.
     virtual void Limpiar() = 0;

@@ -26,6 +26,7 @@ public:
         registro.append(QStringLiteral("pixeles"));
     }
     QRectF Escala() const override { return {QPointF(0, 0), QSizeF(tamano) * unidad}; }
+    MarcoDibujo Marco() const override { return {Escala(), unidad}; }
     void Limpiar() override { registro.append(QStringLiteral("limpiar")); }
     void GrosorPluma(int pixeles) override {
         registro.append(QStringLiteral("pluma %1").arg(pixeles));

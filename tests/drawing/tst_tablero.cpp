@@ -67,13 +67,14 @@ QString Visibles(const EstadoBotones& b) {
 
 const QString Reposo = QStringLiteral("btnDibujar btnDibujarCirculo");
 
-// Records what it is asked to do.
+// Records what it is asked to do; it is a board 100 units square of 1000 pixels.
 class SuperficieGrabada : public SuperficieDibujo {
 public:
     QStringList hechos;
     void FijarEscala(const QRectF&) override { hechos << QStringLiteral("escala"); }
     void EscalaPixeles() override { hechos << QStringLiteral("pixeles"); }
-    QRectF Escala() const override { return {}; }
+    QRectF Escala() const override { return {0, 0, 100, 100}; }
+    MarcoDibujo Marco() const override { return {Escala(), 0.1}; }
     void Limpiar() override { hechos << QStringLiteral("limpiar"); }
     void GrosorPluma(int pixeles) override { hechos << QStringLiteral("grosor %1").arg(pixeles); }
     void Punto(QPointF p) override {

@@ -41,6 +41,7 @@ private slots:
     void circulo();
     void puntoGrueso();
     void conservaAlRedimensionar();
+    void marco();
     void colores();
     void regionActualizada_data();
     void regionActualizada();
@@ -196,6 +197,20 @@ void TstLienzo::conservaAlRedimensionar() {
     QVERIFY(!Frente(QPoint(100, 120)));
     lienzo_->Limpiar();
     QVERIFY(!Frente(QPoint(100, 80)));
+}
+
+// What drawing can reach is the whole image kept, in units, even after the widget has shrunk.
+void TstLienzo::marco() {
+    lienzo_->FijarEscala(QRectF(10, 0, 100, 50));
+    QCOMPARE(lienzo_->Marco().area, QRectF(10, 0, 100, 50));
+    QCOMPARE(lienzo_->Marco().pixel, 0.5);
+    lienzo_->resize(50, 50);
+    QTRY_COMPARE(lienzo_->width(), 50);
+    QCOMPARE(lienzo_->Escala(), QRectF(10, 0, 25, 25));
+    QCOMPARE(lienzo_->Marco().area, QRectF(10, 0, 100, 50));
+    lienzo_->FijarEscala(QRectF(0, 50, 100, -50));
+    QCOMPARE(lienzo_->Marco().area, QRectF(0, -50, 400, 100));
+    QCOMPARE(lienzo_->Marco().pixel, 2.0);
 }
 
 // The colours are those of the widget's background and foreground roles.
