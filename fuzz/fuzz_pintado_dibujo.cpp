@@ -12,10 +12,10 @@
 #include <vector>
 
 // A drawing accepted from any bytes is painted, by the board's own orders, on the real surface.
-// Every line handed to the painter lies within the zone of its pen and every circle is one that
-// Recorte keeps whole, and no pixel is inked farther from what the painter was handed than its
-// pen reaches: handed far-away places, a raster engine fills the board with wedges or never
-// finishes.
+// Every line handed to the painter lies near the board or within the zone of its pen and every
+// circle is one that Recorte keeps whole, and no pixel is inked farther from what the painter was
+// handed than its pen reaches: handed far-away places, a raster engine fills the board with wedges
+// or never finishes.
 
 namespace {
 
@@ -62,12 +62,15 @@ std::vector<Trazo> Trazos(const Ordenes& recortadas, const MarcoDibujo& marco) {
         const QRectF zona = Recorte::Zona(marco, grosor)
                                 .adjusted(-marco.pixel, -marco.pixel, marco.pixel, marco.pixel);
         if (const auto* l = std::get_if<TrazarLinea>(&orden)) {
-            EXIGIR(zona.contains(QPointF(l->X1, l->Y1)) && zona.contains(QPointF(l->X2, l->Y2)));
+            const QRectF cerca = Recorte::Cerca(marco, grosor);
+            EXIGIR(
+                (zona.contains(QPointF(l->X1, l->Y1)) && zona.contains(QPointF(l->X2, l->Y2))) ||
+                (cerca.contains(QPointF(l->X1, l->Y1)) && cerca.contains(QPointF(l->X2, l->Y2))));
             trazos.push_back({lienzo->APixeles({l->X1, l->Y1}), lienzo->APixeles({l->X2, l->Y2}),
                               -1, Holgura(0, grosor)});
         } else if (const auto* c = std::get_if<TrazarCirculo>(&orden)) {
             const double radio = std::abs(static_cast<double>(c->Radio));
-            EXIGIR(radio <= Recorte::RadioMaximo(marco));
+            EXIGIR(radio <= Recorte::Cercania(marco));
             EXIGIR(c->X - radio <= zona.right() && zona.left() <= c->X + radio &&
                    c->Y - radio <= zona.bottom() && zona.top() <= c->Y + radio);
             const double pixeles = radio / marco.pixel;

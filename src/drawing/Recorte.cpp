@@ -22,19 +22,21 @@ bool Dentro(const QRectF& zona, double x, double y) {
     return zona.left() <= x && x <= zona.right() && zona.top() <= y && y <= zona.bottom();
 }
 
-// The part of the line within the zone, or nothing. An end within it is kept as it is. The
-// other ends come from the line's equation a·x + b·y + c = 0: its terms are products of
-// single-precision values, exact in double precision, so the cut lies on the line even when
-// the ends are so far away that their coordinates alone would lose the board's place.
-std::optional<TrazarLinea> CortarLinea(const TrazarLinea& linea, const QRectF& zona) {
+// The part of the line within the zone, or nothing; the line as it is when its ends lie within
+// `cerca`. An end within the zone is kept as it is. The other ends come from the line's equation
+// a·x + b·y + c = 0: its terms are products of single-precision values, exact in double precision,
+// so the cut lies on the line even when the ends are so far away that their coordinates alone would
+// lose the board's place.
+std::optional<TrazarLinea> CortarLinea(const TrazarLinea& linea, const QRectF& zona,
+                                       const QRectF& cerca) {
     const double x1 = linea.X1;
     const double y1 = linea.Y1;
     const double x2 = linea.X2;
     const double y2 = linea.Y2;
+    if (Dentro(cerca, x1, y1) && Dentro(cerca, x2, y2))
+        return linea;
     const bool dentro1 = Dentro(zona, x1, y1);
     const bool dentro2 = Dentro(zona, x2, y2);
-    if (dentro1 && dentro2)
-        return linea;
     const double a = y2 - y1;
     const double b = x1 - x2;
     const double largo = std::hypot(a, b);
@@ -75,7 +77,7 @@ std::optional<TrazarLinea> CortarLinea(const TrazarLinea& linea, const QRectF& z
                        static_cast<float>(otro.x()), static_cast<float>(otro.y())};
 }
 
-// A circle larger than RadioMaximo as chords of its rim near the zone, each cut to it.
+// A circle larger than Cercania as chords of its rim near the zone, each cut to it.
 //
 // With M the zone's centre and C the circle's, f = |M − C| − R, the distance from M to the
 // rim, comes from |M − C|² − R² = |M|² − 2 M·C + (Cx² + Cy² − R²). Those three squares are
@@ -126,7 +128,7 @@ void CortarArco(const TrazarCirculo& circulo, double radio, const MarcoDibujo& m
         const std::optional<TrazarLinea> cuerda =
             CortarLinea({static_cast<float>(anterior.x()), static_cast<float>(anterior.y()),
                          static_cast<float>(siguiente.x()), static_cast<float>(siguiente.y())},
-                        zona);
+                        zona, zona);
         if (cuerda)
             trazos.push_back(*cuerda);
         anterior = siguiente;
@@ -138,7 +140,7 @@ void CortarCirculo(const TrazarCirculo& circulo, const MarcoDibujo& marco, int g
     const QRectF zona = Zona(marco, grosor);
     // Drawn round on the screen by its size, whatever its sign.
     const double radio = std::abs(static_cast<double>(circulo.Radio));
-    if (radio > RadioMaximo(marco)) {
+    if (radio > Cercania(marco)) {
         CortarArco(circulo, radio, marco, zona, trazos);
         return;
     }
@@ -159,8 +161,13 @@ QRectF Zona(const MarcoDibujo& marco, int grosor) {
     return marco.area.adjusted(-alcance, -alcance, alcance, alcance);
 }
 
-double RadioMaximo(const MarcoDibujo& marco) {
+double Cercania(const MarcoDibujo& marco) {
     return 8 * std::hypot(marco.area.width(), marco.area.height());
+}
+
+QRectF Cerca(const MarcoDibujo& marco, int grosor) {
+    const double cercania = Cercania(marco);
+    return Zona(marco, grosor).adjusted(-cercania, -cercania, cercania, cercania);
 }
 
 Ordenes Recortar(const Ordenes& ordenes, const MarcoDibujo& marco) {
@@ -172,7 +179,8 @@ Ordenes Recortar(const Ordenes& ordenes, const MarcoDibujo& marco) {
     for (const OrdenDibujo& orden : ordenes) {
         if (const auto* linea = std::get_if<TrazarLinea>(&orden)) {
             const std::optional<TrazarLinea> parte =
-                muestra ? CortarLinea(*linea, Zona(marco, grosor)) : std::nullopt;
+                muestra ? CortarLinea(*linea, Zona(marco, grosor), Cerca(marco, grosor))
+                        : std::nullopt;
             if (parte)
                 recortadas.push_back(*parte);
         } else if (const auto* circulo = std::get_if<TrazarCirculo>(&orden)) {

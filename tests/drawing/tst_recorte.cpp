@@ -124,8 +124,9 @@ void TstRecorte::linea_data() {
         << QList<QPointF>{{10, 10}, {100 + a, 10 + (90 + a) / 2}};
     QTest::newRow("from far away into the board")
         << 2 << TrazarLinea{-1e20f, 35, 50, 35} << QList<QPointF>{{-a, 35}, {50, 35}};
-    QTest::newRow("ends just beyond the board")
-        << 2 << TrazarLinea{-1, 35, 101, 35} << QList<QPointF>{{-a, 35}, {100 + a, 35}};
+    // Eight times the board's diagonal is 976.5 units.
+    QTest::newRow("an end just beyond what is near")
+        << 2 << TrazarLinea{50, 35, 1100, 35} << QList<QPointF>{{50, 35}, {100 + a, 35}};
     QTest::newRow("level above the board")
         << 2 << TrazarLinea{-3.4e38f, -5, 3.4e38f, -5} << QList<QPointF>{};
     // A pen of 200 pixels reaches 10.1 units: its stroke still covers the top of the board.
@@ -138,8 +139,8 @@ void TstRecorte::linea_data() {
         << 32767 << TrazarLinea{1e30f, 1e30f, 1e30f, 1e30f} << QList<QPointF>{};
 }
 
-// A line cut to the zone of its pen: its ends within it kept exactly, the others on the
-// zone's edges, on the very line the file gave.
+// A line reaching far from the board cut to the zone of its pen: its ends within it kept
+// exactly, the others on the zone's edges, on the very line the file gave.
 void TstRecorte::linea() {
     QFETCH(int, grosor);
     QFETCH(TrazarLinea, linea);
@@ -179,13 +180,13 @@ void TstRecorte::circuloOrdinario_data() {
         << 2 << TrazarCirculo{50, -900, 976} << true;
 }
 
-// A circle no larger than RadioMaximo is kept whole whenever the square around it, grown by
-// the pen's reach, meets the board.
+// A circle no larger than Cercania is kept whole whenever the square around it, grown by the
+// pen's reach, meets the board.
 void TstRecorte::circuloOrdinario() {
     QFETCH(int, grosor);
     QFETCH(TrazarCirculo, circulo);
     QFETCH(bool, dibujado);
-    QVERIFY(std::abs(double(circulo.Radio)) <= Recorte::RadioMaximo(Tablero));
+    QVERIFY(std::abs(double(circulo.Radio)) <= Recorte::Cercania(Tablero));
     const Ordenes recortadas = Recorte::Recortar({FijarGrosor{qint16(grosor)}, circulo}, Tablero);
     QCOMPARE(Textos(recortadas), dibujado ? Textos({FijarGrosor{qint16(grosor)}, circulo})
                                           : Textos({FijarGrosor{qint16(grosor)}}));
@@ -229,7 +230,7 @@ void TstRecorte::circuloEnorme_data() {
         << 1200.0;
 }
 
-// A circle larger than RadioMaximo becomes chords within an eighth of a pixel of its rim,
+// A circle larger than Cercania becomes chords within an eighth of a pixel of its rim,
 // cut to the zone, and they leave no point of the rim that shows uncovered.
 void TstRecorte::circuloEnorme() {
     QFETCH(int, grosor);
@@ -237,7 +238,7 @@ void TstRecorte::circuloEnorme() {
     QFETCH(TrazoExacto, borde);
     QFETCH(double, desde);
     QFETCH(double, hasta);
-    QVERIFY(std::abs(double(circulo.Radio)) > Recorte::RadioMaximo(Tablero));
+    QVERIFY(std::abs(double(circulo.Radio)) > Recorte::Cercania(Tablero));
     const Ordenes recortadas = Recorte::Recortar({FijarGrosor{qint16(grosor)}, circulo}, Tablero);
     QCOMPARE(Trazos(recortadas).filter(QStringLiteral("circulo")), QStringList());
     const QList<std::pair<QPointF, QPointF>> tramos = Tramos(recortadas);
