@@ -22,11 +22,11 @@ bool Dentro(const QRectF& zona, double x, double y) {
     return zona.left() <= x && x <= zona.right() && zona.top() <= y && y <= zona.bottom();
 }
 
-// The part of the line within the zone, or nothing; the line as it is when its ends lie within
-// `cerca`. An end within the zone is kept as it is. The other ends come from the line's equation
-// a·x + b·y + c = 0: its terms are products of single-precision values, exact in double precision,
-// so the cut lies on the line even when the ends are so far away that their coordinates alone would
-// lose the board's place.
+// The line as it is when its ends lie within `cerca`; otherwise the part of it within the zone,
+// or nothing. An end within the zone is kept as it is. The other ends come from the line's
+// equation a·x + b·y + c = 0, whose terms are products of single-precision values, exact in
+// double precision: the cut lies on the line even when the ends are so far away that their
+// coordinates alone would lose the board's place.
 std::optional<TrazarLinea> CortarLinea(const TrazarLinea& linea, const QRectF& zona,
                                        const QRectF& cerca) {
     const double x1 = linea.X1;

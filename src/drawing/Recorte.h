@@ -13,7 +13,7 @@ namespace Recorte {
 // 1) may paint, in the frame's units, with a pixel more for the rasteriser's rounding.
 double Alcance(const MarcoDibujo& marco, int grosor);
 
-// The frame's area grown by that reach: the only place a pen of this width may be drawn.
+// The frame's area grown by that reach: where a stroke of this pen can still paint the area.
 QRectF Zona(const MarcoDibujo& marco, int grosor);
 
 // How far beyond the zone an element is still handed to the painter as it is, the largest
@@ -25,11 +25,11 @@ double Cercania(const MarcoDibujo& marco);
 QRectF Cerca(const MarcoDibujo& marco, int grosor);
 
 // Each line whose ends lie within Cerca kept as it is, and any other cut to the part that lies
-// within the zone of its pen. Each circle with a radius up to Cercania kept as
-// it is when the square around it meets the zone; a larger one drawn instead as chords, within
-// an eighth of a pixel of its rim, of the part of the rim near the zone, cut likewise. What
-// cannot show is left out; the other orders are kept, in their order. Until the orders set a
-// pen, the widest that a drawing can give is assumed.
+// within the zone of its pen. Each circle with a radius up to Cercania kept as it is when the
+// square around it meets the zone; a larger one drawn instead as chords, within an eighth of a
+// pixel of its rim, of the part of the rim near the zone, cut likewise. What cannot show is left
+// out; the other orders are kept, in their order. Until the orders set a pen, the widest that a
+// drawing can give is assumed.
 Ordenes Recortar(const Ordenes& ordenes, const MarcoDibujo& marco);
 
 } // namespace Recorte
