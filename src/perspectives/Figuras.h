@@ -9,7 +9,7 @@
 // The eleven figures of the animations: oblique perspectives drawn one segment per step.
 namespace Figuras {
 
-// How many figures there are; the build reads this line to know how many pictures to draw.
+// How many figures there are.
 inline constexpr int Cantidad = 11;
 
 // Where the window shows the picture of a figure's views as designed (Image1), in logical

@@ -1,25 +1,28 @@
-// generar_vistas FILE...: draws the views of figures 1, 2, ... into the JPEG files given, in
-// that order.
+// generar_vistas FOLDER: draws the views of every figure into FOLDER, each under the name the
+// animations window looks for.
 #include "generar_vistas/LaminaVistas.h"
 #include "perspectives/Figuras.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <cstdio>
 
 int main(int argc, char** argv) {
     // Labels need fonts, and fonts need an application; the build runs it offscreen.
     QGuiApplication aplicacion(argc, argv);
-    const QStringList ficheros = QCoreApplication::arguments().mid(1);
-    if (ficheros.isEmpty() || ficheros.size() > Figuras::Cantidad) {
-        std::fprintf(stderr, "usage: generar_vistas FILE... (one per figure, at most %d)\n",
-                     Figuras::Cantidad);
+    const QStringList argumentos = QCoreApplication::arguments().mid(1);
+    if (argumentos.size() != 1 || !QDir().mkpath(argumentos[0])) {
+        std::fprintf(stderr, "usage: generar_vistas FOLDER\n");
         return 2;
     }
+    const QDir carpeta(argumentos[0]);
     const QSize tamano = Figuras::CajaVistas().size();
-    for (int n = 1; n <= ficheros.size(); ++n)
-        if (!LaminaVistas(Solidos::DeFigura(n), tamano).save(ficheros[n - 1], "JPG", 95)) {
-            std::fprintf(stderr, "could not write %s\n", qPrintable(ficheros[n - 1]));
+    for (int n = 1; n <= Figuras::Cantidad; ++n) {
+        const QString fichero = carpeta.filePath(Figuras::FicheroVistas(n));
+        if (!LaminaVistas(Solidos::DeFigura(n), tamano).save(fichero, "JPG", 95)) {
+            std::fprintf(stderr, "could not write %s\n", qPrintable(fichero));
             return 1;
         }
+    }
     return 0;
 }
