@@ -4,7 +4,6 @@
 #include "toolkit/Numeros.h"
 #include "toolkit/TextoFichero.h"
 
-#include <QFileInfo>
 #include <cmath>
 #include <limits>
 
@@ -102,8 +101,6 @@ std::optional<Dibujo> Interpretar(const QStringList& lineas) {
 }
 
 std::optional<Dibujo> Leer(const QString& ruta) {
-    if (QFileInfo(ruta).size() > TamanoMaximo)
-        return std::nullopt;
     const std::optional<QStringList> lineas = TextoFichero::LeerLineas(ruta);
     if (!lineas)
         return std::nullopt;

@@ -12,8 +12,6 @@
 namespace FicheroDibujo {
 
 inline constexpr int NumeroLineas = 650;
-// Far more than any drawing takes (under 10 KB); a larger file is not read at all.
-inline constexpr qint64 TamanoMaximo = 64 * 1024;
 
 // Integers in plain digits, decimals as Decimales::Escribir gives them.
 QStringList Escribir(const Dibujo& dibujo);
@@ -25,7 +23,8 @@ QStringList Escribir(const Dibujo& dibujo);
 // single-precision value holds, or when an integer does not fit in 16 bits.
 std::optional<Dibujo> Interpretar(const QStringList& lineas);
 
-// The same for a file; also nothing when it cannot be read or is larger than TamanoMaximo.
+// The same for a file; also nothing when it cannot be read or is larger than
+// TextoFichero::LimiteEjercicio, far more than any drawing takes (under 10 KB).
 std::optional<Dibujo> Leer(const QString& ruta);
 
 } // namespace FicheroDibujo

@@ -9,6 +9,8 @@
 namespace Twips {
 
 inline constexpr int PorPixel = 15;
+// The gap the windows keep between their parts and from their edges when they lay them out.
+inline constexpr int Margen = 120;
 
 inline int APixeles(double twips) {
     return static_cast<int>(std::lround(twips / PorPixel));

@@ -244,8 +244,8 @@ void TstFicheroDibujo::leer() {
 
     // Its first 650 lines are a good drawing, but no drawing is that large.
     const QString grande = carpeta.filePath(QStringLiteral("grande.txt"));
-    QVERIFY(TextoFichero::EscribirLineas(
-        grande, FicheroDibujo::Escribir(Muestra()) << QString(FicheroDibujo::TamanoMaximo, u'x')));
+    QVERIFY(TextoFichero::EscribirLineas(grande, FicheroDibujo::Escribir(Muestra()) << QString(
+                                                     TextoFichero::LimiteEjercicio, u'x')));
     QVERIFY(!FicheroDibujo::Leer(grande));
 }
 
