@@ -1,6 +1,7 @@
 #include "EnProceso.h"
 
 #include "catalogue/Catalogo.h"
+#include "common/Control.h"
 #include "comun/Desnudo.h"
 #include "comun/Reloj.h"
 #include "comun/Vigia.h"
@@ -413,14 +414,17 @@ void Esperar(const std::function<bool()>& hecho) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
+// A run ends when EJECUTAR can be pressed again, which the window shows at its last step.
 Pasos AnimarKaldovia(frmPerspectivas& ventana, int figura, int intervalo) {
-    ventana.Option1[std::size_t(figura - 1)]->setChecked(true);
-    ventana.cboTiempo->setEditText(QString::number(intervalo / 1000.0));
+    Control<QRadioButton>(ventana, QStringLiteral("Option1(%1)").arg(figura - 1)).click();
+    Control<QComboBox>(ventana, QStringLiteral("cboTiempo"))
+        .setEditText(QString::number(intervalo / 1000.0));
+    auto& ejecutar = Control<QPushButton>(ventana, QStringLiteral("btnEjecutar"));
     Pasos pasos;
     RelojPasos reloj(intervalo, pasos);
     pasos.push_back(Reloj::Ahora());
-    ventana.btnEjecutar->click();
-    Esperar([&] { return ventana.motor().EjecutarHabilitado(); });
+    ejecutar.click();
+    Esperar([&] { return ejecutar.isEnabled(); });
     return pasos;
 }
 

@@ -7,9 +7,10 @@
 #include "views/frmVistasIsometrico.h"
 
 #include <QAbstractButton>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDialog>
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 
@@ -26,13 +27,22 @@ int main(int argc, char** argv) {
     const Guion guion = Guion::Leer(argc, argv);
     std::vector<Paso> pasos;
     if (guion.entrada >= 0) {
-        pasos.push_back({{}, [n = guion.entrada](QWidget& ventana) {
-                             auto* menu = qobject_cast<frmPrincipal*>(&ventana);
-                             if (!menu || n >= static_cast<int>(menu->Command1.size()))
-                                 return false;
-                             menu->Command1[static_cast<std::size_t>(n)]->click();
-                             return menu->Abierta(n) != nullptr;
-                         }});
+        // The entry's button pressed, as a user presses it: the step opens a window when one
+        // besides the menu is then shown.
+        pasos.push_back(
+            {{}, [n = guion.entrada](QWidget& ventana) {
+                 auto* menu = qobject_cast<frmPrincipal*>(&ventana);
+                 auto* boton =
+                     menu ? menu->findChild<QAbstractButton*>(QStringLiteral("Command1(%1)").arg(n))
+                          : nullptr;
+                 if (!boton)
+                     return false;
+                 boton->click();
+                 const QWidgetList ventanas = QApplication::topLevelWidgets();
+                 return std::any_of(ventanas.begin(), ventanas.end(), [menu](const QWidget* otra) {
+                     return otra != menu && otra->isVisible();
+                 });
+             }});
     }
     if (guion.imprimir) {
         // The print view shows the loaded exercise, so the first one in the list is chosen with

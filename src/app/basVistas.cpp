@@ -9,6 +9,7 @@
 #include "views2/frmVistasIsometrico2.h"
 
 #include "toolkit/Mensajes.h"
+#include "toolkit/Nombres.h"
 #include "toolkit/basBasico.h"
 
 #include <QApplication>
@@ -39,31 +40,37 @@ QString CarpetaDatos(const QStringList& argumentos) {
     return QDir(carpeta).absolutePath() + u'/';
 }
 
-std::map<int, EntradaMenu> Entradas(Dialogos& dialogos, bool modoProfesor, const QString& datos) {
-    std::map<int, EntradaMenu> entradas;
-    entradas[0] = {[&dialogos, modoProfesor, datos] {
-                       return new frmVistasIsometrico(dialogos, modoProfesor, datos);
-                   },
-                   true};
-    entradas[1] = {[&dialogos, modoProfesor, datos] {
-                       return new frmVistasIsometrico2(dialogos, modoProfesor, datos);
-                   },
-                   true};
-    entradas[2] = {[&dialogos, datos] { return new frmDibujo(dialogos, datos); }, false};
-    entradas[4] = {[&dialogos] { return new frmPerspectivas(dialogos); }, false};
-    entradas[5] = {[&dialogos, datos] { return new frmEscalas(dialogos, datos); }, true};
-    return entradas;
+std::map<OpcionMenu, EntradaMenu> Entradas(Dialogos& dialogos, bool modoProfesor,
+                                           const QString& datos) {
+    return {
+        {OpcionMenu::PerspectivasYVistas,
+         {[&dialogos, modoProfesor, datos] {
+              return new frmVistasIsometrico(dialogos, modoProfesor, datos);
+          },
+          true}},
+        {OpcionMenu::Pruebas,
+         {[&dialogos, modoProfesor, datos] {
+              return new frmVistasIsometrico2(dialogos, modoProfesor, datos);
+          },
+          true}},
+        {OpcionMenu::Dibujar,
+         {[&dialogos, datos] { return new frmDibujo(dialogos, datos); }, false}},
+        {OpcionMenu::DibujarPerspectivas,
+         {[&dialogos] { return new frmPerspectivas(dialogos); }, false}},
+        {OpcionMenu::Escalas,
+         {[&dialogos, datos] { return new frmEscalas(dialogos, datos); }, true}},
+    };
 }
 
 int Main(int argc, char** argv, bool modoProfesor) {
     QApplication aplicacion(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("KALDOVIA"));
+    QApplication::setApplicationName(Nombres::Programa);
     CargarTraducciones(aplicacion);
 
     DialogosQt dialogos;
     const QString datos = CarpetaDatos(QCoreApplication::arguments());
     if (!QFileInfo(datos).isDir())
-        dialogos.Mensaje(QStringLiteral("KALDOVIA"), Mensajes::SinCarpetaDatos + datos);
+        dialogos.Mensaje(Nombres::Programa, Mensajes::SinCarpetaDatos + datos);
     auto* menu = new frmPrincipal(Entradas(dialogos, modoProfesor, datos), modoProfesor);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->show();

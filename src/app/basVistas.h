@@ -20,7 +20,8 @@ QString CarpetaDatos(const QStringList& argumentos);
 
 // What each entry of the main menu opens, and whether the menu waits for it. The exercise
 // windows find their folders in `datos`.
-std::map<int, EntradaMenu> Entradas(Dialogos& dialogos, bool modoProfesor, const QString& datos);
+std::map<OpcionMenu, EntradaMenu> Entradas(Dialogos& dialogos, bool modoProfesor,
+                                           const QString& datos);
 
 // Start-up of either edition (false: student, true: teacher): shows the main menu with the
 // edition's entries and runs until the last window has closed.

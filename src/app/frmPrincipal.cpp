@@ -1,5 +1,6 @@
 #include "app/frmPrincipal.h"
 
+#include "toolkit/Nombres.h"
 #include "toolkit/Twips.h"
 #include "toolkit/basBasico.h"
 
@@ -50,26 +51,27 @@ QPixmap Puerta(int lado) {
 
 } // namespace
 
-frmPrincipal::frmPrincipal(std::map<int, EntradaMenu> entradas, bool modoProfesor, QWidget* padre)
+frmPrincipal::frmPrincipal(std::map<OpcionMenu, EntradaMenu> entradas, bool modoProfesor,
+                           QWidget* padre)
     : QWidget(padre), entradas_(std::move(entradas)) {
-    setWindowTitle(QStringLiteral("KALDOVIA"));
+    setWindowTitle(Nombres::Programa);
     setFixedSize(Twips::Tamano(11460, 5850));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
     struct Boton {
-        int indice;
+        OpcionMenu opcion;
         const char* texto;
         int arriba;
     };
-    for (const Boton& b : {Boton{4, "DIBUJAR PERSPECTIVAS", 240},
-                           {0, "PERSPECTIVAS Y VISTAS", 1080},
-                           {1, "PRUEBAS", 1920},
-                           {2, "DIBUJAR", 2760},
-                           {5, "ESCALAS", 3600}}) {
+    for (const Boton& b : {Boton{OpcionMenu::DibujarPerspectivas, "DIBUJAR PERSPECTIVAS", 240},
+                           {OpcionMenu::PerspectivasYVistas, "PERSPECTIVAS Y VISTAS", 1080},
+                           {OpcionMenu::Pruebas, "PRUEBAS", 1920},
+                           {OpcionMenu::Dibujar, "DIBUJAR", 2760},
+                           {OpcionMenu::Escalas, "ESCALAS", 3600}}) {
         auto* boton = new QPushButton(QString::fromUtf8(b.texto), this);
         boton->setGeometry(Twips::Rect(7200, b.arriba, 4095, 735));
-        Command1[b.indice] = boton;
+        Command1[static_cast<std::size_t>(b.opcion)] = boton;
     }
     auto* salir = new QToolButton(this);
     salir->setText(QStringLiteral("SALIR"));
@@ -77,33 +79,40 @@ frmPrincipal::frmPrincipal(std::map<int, EntradaMenu> entradas, bool modoProfeso
     salir->setIconSize(QSize(40, 40));
     salir->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     salir->setGeometry(Twips::Rect(7200, 4440, 4095, 1095));
-    Command1[3] = salir;
-    for (int i = 0; i < static_cast<int>(Command1.size()); ++i)
-        connect(Command1[i], &QAbstractButton::clicked, this, [this, i] { Command1_Click(i); });
+    Command1[static_cast<std::size_t>(OpcionMenu::Salir)] = salir;
+    for (std::size_t i = 0; i < Command1.size(); ++i) {
+        Command1[i]->setObjectName(QStringLiteral("Command1(%1)").arg(i));
+        connect(Command1[i], &QAbstractButton::clicked, this,
+                [this, i] { Elegir(static_cast<OpcionMenu>(i)); });
+    }
 
     auto* Frame1 = new QFrame(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setFrameShape(QFrame::NoFrame);
     Frame1->setGeometry(Twips::Rect(240, 360, 6615, 5055));
-    Image2 = new QLabel(Frame1);
+    auto* Image2 = new QLabel(Frame1);
+    Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setGeometry(Twips::Rect(3000, 840, 480, 480));
     Image2->setPixmap(Emblema(Twips::APixeles(480)));
 
     struct Rotulo {
-        const char* texto;
+        QString texto;
         int arriba;
         int alto;
     };
     const std::array<Rotulo, 7> rotulos = {{
-        {"DIBUJO TÉCNICO", 1560, 375},
-        {"KALDOVIA", 2160, 255},
-        {"Vistas y perspectivas para Educación Secundaria", 2640, 255},
-        {"Sistema diédrico, perspectiva isométrica y caballera", 3000, 255},
-        {"Versión 1.0", 3360, 255},
-        {"Software libre con licencia MIT", 3720, 255},
-        {"Proyecto KALDOVIA", 4200, 255},
+        {QStringLiteral("DIBUJO TÉCNICO"), 1560, 375},
+        {Nombres::Programa, 2160, 255},
+        {QStringLiteral("Vistas y perspectivas para Educación Secundaria"), 2640, 255},
+        {QStringLiteral("Sistema diédrico, perspectiva isométrica y caballera"), 3000, 255},
+        {QStringLiteral("Versión 1.0"), 3360, 255},
+        {QStringLiteral("Software libre con licencia MIT"), 3720, 255},
+        {QStringLiteral("Proyecto KALDOVIA"), 4200, 255},
     }};
+    std::array<QLabel*, rotulos.size()> Label1{};
     for (std::size_t i = 0; i < rotulos.size(); ++i) {
-        Label1[i] = new QLabel(QString::fromUtf8(rotulos[i].texto), Frame1);
+        Label1[i] = new QLabel(rotulos[i].texto, Frame1);
+        Label1[i]->setObjectName(QStringLiteral("Label1(%1)").arg(i));
         Label1[i]->setAlignment(Qt::AlignCenter);
         Label1[i]->setGeometry(Twips::Rect(240, rotulos[i].arriba, 6015, rotulos[i].alto));
     }
@@ -116,30 +125,31 @@ frmPrincipal::frmPrincipal(std::map<int, EntradaMenu> entradas, bool modoProfeso
     pie.setBold(true);
     Label1[6]->setFont(pie);
 
-    Form_Load(modoProfesor);
+    PrepararEdicion(modoProfesor);
 }
 
-void frmPrincipal::Form_Load(bool modoProfesor) {
+void frmPrincipal::PrepararEdicion(bool modoProfesor) {
     basBasico::CentrarFormulario(*this);
     if (!modoProfesor)
-        for (const int i : {1, 2, 5})
-            Command1[i]->hide();
+        for (const OpcionMenu opcion :
+             {OpcionMenu::Pruebas, OpcionMenu::Dibujar, OpcionMenu::Escalas})
+            Command1[static_cast<std::size_t>(opcion)]->hide();
 }
 
-QWidget* frmPrincipal::Abierta(int indice) const {
-    const auto abierta = abiertas_.find(indice);
+QWidget* frmPrincipal::Abierta(OpcionMenu opcion) const {
+    const auto abierta = abiertas_.find(opcion);
     return abierta == abiertas_.end() ? nullptr : abierta->second.data();
 }
 
-void frmPrincipal::Command1_Click(int indice) {
-    if (indice == 3) {
+void frmPrincipal::Elegir(OpcionMenu opcion) {
+    if (opcion == OpcionMenu::Salir) {
         close();
         return;
     }
-    const auto entrada = entradas_.find(indice);
+    const auto entrada = entradas_.find(opcion);
     if (entrada == entradas_.end())
         return;
-    if (QWidget* abierta = Abierta(indice)) {
+    if (QWidget* abierta = Abierta(opcion)) {
         abierta->raise();
         abierta->activateWindow();
         return;
@@ -149,6 +159,6 @@ void frmPrincipal::Command1_Click(int indice) {
     ventana->setAttribute(Qt::WA_DeleteOnClose);
     if (entrada->second.modal)
         ventana->setWindowModality(Qt::ApplicationModal);
-    abiertas_[indice] = ventana;
+    abiertas_[opcion] = ventana;
     ventana->show();
 }

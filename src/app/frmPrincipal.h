@@ -7,7 +7,16 @@
 #include <map>
 
 class QAbstractButton;
-class QLabel;
+
+// The entries of the main menu, valued as their indexes in Command1.
+enum class OpcionMenu {
+    PerspectivasYVistas = 0,
+    Pruebas = 1,
+    Dibujar = 2,
+    Salir = 3,
+    DibujarPerspectivas = 4,
+    Escalas = 5,
+};
 
 // An entry of the main menu: how to make its window, and whether the menu waits for it.
 struct EntradaMenu {
@@ -18,20 +27,18 @@ struct EntradaMenu {
 class frmPrincipal : public QWidget {
     Q_OBJECT
 public:
-    // Indexes of Command1 with no entry open nothing; the student edition hides the teacher's.
-    frmPrincipal(std::map<int, EntradaMenu> entradas, bool modoProfesor, QWidget* padre = nullptr);
-
-    std::array<QAbstractButton*, 6> Command1{};
-    QLabel* Image2 = nullptr;
-    std::array<QLabel*, 7> Label1{};
-
-    void Command1_Click(int indice);
-    // The open window of an entry, if any.
-    QWidget* Abierta(int indice) const;
+    // Entries with no window open nothing; the student edition hides the teacher's.
+    frmPrincipal(std::map<OpcionMenu, EntradaMenu> entradas, bool modoProfesor,
+                 QWidget* padre = nullptr);
 
 private:
-    void Form_Load(bool modoProfesor);
+    void PrepararEdicion(bool modoProfesor);
+    // A press of Command1: SALIR closes the menu; any other entry opens its window, or brings
+    // forward the one it has open.
+    void Elegir(OpcionMenu opcion);
+    QWidget* Abierta(OpcionMenu opcion) const;
 
-    std::map<int, EntradaMenu> entradas_;
-    std::map<int, QPointer<QWidget>> abiertas_;
+    std::array<QAbstractButton*, 6> Command1{};
+    std::map<OpcionMenu, EntradaMenu> entradas_;
+    std::map<OpcionMenu, QPointer<QWidget>> abiertas_;
 };

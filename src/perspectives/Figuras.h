@@ -48,5 +48,7 @@ QString Titulo(int n);
 
 // The picture of its views, "Figura01_Vistas.jpg" .. "Figura11_Vistas.jpg".
 QString FicheroVistas(int n);
+// The shipped pictures are a few tens of KB; a larger file is not one of them and is not read.
+inline constexpr qint64 LimiteVistas = 1024 * 1024;
 
 } // namespace Figuras

@@ -4,7 +4,9 @@
 #include "toolkit/Controles.h"
 #include "toolkit/Dialogos.h"
 #include "toolkit/Lienzo.h"
+#include "toolkit/Nombres.h"
 #include "toolkit/Numeros.h"
+#include "toolkit/TextoFichero.h"
 #include "toolkit/Twips.h"
 
 #include <QCheckBox>
@@ -19,47 +21,61 @@
 
 namespace {
 
-// The margin of the layout rule: 120 twips, whatever the figures have drawn.
-const int Margen = Twips::APixeles(120);
+const QString TiempoIncorrecto = QStringLiteral("Valor de tiempo incorrecto");
+
+// The margin of the layout rule, whatever the figures have drawn.
+const int Margen = Twips::APixeles(Twips::Margen);
+
 } // namespace
 
 frmPerspectivas::frmPerspectivas(Dialogos& dialogos, const QString& carpetaBase, QWidget* padre)
-    : QWidget(padre), lienzo(new Lienzo(this)), dialogos_(dialogos),
-      carpeta_(carpetaBase + QStringLiteral("Imagenes/")), Timer1_([this] { Timer1_Timer(); }),
-      motor_(*lienzo, Timer1_) {
-    setWindowTitle(Titulo);
+    : QWidget(padre), lienzo_(new Lienzo(this)), dialogos_(dialogos),
+      carpeta_(carpetaBase + QStringLiteral("Imagenes/")), Timer1_([this] { SiguientePaso(); }),
+      motor_(*lienzo_, Timer1_) {
+    setWindowTitle(Nombres::Perspectivas);
     resize(Twips::Tamano(10680, 9870));
+    lienzo_->setObjectName(QStringLiteral("lienzo"));
 
     Shape1 = new RectanguloControl(this, Twips::Rect(120, 120, 6015, 3495));
+    Shape1->setObjectName(QStringLiteral("Shape1"));
     Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(Figuras::CajaVistas());
     chkOcultarvistas = new QCheckBox(QStringLiteral("Ocultar vistas"), this);
+    chkOcultarvistas->setObjectName(QStringLiteral("chkOcultarvistas"));
     chkOcultarvistas->setGeometry(Twips::Rect(120, 3720, 1935, 255));
     chkOcultarvistas->setAutoFillBackground(true);
 
     Frame2 = new QFrame(this);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
     Frame2->setFrameShape(QFrame::NoFrame);
     Frame2->setAutoFillBackground(true);
     Frame2->setGeometry(Twips::Rect(7320, 120, 2775, 8655));
-    Label1 = new QLabel(QStringLiteral("Tiempo (s)"), Frame2);
+    auto* Label1 = new QLabel(QStringLiteral("Tiempo (s)"), Frame2);
+    Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(Twips::Rect(240, 360, 1215, 255));
     cboTiempo = new QComboBox(Frame2);
+    cboTiempo->setObjectName(QStringLiteral("cboTiempo"));
     cboTiempo->setEditable(true);
     cboTiempo->setInsertPolicy(QComboBox::NoInsert);
     cboTiempo->setGeometry(Twips::Rect(1320, 360, 1215, 315));
-    btnLimpiar =
+    auto* btnLimpiar =
         Boton(QStringLiteral("LIMPIAR LA PANTALLA"), Frame2, Twips::Rect(240, 840, 2295, 615));
+    btnLimpiar->setObjectName(QStringLiteral("btnLimpiar"));
     btnLimpiar->hide();
     for (int i = 0; i < static_cast<int>(Option1.size()); ++i) {
         Option1[i] = new QRadioButton(Figuras::Titulo(i + 1), Frame2);
+        Option1[i]->setObjectName(QStringLiteral("Option1(%1)").arg(i));
         Option1[i]->setGeometry(Twips::Rect(240, 1680 + 480 * i, 1935, 255));
         connect(Option1[i], &QRadioButton::toggled, this, [this, i](bool elegida) {
             if (elegida)
-                Option1_Click(i);
+                ElegirFigura(i);
         });
     }
     btnEjecutar = Boton(QStringLiteral("EJECUTAR"), Frame2, Twips::Rect(240, 6960, 2295, 615));
+    btnEjecutar->setObjectName(QStringLiteral("btnEjecutar"));
     btnDetener = Boton(QStringLiteral("DETENER"), Frame2, Twips::Rect(240, 7800, 2295, 615));
+    btnDetener->setObjectName(QStringLiteral("btnDetener"));
 
     connect(btnEjecutar, &QPushButton::clicked, this, [this] {
         motor_.Ejecutar();
@@ -72,30 +88,30 @@ frmPerspectivas::frmPerspectivas(Dialogos& dialogos, const QString& carpetaBase,
     connect(btnLimpiar, &QPushButton::clicked, this, [this] { motor_.Limpiar(); });
     connect(cboTiempo, &QComboBox::editTextChanged, this,
             [this](const QString& texto) { motor_.FijarTiempo(texto); });
-    connect(cboTiempo->lineEdit(), &QLineEdit::returnPressed, this, [this] { cboTiempo_Click(); });
+    connect(cboTiempo->lineEdit(), &QLineEdit::returnPressed, this, [this] { ValidarTiempo(); });
     cboTiempo->installEventFilter(this);
-    connect(chkOcultarvistas, &QCheckBox::toggled, this, [this] { chkOcultarvistas_Click(); });
+    connect(chkOcultarvistas, &QCheckBox::toggled, this, [this] { OcultarVistas(); });
 
-    Form_Load();
+    Preparar();
 }
 
 frmPerspectivas::~frmPerspectivas() {
     cboTiempo->removeEventFilter(this);
 }
 
-void frmPerspectivas::Form_Load() {
+void frmPerspectivas::Preparar() {
     setWindowState(windowState() | Qt::WindowMaximized);
     cboTiempo->setEditText(QStringLiteral("0.5"));
-    // Selecting it runs its Click handler, which also sets Paso to 0.
+    // Selecting it chooses the figure, which also sets Paso to 0.
     Option1[0]->setChecked(true);
 }
 
-void frmPerspectivas::Timer1_Timer() {
+void frmPerspectivas::SiguientePaso() {
     motor_.Tick();
     Reflejar();
 }
 
-void frmPerspectivas::Option1_Click(int indice) {
+void frmPerspectivas::ElegirFigura(int indice) {
     motor_.ElegirFigura(indice + 1);
     MostrarVistas(indice + 1);
     Reflejar();
@@ -103,9 +119,12 @@ void frmPerspectivas::Option1_Click(int indice) {
 
 void frmPerspectivas::MostrarVistas(int figura) {
     const QString ruta = carpeta_ + Figuras::FicheroVistas(figura);
-    // A missing or unreadable picture only leaves the place of the views empty.
+    // A missing, unreadable or oversized picture only leaves the place of the views empty.
+    const std::optional<QByteArray> bytes =
+        basBasico::ExisteFichero(ruta) ? TextoFichero::LeerBytes(ruta, Figuras::LimiteVistas)
+                                       : std::nullopt;
     QPixmap imagen;
-    if (basBasico::ExisteFichero(ruta) && imagen.load(ruta)) {
+    if (bytes && imagen.loadFromData(*bytes)) {
         Image1->setPixmap(imagen);
         Image1->resize(imagen.size());
     } else {
@@ -113,14 +132,14 @@ void frmPerspectivas::MostrarVistas(int figura) {
     }
 }
 
-void frmPerspectivas::cboTiempo_Click() {
+void frmPerspectivas::ValidarTiempo() {
     if (Numeros::EsNumero(cboTiempo->currentText()))
         return;
-    dialogos_.Mensaje(Titulo, TiempoIncorrecto);
+    dialogos_.Mensaje(Nombres::Perspectivas, TiempoIncorrecto);
     cboTiempo->setFocus();
 }
 
-void frmPerspectivas::chkOcultarvistas_Click() {
+void frmPerspectivas::OcultarVistas() {
     Image1->setVisible(!chkOcultarvistas->isChecked());
 }
 
@@ -130,13 +149,13 @@ bool frmPerspectivas::eventFilter(QObject* objeto, QEvent* evento) {
     if (objeto == cboTiempo && evento->type() == QEvent::FocusOut) {
         const Qt::FocusReason razon = static_cast<QFocusEvent*>(evento)->reason();
         if (razon != Qt::ActiveWindowFocusReason && razon != Qt::PopupFocusReason)
-            cboTiempo_Click();
+            ValidarTiempo();
     }
     return QWidget::eventFilter(objeto, evento);
 }
 
 void frmPerspectivas::resizeEvent(QResizeEvent*) {
-    lienzo->setGeometry(rect());
+    lienzo_->setGeometry(rect());
     if (!isMinimized())
         Disponer();
 }

@@ -29,25 +29,12 @@ public:
                              QWidget* padre = nullptr);
     ~frmPerspectivas() override;
 
-    static inline const QString Titulo = QStringLiteral("PERSPECTIVAS");
-    static inline const QString TiempoIncorrecto = QStringLiteral("Valor de tiempo incorrecto");
-
     const MotorPerspectivas& motor() const { return motor_; }
     const TemporizadorQt& Timer1() const { return Timer1_; }
-    // The tick of Timer1: the next step.
-    void Timer1_Timer();
 
-    Lienzo* lienzo = nullptr;
-    RectanguloControl* Shape1 = nullptr;
-    QLabel* Image1 = nullptr;
-    QCheckBox* chkOcultarvistas = nullptr;
-    QFrame* Frame2 = nullptr;
-    QLabel* Label1 = nullptr;
-    QComboBox* cboTiempo = nullptr;
-    QPushButton* btnLimpiar = nullptr;
-    std::array<QRadioButton*, Figuras::Cantidad> Option1{};
-    QPushButton* btnEjecutar = nullptr;
-    QPushButton* btnDetener = nullptr;
+public slots:
+    // What a tick of Timer1 does: the next step, and the commands shown as it leaves them.
+    void SiguientePaso();
 
 protected:
     void resizeEvent(QResizeEvent* evento) override;
@@ -55,15 +42,27 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
-    void Form_Load();
-    void Option1_Click(int indice);
-    void cboTiempo_Click();
-    void chkOcultarvistas_Click();
+    void Preparar();
+    void ElegirFigura(int indice);
+    // A time that is no number is refused with a message, and the focus goes back to the box.
+    void ValidarTiempo();
+    void OcultarVistas();
     // The layout rule: the command column hugs the right edge, the frame fills the rest.
     void Disponer();
     void MostrarVistas(int figura);
     // Shows the engine's state of the commands.
     void Reflejar();
+
+    // The window's own client area, named "lienzo", on which the figures are drawn.
+    Lienzo* lienzo_ = nullptr;
+    RectanguloControl* Shape1 = nullptr;
+    QLabel* Image1 = nullptr;
+    QCheckBox* chkOcultarvistas = nullptr;
+    QFrame* Frame2 = nullptr;
+    QComboBox* cboTiempo = nullptr;
+    std::array<QRadioButton*, Figuras::Cantidad> Option1{};
+    QPushButton* btnEjecutar = nullptr;
+    QPushButton* btnDetener = nullptr;
 
     Dialogos& dialogos_;
     const QString carpeta_;

@@ -1,5 +1,6 @@
 #include "app/basVistas.h"
 #include "app/frmPrincipal.h"
+#include "common/Control.h"
 #include "common/DialogosGuion.h"
 #include "toolkit/Dialogos.h"
 #include "toolkit/Twips.h"
@@ -33,23 +34,45 @@ private slots:
     void carpetaDatos();
 
 private:
-    // A stand-in exercise window that counts how often one was made.
-    std::map<int, EntradaMenu> Entradas();
-    int creadas_ = 0;
+    // Stand-in exercise windows for the first two entries, each one made noted in hechas_.
+    std::map<OpcionMenu, EntradaMenu> Entradas();
+    std::vector<QPointer<QWidget>> hechas_;
 };
+
+namespace {
+
+QAbstractButton& Command1(const frmPrincipal& menu, int indice) {
+    return Control<QAbstractButton>(menu, QStringLiteral("Command1(%1)").arg(indice));
+}
+
+// The window a user sees open besides the menu, if there is just one.
+QWidget* OtraVentana(const QWidget& menu) {
+    QWidget* otra = nullptr;
+    for (QWidget* ventana : QApplication::topLevelWidgets()) {
+        if (ventana == &menu || !ventana->isVisible())
+            continue;
+        if (otra)
+            return nullptr;
+        otra = ventana;
+    }
+    return otra;
+}
+
+} // namespace
 
 void TstPrincipal::initTestCase() {
     basVistas::CargarTraducciones(*QCoreApplication::instance());
 }
 
-std::map<int, EntradaMenu> TstPrincipal::Entradas() {
+std::map<OpcionMenu, EntradaMenu> TstPrincipal::Entradas() {
     auto crear = [this] {
-        ++creadas_;
         auto* w = new QWidget;
         w->resize(200, 100);
+        hechas_.emplace_back(w);
         return w;
     };
-    return {{0, {crear, true}}, {4, {crear, false}}};
+    return {{OpcionMenu::PerspectivasYVistas, {crear, true}},
+            {OpcionMenu::DibujarPerspectivas, {crear, false}}};
 }
 
 void TstPrincipal::botonesVisibles_data() {
@@ -71,13 +94,13 @@ void TstPrincipal::botonesVisibles() {
                                 "DIBUJAR PERSPECTIVAS",  "ESCALAS"};
     const std::array<int, 6> arriba = {1080, 1920, 2760, 4440, 240, 3600};
     for (int i = 0; i < 6; ++i) {
-        QCOMPARE(menu.Command1[i]->text(), textos[i]);
-        QCOMPARE(menu.Command1[i]->isVisible(), visibles.contains(i));
+        QCOMPARE(Command1(menu, i).text(), textos[i]);
+        QCOMPARE(Command1(menu, i).isVisible(), visibles.contains(i));
         // Hidden entries leave their place empty: nobody moves up.
         const int alto = i == 3 ? 1095 : 735;
-        QCOMPARE(menu.Command1[i]->geometry(), Twips::Rect(7200, arriba[i], 4095, alto));
+        QCOMPARE(Command1(menu, i).geometry(), Twips::Rect(7200, arriba[i], 4095, alto));
     }
-    QVERIFY(!menu.Command1[3]->icon().isNull());
+    QVERIFY(!Command1(menu, 3).icon().isNull());
     const QRect pantalla = menu.screen()->geometry();
     // Centred on the whole screen, within the few pixels of a frame not known before showing.
     QVERIFY((menu.frameGeometry().center() - pantalla.center()).manhattanLength() <= 6);
@@ -86,18 +109,20 @@ void TstPrincipal::botonesVisibles() {
 void TstPrincipal::modalYNoModal() {
     frmPrincipal menu(Entradas(), false);
     menu.show();
-    creadas_ = 0;
+    hechas_.clear();
 
-    menu.Command1[4]->click();
-    menu.Command1[4]->click();
-    QPointer<QWidget> animacion = menu.Abierta(4);
-    QVERIFY(animacion);
-    QCOMPARE(creadas_, 1);
+    Command1(menu, 4).click();
+    Command1(menu, 4).click();
+    QCOMPARE(hechas_.size(), 1);
+    QPointer<QWidget> animacion = hechas_.back();
+    QVERIFY(animacion && animacion->isVisible());
+    QCOMPARE(OtraVentana(menu), animacion.data());
     QVERIFY(!animacion->isModal());
     QVERIFY(!QApplication::activeModalWidget());
 
-    menu.Command1[0]->click();
-    QPointer<QWidget> vistas = menu.Abierta(0);
+    Command1(menu, 0).click();
+    QCOMPARE(hechas_.size(), 2);
+    QPointer<QWidget> vistas = hechas_.back();
     QVERIFY(vistas && vistas->isVisible());
     QCOMPARE(vistas->windowModality(), Qt::ApplicationModal);
     QCOMPARE(QApplication::activeModalWidget(), vistas.data());
@@ -107,20 +132,29 @@ void TstPrincipal::modalYNoModal() {
     QVERIFY(!QApplication::activeModalWidget());
     animacion->close();
     QTRY_VERIFY(!animacion);
-    // An entry without a window and an unknown index open nothing.
-    menu.Command1_Click(1);
-    menu.Command1_Click(9);
-    QCOMPARE(creadas_, 2);
+
+    // The teacher's entries without a window open nothing.
+    menu.hide();
+    frmPrincipal profesor(Entradas(), true);
+    profesor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&profesor));
+    for (const int i : {1, 2, 5}) {
+        QVERIFY(Command1(profesor, i).isVisible());
+        QTest::mouseClick(&Command1(profesor, i), Qt::LeftButton);
+    }
+    QCOMPARE(hechas_.size(), 2);
+    QVERIFY(!OtraVentana(profesor));
 }
 
 void TstPrincipal::salirDejaAbiertaLaNoModal() {
     auto* menu = new frmPrincipal(Entradas(), false);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->show();
-    menu->Command1[4]->click();
-    QPointer<QWidget> animacion = menu->Abierta(4);
+    Command1(*menu, 4).click();
+    QVERIFY(!hechas_.empty());
+    QPointer<QWidget> animacion = hechas_.back();
     QPointer<frmPrincipal> vigilado = menu;
-    menu->Command1[3]->click();
+    Command1(*menu, 3).click();
     QTRY_VERIFY(!vigilado);
     QVERIFY(animacion && animacion->isVisible());
     delete animacion.data();
@@ -129,15 +163,17 @@ void TstPrincipal::salirDejaAbiertaLaNoModal() {
 void TstPrincipal::reabrirEmpiezaDeNuevo() {
     frmPrincipal menu(Entradas(), false);
     menu.show();
-    menu.Command1[4]->click();
-    QPointer<QWidget> primera = menu.Abierta(4);
+    Command1(menu, 4).click();
+    QPointer<QWidget> primera = OtraVentana(menu);
+    QVERIFY(primera);
     primera->setWindowTitle("cambiada");
     primera->close();
     QTRY_VERIFY(!primera);
-    menu.Command1[4]->click();
-    QVERIFY(menu.Abierta(4));
-    QVERIFY(menu.Abierta(4)->windowTitle().isEmpty());
-    menu.Abierta(4)->close();
+    Command1(menu, 4).click();
+    QWidget* segunda = OtraVentana(menu);
+    QVERIFY(segunda);
+    QVERIFY(segunda->windowTitle().isEmpty());
+    segunda->close();
 }
 
 // The dialog that is up: the modal one, or else any dialog shown at all, so that one that
@@ -233,8 +269,8 @@ void TstPrincipal::entradasDelMenu() {
     DialogosGuion dialogos;
     frmPrincipal menu(basVistas::Entradas(dialogos, true, datos.path() + u'/'), true);
     menu.show();
-    menu.Command1[indice]->click();
-    QPointer<QWidget> ventana = menu.Abierta(indice);
+    Command1(menu, indice).click();
+    QPointer<QWidget> ventana = OtraVentana(menu);
     QVERIFY(ventana);
     QCOMPARE(ventana->windowTitle(), titulo);
     QCOMPARE(ventana->windowModality() == Qt::ApplicationModal, modal);

@@ -1,5 +1,6 @@
 #include "PruebasLienzo.h"
 #include "app/frmPrincipal.h"
+#include "common/Control.h"
 #include "common/DialogosGuion.h"
 #include "common/FallosReales.h"
 #include "common/Ficheros.h"
@@ -761,11 +762,19 @@ void TstVentanasDibujo::reabrirTrasSalir() {
     QFETCH(QString, titulo);
     QFETCH(int, indice);
     QFETCH(bool, modal);
-    frmPrincipal menu({{indice, {[this, titulo] { return Crear(titulo).release(); }, modal}}},
+    std::vector<QPointer<VentanaDibujo>> hechas;
+    frmPrincipal menu({{static_cast<OpcionMenu>(indice),
+                        {[&] {
+                             hechas.emplace_back(Crear(titulo).release());
+                             return hechas.back().data();
+                         },
+                         modal}}},
                       true);
     menu.show();
-    menu.Command1[indice]->click();
-    QPointer<VentanaDibujo> primera = qobject_cast<VentanaDibujo*>(menu.Abierta(indice));
+    auto& entrada = Control<QAbstractButton>(menu, QStringLiteral("Command1(%1)").arg(indice));
+    entrada.click();
+    QCOMPARE(hechas.size(), 1);
+    QPointer<VentanaDibujo> primera = hechas.back();
     QVERIFY(primera);
     QCOMPARE(primera->isModal(), modal);
     QVERIFY(QTest::qWaitForWindowExposed(primera));
@@ -777,8 +786,9 @@ void TstVentanasDibujo::reabrirTrasSalir() {
 
     primera->btnSalir->click();
     QTRY_VERIFY(!primera);
-    menu.Command1[indice]->click();
-    auto* segunda = qobject_cast<VentanaDibujo*>(menu.Abierta(indice));
+    entrada.click();
+    QCOMPARE(hechas.size(), 2);
+    VentanaDibujo* segunda = hechas.back();
     QVERIFY(segunda);
     QVERIFY(QTest::qWaitForWindowExposed(segunda));
     QCOMPARE(segunda->tablero().Contenido(), Dibujo{});

@@ -1,5 +1,7 @@
 #include "app/frmPrincipal.h"
+#include "common/Control.h"
 #include "common/DialogosGuion.h"
+#include "common/FallosReales.h"
 #include "common/Pintadas.h"
 #include "perspectives/frmPerspectivas.h"
 #include "toolkit/Controles.h"
@@ -22,6 +24,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace std::chrono_literals;
+
 class TstPerspectivas : public QObject {
     Q_OBJECT
 private slots:
@@ -43,6 +47,12 @@ private slots:
 
 private:
     void Abrir();
+    template <typename T> T& De(const char* nombre) const {
+        return Control<T>(*w_, QString::fromLatin1(nombre));
+    }
+    QRadioButton& Option1(int indice) const {
+        return Control<QRadioButton>(*w_, QStringLiteral("Option1(%1)").arg(indice));
+    }
     // Steps as the timer would, while it runs.
     void Correr();
     bool Oscuro(QPoint p) const;
@@ -83,11 +93,11 @@ void TstPerspectivas::Abrir() {
 
 void TstPerspectivas::Correr() {
     for (int i = 0; i < 100 && w_->Timer1().Activo(); ++i)
-        w_->Timer1_Timer();
+        w_->SiguientePaso();
 }
 
 bool TstPerspectivas::Oscuro(QPoint p) const {
-    const QImage& imagen = w_->lienzo->Imagen();
+    const QImage& imagen = De<Lienzo>("lienzo").Imagen();
     const QPoint fisico = (QPointF(p) * imagen.devicePixelRatio()).toPoint();
     return qGray(imagen.pixel(fisico)) < 100;
 }
@@ -96,29 +106,29 @@ void TstPerspectivas::carga() {
     Abrir();
     QCOMPARE(w_->windowTitle(), QStringLiteral("PERSPECTIVAS"));
     QVERIFY(w_->windowState() & Qt::WindowMaximized);
-    QVERIFY(w_->Option1[0]->isChecked());
+    QVERIFY(Option1(0).isChecked());
     for (int i = 0; i < Figuras::Cantidad; ++i) {
-        QCOMPARE(w_->Option1[i]->text(), QStringLiteral("FIGURA %1").arg(i + 1));
-        QCOMPARE(w_->Option1[i]->geometry(), Twips::Rect(240, 1680 + 480 * i, 1935, 255));
+        QCOMPARE(Option1(i).text(), QStringLiteral("FIGURA %1").arg(i + 1));
+        QCOMPARE(Option1(i).geometry(), Twips::Rect(240, 1680 + 480 * i, 1935, 255));
     }
-    QVERIFY(!w_->Image1->pixmap().isNull());
-    QCOMPARE(w_->Image1->size(), QSize(100, 80));
-    QCOMPARE(w_->Image1->pos(), Twips::Punto(240, 240));
-    QVERIFY(w_->Image1->isVisible());
-    QVERIFY(!w_->chkOcultarvistas->isChecked());
-    QCOMPARE(w_->chkOcultarvistas->text(), QStringLiteral("Ocultar vistas"));
-    QCOMPARE(w_->Label1->text(), QStringLiteral("Tiempo (s)"));
-    QCOMPARE(w_->cboTiempo->currentText(), QStringLiteral("0.5"));
-    QVERIFY(w_->cboTiempo->isEditable() && w_->cboTiempo->isEnabled());
-    QCOMPARE(w_->cboTiempo->count(), 0);
-    QVERIFY(w_->btnEjecutar->isEnabled());
-    QCOMPARE(w_->btnEjecutar->text(), QStringLiteral("EJECUTAR"));
-    QVERIFY(!w_->btnDetener->isEnabled());
-    QCOMPARE(w_->btnDetener->text(), QStringLiteral("DETENER"));
-    QVERIFY(!w_->btnLimpiar->isVisible());
+    QVERIFY(!De<QLabel>("Image1").pixmap().isNull());
+    QCOMPARE(De<QLabel>("Image1").size(), QSize(100, 80));
+    QCOMPARE(De<QLabel>("Image1").pos(), Twips::Punto(240, 240));
+    QVERIFY(De<QLabel>("Image1").isVisible());
+    QVERIFY(!De<QCheckBox>("chkOcultarvistas").isChecked());
+    QCOMPARE(De<QCheckBox>("chkOcultarvistas").text(), QStringLiteral("Ocultar vistas"));
+    QCOMPARE(De<QLabel>("Label1").text(), QStringLiteral("Tiempo (s)"));
+    QCOMPARE(De<QComboBox>("cboTiempo").currentText(), QStringLiteral("0.5"));
+    QVERIFY(De<QComboBox>("cboTiempo").isEditable() && De<QComboBox>("cboTiempo").isEnabled());
+    QCOMPARE(De<QComboBox>("cboTiempo").count(), 0);
+    QVERIFY(De<QPushButton>("btnEjecutar").isEnabled());
+    QCOMPARE(De<QPushButton>("btnEjecutar").text(), QStringLiteral("EJECUTAR"));
+    QVERIFY(!De<QPushButton>("btnDetener").isEnabled());
+    QCOMPARE(De<QPushButton>("btnDetener").text(), QStringLiteral("DETENER"));
+    QVERIFY(!De<QPushButton>("btnLimpiar").isVisible());
     QVERIFY(!w_->Timer1().Activo());
     QCOMPARE(w_->motor().Paso(), 0);
-    QCOMPARE(w_->lienzo->geometry(), w_->rect());
+    QCOMPARE(De<Lienzo>("lienzo").geometry(), w_->rect());
     QVERIFY(dialogos_.vistos.isEmpty());
 }
 
@@ -137,8 +147,8 @@ void TstPerspectivas::disposicion() {
     QFETCH(bool, dibujada);
     Abrir();
     if (dibujada) {
-        w_->btnEjecutar->click();
-        w_->Timer1_Timer();
+        De<QPushButton>("btnEjecutar").click();
+        w_->SiguientePaso();
         QCOMPARE(w_->motor().Paso(), 1);
     }
     w_->showNormal();
@@ -146,48 +156,68 @@ void TstPerspectivas::disposicion() {
     QTRY_COMPARE(w_->width(), ancho);
     const int margen = Twips::APixeles(120);
     QCOMPARE(margen, 8);
-    QCOMPARE(w_->Frame2->geometry(), QRect(ancho - Twips::APixeles(2775) - margen, margen,
-                                           Twips::APixeles(2775), Twips::APixeles(8655)));
-    QCOMPARE(
-        w_->Shape1->geometry(),
-        QRect(margen, margen, std::max(0, w_->Frame2->x() - 2 * margen), w_->Frame2->height()));
-    QCOMPARE(w_->chkOcultarvistas->pos(),
-             QPoint(margen, w_->Frame2->y() + w_->Frame2->height() + margen));
-    QCOMPARE(w_->Image1->pos(), Twips::Punto(240, 240));
-    QCOMPARE(w_->lienzo->size(), w_->size());
+    QCOMPARE(De<QFrame>("Frame2").geometry(), QRect(ancho - Twips::APixeles(2775) - margen, margen,
+                                                    Twips::APixeles(2775), Twips::APixeles(8655)));
+    QCOMPARE(De<RectanguloControl>("Shape1").geometry(),
+             QRect(margen, margen, std::max(0, De<QFrame>("Frame2").x() - 2 * margen),
+                   De<QFrame>("Frame2").height()));
+    QCOMPARE(De<QCheckBox>("chkOcultarvistas").pos(),
+             QPoint(margen, De<QFrame>("Frame2").y() + De<QFrame>("Frame2").height() + margen));
+    QCOMPARE(De<QLabel>("Image1").pos(), Twips::Punto(240, 240));
+    QCOMPARE(De<Lienzo>("lienzo").size(), w_->size());
 }
 
 void TstPerspectivas::ocultarVistas() {
     Abrir();
-    w_->chkOcultarvistas->click();
-    QVERIFY(!w_->Image1->isVisible());
-    w_->Option1[1]->click();
-    QCOMPARE(w_->Image1->pixmap().size(), QSize(60, 50));
-    QCOMPARE(w_->Image1->size(), QSize(60, 50));
-    QVERIFY(!w_->Image1->isVisible());
-    w_->chkOcultarvistas->click();
-    QVERIFY(w_->Image1->isVisible());
-    QCOMPARE(w_->Image1->pixmap().size(), QSize(60, 50));
+    De<QCheckBox>("chkOcultarvistas").click();
+    QVERIFY(!De<QLabel>("Image1").isVisible());
+    Option1(1).click();
+    QCOMPARE(De<QLabel>("Image1").pixmap().size(), QSize(60, 50));
+    QCOMPARE(De<QLabel>("Image1").size(), QSize(60, 50));
+    QVERIFY(!De<QLabel>("Image1").isVisible());
+    De<QCheckBox>("chkOcultarvistas").click();
+    QVERIFY(De<QLabel>("Image1").isVisible());
+    QCOMPARE(De<QLabel>("Image1").pixmap().size(), QSize(60, 50));
 }
 
 void TstPerspectivas::vistasQueNoSeLeen_data() {
     QTest::addColumn<int>("indice");
-    QTest::newRow("not a picture") << 2;
-    QTest::newRow("missing") << 4;
+    QTest::addColumn<QString>("puesto"); // what the test puts in place of the picture, if anything
+    QTest::newRow("not a picture") << 2 << QString();
+    QTest::newRow("missing") << 4 << QString();
+    QTest::newRow("a picture larger than any of ours") << 5 << "grande";
+    QTest::newRow("FIFO") << 6 << "fifo";
 }
 
 void TstPerspectivas::vistasQueNoSeLeen() {
     QFETCH(int, indice);
+    QFETCH(QString, puesto);
+    const FallosReales::Plazo plazo("choosing a figure whose picture cannot be read", 10s);
+    const QString ruta =
+        dir_->path() + QStringLiteral("/Imagenes/") + Figuras::FicheroVistas(indice + 1);
+    if (puesto == u"grande") {
+        // A good picture that Qt reads, made larger than the limit by bytes after its end.
+        QImage imagen(40, 30, QImage::Format_RGB32);
+        imagen.fill(Qt::green);
+        QVERIFY(imagen.save(ruta, "JPG"));
+        QFile fichero(ruta);
+        QVERIFY(fichero.open(QIODevice::Append));
+        QVERIFY(fichero.write(QByteArray(Figuras::LimiteVistas, '\0')) == Figuras::LimiteVistas);
+        fichero.close();
+        QVERIFY(!QImage(ruta).isNull());
+    } else if (puesto == u"fifo") {
+        QVERIFY(FallosReales::Fifo(ruta));
+    }
     Abrir();
-    QVERIFY(!w_->Image1->pixmap().isNull());
-    w_->Option1[indice]->click();
-    QVERIFY(w_->Image1->pixmap().isNull());
-    QVERIFY(w_->Image1->isVisible());
+    QVERIFY(!De<QLabel>("Image1").pixmap().isNull());
+    Option1(indice).click();
+    QVERIFY(De<QLabel>("Image1").pixmap().isNull());
+    QVERIFY(De<QLabel>("Image1").isVisible());
     QVERIFY(dialogos_.vistos.isEmpty());
     // The figure is still there to run.
-    w_->btnEjecutar->click();
+    De<QPushButton>("btnEjecutar").click();
     Correr();
-    QVERIFY(w_->btnEjecutar->isEnabled());
+    QVERIFY(De<QPushButton>("btnEjecutar").isEnabled());
 }
 
 void TstPerspectivas::validacion_data() {
@@ -208,16 +238,16 @@ void TstPerspectivas::validacion() {
     Abrir();
     QApplication::setActiveWindow(w_.get());
     QVERIFY(QTest::qWaitForWindowActive(w_.get()));
-    w_->cboTiempo->setFocus();
-    w_->cboTiempo->setEditText(texto);
-    QTest::keyClick(w_->cboTiempo, Qt::Key_Return);
+    De<QComboBox>("cboTiempo").setFocus();
+    De<QComboBox>("cboTiempo").setEditText(texto);
+    QTest::keyClick(&De<QComboBox>("cboTiempo"), Qt::Key_Return);
     QCOMPARE(dialogos_.Mensajes(),
              aviso ? QStringList{QStringLiteral("Valor de tiempo incorrecto")} : QStringList{});
     if (aviso)
         QCOMPARE(dialogos_.vistos.front().titulo, QStringLiteral("PERSPECTIVAS"));
-    QCOMPARE(w_->cboTiempo->currentText(), texto);
-    QCOMPARE(w_->cboTiempo->count(), 0);
-    QVERIFY(w_->cboTiempo->hasFocus());
+    QCOMPARE(De<QComboBox>("cboTiempo").currentText(), texto);
+    QCOMPARE(De<QComboBox>("cboTiempo").count(), 0);
+    QVERIFY(De<QComboBox>("cboTiempo").hasFocus());
 }
 
 // Leaving the box for another control validates it and brings the focus back.
@@ -225,36 +255,36 @@ void TstPerspectivas::validacionAlSalir() {
     Abrir();
     QApplication::setActiveWindow(w_.get());
     QVERIFY(QTest::qWaitForWindowActive(w_.get()));
-    w_->cboTiempo->setFocus();
-    w_->cboTiempo->setEditText(QStringLiteral("rápido"));
-    w_->btnEjecutar->setFocus(Qt::TabFocusReason);
+    De<QComboBox>("cboTiempo").setFocus();
+    De<QComboBox>("cboTiempo").setEditText(QStringLiteral("rápido"));
+    De<QPushButton>("btnEjecutar").setFocus(Qt::TabFocusReason);
     QCOMPARE(dialogos_.Mensajes(), QStringList{QStringLiteral("Valor de tiempo incorrecto")});
-    QVERIFY(w_->cboTiempo->hasFocus());
+    QVERIFY(De<QComboBox>("cboTiempo").hasFocus());
     // A valid time leaves quietly.
-    w_->cboTiempo->setEditText(QStringLiteral("1"));
-    w_->btnEjecutar->setFocus(Qt::TabFocusReason);
+    De<QComboBox>("cboTiempo").setEditText(QStringLiteral("1"));
+    De<QPushButton>("btnEjecutar").setFocus(Qt::TabFocusReason);
     QCOMPARE(dialogos_.Mensajes().size(), 1);
-    QVERIFY(w_->btnEjecutar->hasFocus());
+    QVERIFY(De<QPushButton>("btnEjecutar").hasFocus());
 }
 
 void TstPerspectivas::ejecucion() {
     Abrir();
-    w_->btnEjecutar->click();
-    QVERIFY(!w_->btnEjecutar->isEnabled());
-    QVERIFY(!w_->cboTiempo->isEnabled());
-    QVERIFY(w_->btnDetener->isEnabled());
+    De<QPushButton>("btnEjecutar").click();
+    QVERIFY(!De<QPushButton>("btnEjecutar").isEnabled());
+    QVERIFY(!De<QComboBox>("cboTiempo").isEnabled());
+    QVERIFY(De<QPushButton>("btnDetener").isEnabled());
     QVERIFY(w_->Timer1().Activo());
     QCOMPARE(w_->Timer1().Intervalo(), 500);
     Correr();
-    QVERIFY(w_->btnEjecutar->isEnabled());
-    QVERIFY(w_->cboTiempo->isEnabled());
-    QVERIFY(!w_->btnDetener->isEnabled());
-    QCOMPARE(w_->btnDetener->text(), QStringLiteral("DETENER"));
+    QVERIFY(De<QPushButton>("btnEjecutar").isEnabled());
+    QVERIFY(De<QComboBox>("cboTiempo").isEnabled());
+    QVERIFY(!De<QPushButton>("btnDetener").isEnabled());
+    QCOMPARE(De<QPushButton>("btnDetener").text(), QStringLiteral("DETENER"));
     QVERIFY(!w_->Timer1().Activo());
 
     // Figure 1's first segment, 3 pixels wide, from the base point a quarter into the surface.
     const QPoint base(qRound(w_->motor().OrigenX()), qRound(w_->motor().OrigenY()));
-    QCOMPARE(QSizeF(base.x() * 4, base.y() * 4).toSize(), w_->lienzo->size());
+    QCOMPARE(QSizeF(base.x() * 4, base.y() * 4).toSize(), De<Lienzo>("lienzo").size());
     for (const int dy : {-1, 0, 1})
         QVERIFY(Oscuro(base + QPoint(20, dy)));
     QVERIFY(!Oscuro(base + QPoint(20, 3)));
@@ -269,24 +299,24 @@ void TstPerspectivas::ejecucion() {
     QVERIFY(Oscuro(base + QPoint(20, 0)));
 
     // Choosing a figure clears the surface.
-    w_->Option1[4]->click();
+    Option1(4).click();
     QVERIFY(!Oscuro(base + QPoint(20, 0)));
 }
 
 void TstPerspectivas::detenerYContinuar() {
     Abrir();
-    w_->btnEjecutar->click();
-    w_->Timer1_Timer();
-    w_->Timer1_Timer();
-    w_->btnDetener->click();
-    QCOMPARE(w_->btnDetener->text(), QStringLiteral("CONTINUAR"));
+    De<QPushButton>("btnEjecutar").click();
+    w_->SiguientePaso();
+    w_->SiguientePaso();
+    De<QPushButton>("btnDetener").click();
+    QCOMPARE(De<QPushButton>("btnDetener").text(), QStringLiteral("CONTINUAR"));
     QVERIFY(!w_->Timer1().Activo());
-    QVERIFY(!w_->btnEjecutar->isEnabled());
-    QVERIFY(!w_->cboTiempo->isEnabled());
-    w_->btnDetener->click();
-    QCOMPARE(w_->btnDetener->text(), QStringLiteral("DETENER"));
+    QVERIFY(!De<QPushButton>("btnEjecutar").isEnabled());
+    QVERIFY(!De<QComboBox>("cboTiempo").isEnabled());
+    De<QPushButton>("btnDetener").click();
+    QCOMPARE(De<QPushButton>("btnDetener").text(), QStringLiteral("DETENER"));
     QVERIFY(w_->Timer1().Activo());
-    w_->Timer1_Timer();
+    w_->SiguientePaso();
     QCOMPARE(w_->motor().Paso(), 3);
 
     // Closing the window ends the run.
@@ -297,17 +327,17 @@ void TstPerspectivas::detenerYContinuar() {
 // A step repaints the rectangle of its segment, not the whole surface.
 void TstPerspectivas::pasoRepintaSuSegmento() {
     Abrir();
-    w_->btnEjecutar->click();
-    w_->Timer1_Timer();
+    De<QPushButton>("btnEjecutar").click();
+    w_->SiguientePaso();
     Pintadas pintadas;
-    w_->lienzo->installEventFilter(&pintadas);
+    De<Lienzo>("lienzo").installEventFilter(&pintadas);
     // The clearing of step 1 repaints all of it.
-    QTRY_VERIFY(pintadas.region.boundingRect() == w_->lienzo->rect());
+    QTRY_VERIFY(pintadas.region.boundingRect() == De<Lienzo>("lienzo").rect());
     QCoreApplication::processEvents();
     pintadas.region = QRegion();
 
     // Step 2 of figure 1 joins P9 (40, 0) and P10 (200, 160), 3 pixels wide.
-    w_->Timer1_Timer();
+    w_->SiguientePaso();
     QTRY_VERIFY(!pintadas.region.isEmpty());
     QCoreApplication::processEvents();
     const QPoint base(qRound(w_->motor().OrigenX()), qRound(w_->motor().OrigenY()));
@@ -316,30 +346,40 @@ void TstPerspectivas::pasoRepintaSuSegmento() {
     QVERIFY(pintadas.region.contains(segmento.bottomRight()));
     QVERIFY2(segmento.adjusted(-4, -4, 4, 4).contains(pintadas.region.boundingRect()),
              qPrintable(QDebug::toString(pintadas.region.boundingRect())));
-    w_->lienzo->removeEventFilter(&pintadas);
+    De<Lienzo>("lienzo").removeEventFilter(&pintadas);
 }
 
 void TstPerspectivas::unaSolaVentanaDesdeElMenu() {
     const QString carpeta = dir_->path() + u'/';
-    frmPrincipal menu(
-        {{4, {[this, carpeta] { return new frmPerspectivas(dialogos_, carpeta); }, false}}}, false);
+    std::vector<QPointer<frmPerspectivas>> hechas;
+    frmPrincipal menu({{OpcionMenu::DibujarPerspectivas,
+                        {[&] {
+                             hechas.emplace_back(new frmPerspectivas(dialogos_, carpeta));
+                             return hechas.back().data();
+                         },
+                         false}}},
+                      false);
     menu.show();
-    menu.Command1[4]->click();
-    QPointer<frmPerspectivas> primera = qobject_cast<frmPerspectivas*>(menu.Abierta(4));
-    QVERIFY(primera);
+    auto& entrada = Control<QAbstractButton>(menu, QStringLiteral("Command1(4)"));
+    entrada.click();
+    QCOMPARE(hechas.size(), 1);
+    QPointer<frmPerspectivas> primera = hechas.front();
+    QVERIFY(primera && primera->isVisible());
     QVERIFY(!primera->isModal());
-    primera->btnEjecutar->click();
-    menu.Command1[4]->click();
-    QCOMPARE(menu.Abierta(4), primera.data());
+    Control<QPushButton>(*primera, QStringLiteral("btnEjecutar")).click();
+    entrada.click();
+    QCOMPARE(hechas.size(), 1);
     // The same window, its run going on.
+    QVERIFY(primera->isVisible());
     QVERIFY(primera->Timer1().Activo());
 
     primera->close();
     QTRY_VERIFY(!primera);
-    menu.Command1[4]->click();
-    auto* segunda = qobject_cast<frmPerspectivas*>(menu.Abierta(4));
-    QVERIFY(segunda);
-    QVERIFY(segunda->btnEjecutar->isEnabled());
+    entrada.click();
+    QCOMPARE(hechas.size(), 2);
+    frmPerspectivas* segunda = hechas.back();
+    QVERIFY(segunda && segunda->isVisible());
+    QVERIFY(Control<QPushButton>(*segunda, QStringLiteral("btnEjecutar")).isEnabled());
     QVERIFY(!segunda->Timer1().Activo());
     segunda->close();
 }
