@@ -18,8 +18,13 @@ inline QRect CajaVistas() {
     return Twips::Rect(240, 240, 3615, 2895);
 }
 
-// A point of a figure: its label (1 for P1 .. 19 for P19) and its offset in whole pixels from
-// the base point, y growing downwards.
+// The highest label of a point, P19.
+inline constexpr int UltimaEtiqueta = 19;
+// The width in pixels of the pen that draws the figures.
+inline constexpr int Grosor = 3;
+
+// A point of a figure: its label (1 for P1 .. UltimaEtiqueta) and its offset in whole pixels
+// from the base point, y growing downwards.
 struct Punto {
     int etiqueta;
     int dx;
@@ -48,7 +53,8 @@ QString Titulo(int n);
 
 // The picture of its views, "Figura01_Vistas.jpg" .. "Figura11_Vistas.jpg".
 QString FicheroVistas(int n);
-// The shipped pictures are a few tens of KB; a larger file is not one of them and is not read.
+// The shipped pictures are under 10 KB; a file larger than this is not one of them, and is not
+// read.
 inline constexpr qint64 LimiteVistas = 1024 * 1024;
 
 } // namespace Figuras

@@ -72,7 +72,7 @@ void MotorPerspectivas::DibujarFigura(int n) {
         const QRectF escala = superficie_.Escala();
         origenX_ = static_cast<float>(escala.width()) / 4;
         origenY_ = static_cast<float>(escala.height()) / 4;
-        superficie_.GrosorPluma(3);
+        superficie_.GrosorPluma(Figuras::Grosor);
         const QPoint base(static_cast<int>(Numeros::RedondearPar(origenX_)),
                           static_cast<int>(Numeros::RedondearPar(origenY_)));
         for (const Figuras::Punto& p : figura.puntos)

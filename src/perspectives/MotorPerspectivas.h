@@ -1,5 +1,6 @@
 #pragma once
 
+#include "perspectives/Figuras.h"
 #include "toolkit/SuperficieDibujo.h"
 
 #include <QPoint>
@@ -77,5 +78,5 @@ private:
     float origenX_ = 0;
     float origenY_ = 0;
     // The figure's points by label, placed at step 1.
-    std::array<QPoint, 20> puntos_{};
+    std::array<QPoint, Figuras::UltimaEtiqueta + 1> puntos_{};
 };

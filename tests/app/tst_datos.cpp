@@ -1,3 +1,4 @@
+#include "common/Control.h"
 #include "common/DialogosGuion.h"
 #include "drawing/FicheroDibujo.h"
 #include "drawing/frmDibujo.h"
@@ -105,15 +106,16 @@ void TstDatos::dibujos() {
     const QStringList nombres = Lista("dibujo");
     QVERIFY(nombres.size() >= 3);
     for (const QString& nombre : nombres) {
-        ventana->cboPieza->setCurrentText(nombre);
-        ventana->btnCargar->click();
+        Control<QComboBox>(*ventana, QStringLiteral("cboPieza")).setCurrentText(nombre);
+        Control<QPushButton>(*ventana, QStringLiteral("btnCargar")).click();
         const std::optional<Dibujo> guardado =
             FicheroDibujo::Leer(Datos + QStringLiteral("dibujo/") + nombre + ".txt");
         QVERIFY(guardado);
         QVERIFY2(ventana->tablero().Contenido() == *guardado, qPrintable(nombre));
-        const QImage cargado = ventana->Picture1->Imagen();
-        ventana->btnRedibujar->click();
-        QCOMPARE(ventana->Picture1->Imagen(), cargado);
+        const Lienzo& Picture1 = Control<Lienzo>(*ventana, QStringLiteral("Picture1"));
+        const QImage cargado = Picture1.Imagen();
+        Control<QPushButton>(*ventana, QStringLiteral("btnRedibujar")).click();
+        QCOMPARE(Picture1.Imagen(), cargado);
     }
     QVERIFY(dialogos.vistos.isEmpty());
 }

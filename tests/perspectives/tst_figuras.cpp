@@ -60,7 +60,7 @@ void TstFiguras::tabla() {
 
     QSet<int> etiquetas;
     for (const Figuras::Punto& p : figura.puntos) {
-        QVERIFY(p.etiqueta >= 1 && p.etiqueta <= 19);
+        QVERIFY(p.etiqueta >= 1 && p.etiqueta <= Figuras::UltimaEtiqueta);
         QVERIFY2(!etiquetas.contains(p.etiqueta), "a label used twice");
         etiquetas.insert(p.etiqueta);
     }

@@ -1,5 +1,6 @@
 #include "generar_vistas/Solidos.h"
 #include "perspectives/Figuras.h"
+#include "toolkit/TextoFichero.h"
 
 #include <QImage>
 #include <QPainter>
@@ -131,10 +132,15 @@ void TstSolidos::vistas() {
     QCOMPARE(hallada, como);
 }
 
-// The build draws every picture the animations window shows, at the size of its picture box.
+// The build draws every picture the animations window shows, at the size of its picture box and
+// within the size the window reads.
 void TstSolidos::imagenesDelPrograma() {
     for (int n = 1; n <= Figuras::Cantidad; ++n) {
-        const QImage imagen(QStringLiteral(KALDOVIA_IMAGENES "/") + Figuras::FicheroVistas(n));
+        const QString ruta = QStringLiteral(KALDOVIA_IMAGENES "/") + Figuras::FicheroVistas(n);
+        const std::optional<QByteArray> bytes =
+            TextoFichero::LeerBytes(ruta, Figuras::LimiteVistas);
+        QVERIFY2(bytes, qPrintable(ruta));
+        const QImage imagen = QImage::fromData(*bytes);
         QCOMPARE(imagen.size(), Figuras::CajaVistas().size());
         QVERIFY(imagen.pixelColor(0, 0).lightness() > 240);
     }
