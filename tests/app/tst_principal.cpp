@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -101,6 +102,16 @@ void TstPrincipal::botonesVisibles() {
         QCOMPARE(Command1(menu, i).geometry(), Twips::Rect(7200, arriba[i], 4095, alto));
     }
     QVERIFY(!Command1(menu, 3).icon().isNull());
+    const QStringList rotulos = {u"DIBUJO TÉCNICO"_qs,
+                                 "KALDOVIA",
+                                 u"Vistas y perspectivas para Educación Secundaria"_qs,
+                                 u"Sistema diédrico, perspectiva isométrica y caballera"_qs,
+                                 u"Versión 1.0"_qs,
+                                 "Software libre con licencia MIT",
+                                 "Proyecto KALDOVIA"};
+    for (int i = 0; i < rotulos.size(); ++i)
+        QCOMPARE(Control<QLabel>(menu, QStringLiteral("Label1(%1)").arg(i)).text(), rotulos[i]);
+    QVERIFY(!Control<QLabel>(menu, QStringLiteral("Image2")).pixmap().isNull());
     const QRect pantalla = menu.screen()->geometry();
     // Centred on the whole screen, within the few pixels of a frame not known before showing.
     QVERIFY((menu.frameGeometry().center() - pantalla.center()).manhattanLength() <= 6);
