@@ -2,9 +2,9 @@
 #include "fuzz/Exigir.h"
 #include "toolkit/TextoFichero.h"
 
-// A drawing accepted from any bytes is written as 650 lines that read back; after one round
-// the text and the drawing no longer change (decimals keep seven digits, so the first writing
-// may round them once).
+// A drawing accepted from any bytes is written as 650 lines that its file gives back unchanged
+// and that read back; after one round the text and the drawing no longer change (decimals keep
+// seven digits, so the first writing may round them once).
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
     const QStringList lineas =
         TextoFichero::PartirLineas(TextoFichero::Decodificar(Entrada(datos, tamano)));
@@ -13,11 +13,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
         return 0;
     const QStringList escritas = FicheroDibujo::Escribir(*dibujo);
     EXIGIR(escritas.size() == FicheroDibujo::NumeroLineas);
-    const std::optional<Dibujo> releido = FicheroDibujo::Interpretar(
-        TextoFichero::PartirLineas(TextoFichero::Decodificar(TextoFichero::Componer(escritas))));
+    // The same lines, so what is read from them is what is read from the file.
+    const QStringList leidas =
+        TextoFichero::PartirLineas(TextoFichero::Decodificar(TextoFichero::Componer(escritas)));
+    EXIGIR(leidas == escritas);
+    const std::optional<Dibujo> releido = FicheroDibujo::Interpretar(leidas);
     EXIGIR(releido.has_value());
-    const QStringList otraVez = FicheroDibujo::Escribir(*releido);
-    EXIGIR(otraVez == escritas);
-    EXIGIR(FicheroDibujo::Interpretar(otraVez) == releido);
+    EXIGIR(FicheroDibujo::Escribir(*releido) == escritas);
     return 0;
 }
