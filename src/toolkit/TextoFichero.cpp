@@ -31,11 +31,11 @@ std::optional<char> Byte(QChar c) {
 } // namespace
 
 QString Decodificar(const QByteArray& bytes) {
-    QString texto;
-    texto.reserve(bytes.size());
+    QString texto(bytes.size(), Qt::Uninitialized);
+    QChar* destino = texto.data();
     for (const char b : bytes) {
         const auto u = static_cast<unsigned char>(b);
-        texto.append(QChar(u >= 0x80 && u < 0xA0 ? Tramo80[u - 0x80] : char16_t{u}));
+        *destino++ = QChar(u >= 0x80 && u < 0xA0 ? Tramo80[u - 0x80] : char16_t{u});
     }
     return texto;
 }
@@ -54,17 +54,18 @@ bool EsCodificable(const QString& texto) {
 
 QStringList PartirLineas(const QString& texto) {
     QStringList lineas;
-    qsizetype inicio = 0;
-    for (qsizetype i = 0; i < texto.size(); ++i) {
-        if (texto[i] != u'\r' && texto[i] != u'\n')
+    const QChar* const fin = texto.constData() + texto.size();
+    const QChar* inicio = texto.constData();
+    for (const QChar* c = inicio; c != fin; ++c) {
+        if (*c != u'\r' && *c != u'\n')
             continue;
-        lineas.append(texto.mid(inicio, i - inicio));
-        if (texto[i] == u'\r' && i + 1 < texto.size() && texto[i + 1] == u'\n')
-            ++i;
-        inicio = i + 1;
+        lineas.append(QString(inicio, c - inicio));
+        if (*c == u'\r' && c + 1 != fin && c[1] == u'\n')
+            ++c;
+        inicio = c + 1;
     }
-    if (inicio < texto.size())
-        lineas.append(texto.mid(inicio));
+    if (inicio != fin)
+        lineas.append(QString(inicio, fin - inicio));
     return lineas;
 }
 
