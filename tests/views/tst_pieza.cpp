@@ -1,4 +1,5 @@
 #include "catalogue/Catalogo.h"
+#include "common/Control.h"
 #include "common/DialogosGuion.h"
 #include "common/Ficheros.h"
 #include "pieces/GeneradorPiezas.h"
@@ -121,7 +122,7 @@ frmPieza* TstPieza::AbrirEditor() {
     vistas_->show();
     if (!QTest::qWaitForWindowExposed(vistas_.get()))
         return nullptr;
-    QTest::mouseClick(vistas_->Frame1->btnNuevaPieza, Qt::LeftButton);
+    QTest::mouseClick(&Control<QPushButton>(*vistas_, "btnNuevaPieza"), Qt::LeftButton);
     const QList<frmPieza*> editores = vistas_->findChildren<frmPieza*>();
     if (editores.size() != 1 || QApplication::activeModalWidget() != editores.first())
         return nullptr;
@@ -153,10 +154,11 @@ void TstPieza::botonNuevaPieza() {
     auto* columna = new ColumnaComandos(ventana, lblResultado, dialogos_, std::move(pasos));
     ventana.show();
     QVERIFY(QTest::qWaitForWindowExposed(&ventana));
-    QCOMPARE(columna->btnNuevaPieza != nullptr, profesor && editor);
-    if (!columna->btnNuevaPieza)
+    // Absent, not hidden, when it has nothing to open or the edition is the pupils'.
+    auto* boton = columna->findChild<QPushButton*>(QStringLiteral("btnNuevaPieza"));
+    QCOMPARE(boton != nullptr, profesor && editor);
+    if (!boton)
         return;
-    QPushButton* boton = columna->btnNuevaPieza;
     QCOMPARE(boton->text(), QStringLiteral("Nueva pieza"));
     QCOMPARE(boton->geometry(), Twips::Rect(120, 7260, 2175, 375));
     QVERIFY(boton->isVisible());
@@ -238,16 +240,16 @@ void TstPieza::eleGuardadaSeResuelveEnVistas() {
     QCOMPARE(Catalogo(Carpeta("isometrico02")).LeerLista(), QStringList{"Mi ele"});
     QCOMPARE(TextoFichero::LeerLineas(Carpeta("isometrico02") + "Mi ele.txt"),
              GeneradorPiezas::LineasPuntos(Bloque(Ele)));
-    QCOMPARE(Lista(*vistas_->Frame1->cboPieza), QStringList({"Otra", "Mi ele"}));
-    QCOMPARE(vistas_->Frame1->cboPieza->currentText(), QStringLiteral("Mi ele"));
+    QCOMPARE(Lista(Control<QComboBox>(*vistas_, "cboPieza")), QStringList({"Otra", "Mi ele"}));
+    QCOMPARE(Control<QComboBox>(*vistas_, "cboPieza").currentText(), QStringLiteral("Mi ele"));
 
     QTest::mouseClick(editor->btnSalir, Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!editor);
     QVERIFY(!QApplication::activeModalWidget());
 
-    vistas_->Frame1->chkVistas->click();
-    QTest::mouseClick(vistas_->Frame1->btnCargar, Qt::LeftButton);
+    Control<QCheckBox>(*vistas_, "chkVistas").click();
+    QTest::mouseClick(&Control<QPushButton>(*vistas_, "btnCargar"), Qt::LeftButton);
     const Segmentos::Estilos solucion = GeneradorPiezas::Estilos(Bloque(Ele));
     const Segmentos& dibujo = vistas_->segmentos();
     for (int i = 0; i < Segmentos::Total; ++i) {
@@ -262,8 +264,9 @@ void TstPieza::eleGuardadaSeResuelveEnVistas() {
             QTest::mouseClick(vistas_->windowHandle(), Qt::LeftButton, {},
                               Twips::Punto(medio.x(), medio.y()));
     }
-    QTest::mouseClick(vistas_->Frame1->btnComprobar, Qt::LeftButton);
-    QCOMPARE(vistas_->lblResultado->text(), QStringLiteral("EJERCICIO CORRECTO"));
+    QTest::mouseClick(&Control<QPushButton>(*vistas_, "btnComprobar"), Qt::LeftButton);
+    QCOMPARE(Control<QLabel>(*vistas_, "lblResultado").text(),
+             QStringLiteral("EJERCICIO CORRECTO"));
     QCOMPARE(dialogos_.vistos.size(), 2);
 }
 
@@ -312,7 +315,7 @@ void TstPieza::noSeGuarda() {
     QTest::mouseClick(editor->btnGuardar, Qt::LeftButton);
     QCOMPARE(Vio(dialogos_), vistos);
     QCOMPARE(Catalogo(Carpeta("isometrico")).LeerLista(), lista);
-    QCOMPARE(Lista(*vistas_->Frame1->cboPieza), lista);
+    QCOMPARE(Lista(Control<QComboBox>(*vistas_, "cboPieza")), lista);
     const bool guardada = vistos.last().second == Mensajes::FicheroCreado;
     QCOMPARE(Contenido(Carpeta("isometrico")) == antes, !guardada);
     QCOMPARE(Contenido(Carpeta("isometrico02")).isEmpty(), !guardada);
@@ -334,8 +337,8 @@ void TstPieza::segundoFallaAvisa() {
              QStringLiteral("NO SE HA PODIDO GUARDAR EL EJERCICIO DE VISTAS 2, ASI QUE TAMPOCO SE "
                             "HA GUARDADO EL DE VISTAS: LA PIEZA NO SE HA GUARDADO"));
     QCOMPARE(Contenido(Carpeta("isometrico")), antes);
-    QCOMPARE(Lista(*vistas_->Frame1->cboPieza), QStringList{"Otra"});
-    QVERIFY(vistas_->Frame1->cboPieza->currentText().isEmpty());
+    QCOMPARE(Lista(Control<QComboBox>(*vistas_, "cboPieza")), QStringList{"Otra"});
+    QVERIFY(Control<QComboBox>(*vistas_, "cboPieza").currentText().isEmpty());
 }
 
 QTEST_MAIN(TstPieza)

@@ -1,4 +1,5 @@
 #include "catalogue/Catalogo.h"
+#include "common/Control.h"
 #include "common/DialogosGuion.h"
 #include "common/PantallaVistas.h"
 #include "toolkit/Controles.h"
@@ -138,19 +139,19 @@ void TstVistasImprimir::copiaDeLaVentanaDeVistas() {
     frmVistasIsometrico ventana(dialogos, true, base.path() + u'/', impresora);
     ventana.show();
     QVERIFY(QTest::qWaitForWindowExposed(&ventana));
-    ventana.Frame1->cboPieza->setCurrentText(QStringLiteral("Cubo"));
-    QTest::mouseClick(ventana.Frame1->btnCargar, Qt::LeftButton);
-    QTest::mouseClick(ventana.Frame1->btnComprobar, Qt::LeftButton);
-    QCOMPARE(ventana.lblResultado->text(), QStringLiteral("EJERCICIO CORRECTO"));
-    ventana.Check1->click();
+    Control<QComboBox>(ventana, "cboPieza").setCurrentText(QStringLiteral("Cubo"));
+    QTest::mouseClick(&Control<QPushButton>(ventana, "btnCargar"), Qt::LeftButton);
+    QTest::mouseClick(&Control<QPushButton>(ventana, "btnComprobar"), Qt::LeftButton);
+    QCOMPARE(Control<QLabel>(ventana, "lblResultado").text(), QStringLiteral("EJERCICIO CORRECTO"));
+    Control<QCheckBox>(ventana, "Check1").click();
     QCOMPARE(ventana.segmentos().EstilosActuales(), DibujoConAuxiliaresOcultas().EstilosActuales());
     // A name typed but never loaded: the view shows it beside the path of the file loaded last.
-    ventana.Frame1->cboPieza->setCurrentText(QStringLiteral("Nunca cargada"));
+    Control<QComboBox>(ventana, "cboPieza").setCurrentText(QStringLiteral("Nunca cargada"));
     const Segmentos::Estilos antes = ventana.segmentos().EstilosActuales();
 
     // The press opens the view and returns: the view is modal over the views window and no
     // loop of the press waits for it.
-    QTest::mouseClick(ventana.Frame1->btnImprimir, Qt::LeftButton);
+    QTest::mouseClick(&Control<QPushButton>(ventana, "btnImprimir"), Qt::LeftButton);
     const QPointer<frmVistasIsoImprimir> vista = VistaAbierta(ventana);
     QVERIFY(vista);
     QCOMPARE(QApplication::activeModalWidget(), vista.data());
@@ -191,9 +192,10 @@ void TstVistasImprimir::copiaDeLaVentanaDeVistas() {
     QVERIFY(!vista);
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(ventana.segmentos().EstilosActuales(), antes);
-    QVERIFY(!ventana.Check1->isChecked());
-    QCOMPARE(ventana.lblResultado->text(), QStringLiteral("EJERCICIO CORRECTO"));
-    QCOMPARE(ventana.Frame1->cboPieza->currentText(), QStringLiteral("Nunca cargada"));
+    QVERIFY(!Control<QCheckBox>(ventana, "Check1").isChecked());
+    QCOMPARE(Control<QLabel>(ventana, "lblResultado").text(), QStringLiteral("EJERCICIO CORRECTO"));
+    QCOMPARE(Control<QComboBox>(ventana, "cboPieza").currentText(),
+             QStringLiteral("Nunca cargada"));
     QVERIFY(dialogos.vistos.isEmpty());
 }
 
@@ -204,8 +206,8 @@ void TstVistasImprimir::sinNombreNoAbreNada() {
     frmVistasIsometrico ventana(dialogos, true, base.path() + u'/', impresora);
     ventana.show();
     QVERIFY(QTest::qWaitForWindowExposed(&ventana));
-    ventana.Frame1->cboPieza->setCurrentText(QString());
-    QTest::mouseClick(ventana.Frame1->btnImprimir, Qt::LeftButton);
+    Control<QComboBox>(ventana, "cboPieza").setCurrentText(QString());
+    QTest::mouseClick(&Control<QPushButton>(ventana, "btnImprimir"), Qt::LeftButton);
     QVERIFY(ventana.findChildren<frmVistasIsoImprimir*>().isEmpty());
     QVERIFY(!QApplication::activeModalWidget());
 }
