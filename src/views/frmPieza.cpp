@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <utility>
 
 namespace {
 
@@ -97,11 +98,19 @@ frmPieza::frmPieza(Dialogos& dialogos, const QString& carpetaBase, QWidget* padr
 
     for (QRadioButton* opcion : optCapa)
         connect(opcion, &QRadioButton::toggled, Capa, qOverload<>(&QWidget::update));
-    connect(Planta, &RejillaCubos::Pulsada, this, &frmPieza::Planta_Pulsada);
-    connect(Capa, &RejillaCubos::Pulsada, this, &frmPieza::Capa_Pulsada);
-    connect(btnBorrar, &QPushButton::clicked, this, [this] { btnBorrar_Click(); });
-    connect(btnGuardar, &QPushButton::clicked, this, [this] { btnGuardar_Click(); });
+    connect(Planta, &RejillaCubos::Pulsada, this, &frmPieza::SubirOBajar);
+    connect(Capa, &RejillaCubos::Pulsada, this, &frmPieza::PonerOQuitar);
+    connect(btnBorrar, &QPushButton::clicked, this, [this] { Vaciar(); });
+    connect(btnGuardar, &QPushButton::clicked, this, [this] { Guardar(); });
     connect(btnSalir, &QPushButton::clicked, this, &QWidget::close);
+
+    const std::pair<QWidget*, const char*> nombres[] = {
+        {superficie, "superficie"}, {Shape1, "Shape1"},         {lblTrazos, "lblTrazos"},
+        {Frame1, "Frame1"},         {Planta, "Planta"},         {optCapa[0], "optCapa(0)"},
+        {optCapa[1], "optCapa(1)"}, {optCapa[2], "optCapa(2)"}, {Capa, "Capa"},
+        {btnBorrar, "btnBorrar"},   {btnGuardar, "btnGuardar"}, {btnSalir, "btnSalir"}};
+    for (const auto& [control, nombre] : nombres)
+        control->setObjectName(QString::fromLatin1(nombre));
 
     basBasico::CentrarFormulario(*this);
     Actualizar();
@@ -114,7 +123,7 @@ int frmPieza::CapaElegida() const {
     return 0;
 }
 
-void frmPieza::Planta_Pulsada(int fila, int columna, Qt::MouseButton boton) {
+void frmPieza::SubirOBajar(int fila, int columna, Qt::MouseButton boton) {
     const bool cambio = boton == Qt::LeftButton    ? pieza_.Subir(fila, columna)
                         : boton == Qt::RightButton ? pieza_.Bajar(fila, columna)
                                                    : false;
@@ -122,14 +131,14 @@ void frmPieza::Planta_Pulsada(int fila, int columna, Qt::MouseButton boton) {
         Actualizar();
 }
 
-void frmPieza::Capa_Pulsada(int fila, int columna, Qt::MouseButton boton) {
+void frmPieza::PonerOQuitar(int fila, int columna, Qt::MouseButton boton) {
     if (boton != Qt::LeftButton)
         return;
     pieza_.Conmutar(fila, columna, CapaElegida());
     Actualizar();
 }
 
-void frmPieza::btnBorrar_Click() {
+void frmPieza::Vaciar() {
     pieza_.Vaciar();
     Actualizar();
 }
@@ -149,7 +158,7 @@ void frmPieza::Actualizar() {
                            .arg(ListaTrazos::Capacidad)));
 }
 
-void frmPieza::btnGuardar_Click() {
+void frmPieza::Guardar() {
     using G = PiezaCubos::Guardado;
     const auto texto = [](G guardado) {
         switch (guardado) {

@@ -5,7 +5,6 @@
 #include "toolkit/Impresion.h"
 #include "toolkit/Mensajes.h"
 #include "toolkit/Twips.h"
-#include "views/MarcaAlzado.h"
 #include "views/SuperficieSegmentos.h"
 #include "views/frmPieza.h"
 #include "views/frmVistasIsoImprimir.h"

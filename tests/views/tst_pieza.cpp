@@ -55,9 +55,12 @@ void Construir(frmPieza& editor, const QStringList& pasos) {
     for (const QString& paso : pasos) {
         const bool planta = paso[0].toLower() == u's' || paso[0] == u'b';
         const bool derecho = paso[0] == u'b' || paso[0] == u'K';
-        RejillaCubos* rejilla = planta ? editor.Planta : editor.Capa;
+        RejillaCubos* rejilla = planta ? &Control<RejillaCubos>(editor, "Planta")
+                                       : &Control<RejillaCubos>(editor, "Capa");
         if (!planta)
-            editor.optCapa[paso.mid(1, 1).toInt() - 1]->click();
+            Control<QRadioButton>(editor,
+                                  QStringLiteral("optCapa(%1)").arg(paso.mid(1, 1).toInt() - 1))
+                .click();
         const QString celda = paso.right(2);
         QTest::mouseClick(rejilla, derecho ? Qt::RightButton : Qt::LeftButton, {},
                           rejilla->Centro(celda[0].digitValue(), celda[1].digitValue()));
@@ -206,7 +209,9 @@ void TstPieza::construir() {
                 n += esperado.Lleno(x, y, z);
             }
     QCOMPARE(editor.segmentos().EstilosActuales(), GeneradorPiezas::Estilos(esperado));
-    QVERIFY(editor.lblTrazos->text().startsWith(QStringLiteral("Cubos: %1.").arg(n)));
+    QVERIFY(Control<QLabel>(editor, "lblTrazos")
+                .text()
+                .startsWith(QStringLiteral("Cubos: %1.").arg(n)));
     // Drawn on the window: a solid segment of the drawing has ink at its middle.
     const QImage imagen = editor.grab().toImage();
     const QColor tinta = editor.palette().color(QPalette::WindowText);
@@ -217,7 +222,7 @@ void TstPieza::construir() {
         }
     QVERIFY(dialogos_.vistos.isEmpty());
 
-    QTest::mouseClick(editor.btnBorrar, Qt::LeftButton);
+    QTest::mouseClick(&Control<QPushButton>(editor, "btnBorrar"), Qt::LeftButton);
     QCOMPARE(editor.pieza().Cubos(), 0);
     for (const Segmento& s : editor.segmentos().Todos())
         QCOMPARE(s.estilo, EstiloLinea::Punteada);
@@ -231,7 +236,7 @@ void TstPieza::eleGuardadaSeResuelveEnVistas() {
     QVERIFY(QTest::qWaitForWindowExposed(editor));
     Construir(*editor, PasosEle);
     dialogos_.entradas.enqueue("Mi ele");
-    QTest::mouseClick(editor->btnGuardar, Qt::LeftButton);
+    QTest::mouseClick(&Control<QPushButton>(*editor, "btnGuardar"), Qt::LeftButton);
     QCOMPARE(Vio(dialogos_), (Vistos{{"entrada", Mensajes::IntroduzcaNombre},
                                      {"mensaje", Mensajes::FicheroCreado}}));
     for (const DialogosGuion::Visto& v : dialogos_.vistos)
@@ -243,7 +248,7 @@ void TstPieza::eleGuardadaSeResuelveEnVistas() {
     QCOMPARE(Lista(Control<QComboBox>(*vistas_, "cboPieza")), QStringList({"Otra", "Mi ele"}));
     QCOMPARE(Control<QComboBox>(*vistas_, "cboPieza").currentText(), QStringLiteral("Mi ele"));
 
-    QTest::mouseClick(editor->btnSalir, Qt::LeftButton);
+    QTest::mouseClick(&Control<QPushButton>(*editor, "btnSalir"), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!editor);
     QVERIFY(!QApplication::activeModalWidget());
@@ -312,7 +317,7 @@ void TstPieza::noSeGuarda() {
     const Ficheros antes = Contenido(Carpeta("isometrico"));
     dialogos_.entradas.enqueue(nombre);
     dialogos_.respuestas.enqueue(sobrescribir);
-    QTest::mouseClick(editor->btnGuardar, Qt::LeftButton);
+    QTest::mouseClick(&Control<QPushButton>(*editor, "btnGuardar"), Qt::LeftButton);
     QCOMPARE(Vio(dialogos_), vistos);
     QCOMPARE(Catalogo(Carpeta("isometrico")).LeerLista(), lista);
     QCOMPARE(Lista(Control<QComboBox>(*vistas_, "cboPieza")), lista);
@@ -330,7 +335,7 @@ void TstPieza::segundoFallaAvisa() {
     Construir(*editor, PasosEle);
     const Ficheros antes = Contenido(Carpeta("isometrico"));
     dialogos_.entradas.enqueue("Mi ele");
-    QTest::mouseClick(editor->btnGuardar, Qt::LeftButton);
+    QTest::mouseClick(&Control<QPushButton>(*editor, "btnGuardar"), Qt::LeftButton);
     QCOMPARE(dialogos_.vistos.size(), 2);
     QCOMPARE(dialogos_.vistos.last().titulo, QStringLiteral("NUEVA PIEZA"));
     QCOMPARE(dialogos_.vistos.last().texto,
