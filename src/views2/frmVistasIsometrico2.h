@@ -26,6 +26,7 @@ public:
     ~frmVistasIsometrico2() override;
 
     const TableroVistas2& tablero() const { return tablero_; }
+    const Segmentos& segmentos() const { return tablero_.segmentos(); }
 
     // Clears the board; also what runs before every load and after every save and delete.
     void LimpiarVentana();

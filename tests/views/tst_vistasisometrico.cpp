@@ -1,7 +1,6 @@
-#include "common/Control.h"
-#include "common/DialogosGuion.h"
 #include "common/PantallaVistas.h"
 #include "common/Pintadas.h"
+#include "common/PruebaVistas.h"
 #include "toolkit/Controles.h"
 #include "toolkit/Mensajes.h"
 #include "toolkit/TextoFichero.h"
@@ -31,15 +30,6 @@ QString Fixture(const QString& nombre) {
     return qEnvironmentVariable("KALDOVIA_FIXTURES") + QStringLiteral("/views/") + nombre;
 }
 
-QPointF Medio(const Segmentos& segmentos, Matriz matriz, int indice) {
-    const Segmento& s = segmentos.Elemento(matriz, indice);
-    return (s.desde + s.hasta) / 2;
-}
-
-QColor Fondo(const QLabel* rotulo) {
-    return rotulo->palette().color(QPalette::Window);
-}
-
 // The pixel box of a segment, end points included.
 QRect Caja(const Segmento& s) {
     return QRect(Twips::Punto(s.desde.x(), s.desde.y()), Twips::Punto(s.hasta.x(), s.hasta.y()))
@@ -48,8 +38,11 @@ QRect Caja(const Segmento& s) {
 
 } // namespace
 
-class TstVistasIsometrico : public QObject {
+class TstVistasIsometrico : public QObject, PruebaVistas<frmVistasIsometrico> {
     Q_OBJECT
+public:
+    TstVistasIsometrico() : PruebaVistas(QStringLiteral("isometrico")) {}
+
 private slots:
     void init();
     void cleanup();
@@ -73,57 +66,18 @@ private slots:
     void mostrarErroresApagado();
     void erroresEnRojo_data();
     void erroresEnRojo();
-
-private:
-    // The window over a fresh base folder holding isometrico/ with the fixture as "Dibujada".
-    void Abrir(bool profesor);
-    void Clic(double x, double y);
-    void ClicEn(Matriz matriz, int indice);
-    EstiloLinea Estilo(Matriz matriz, int indice) const;
-    QString Carpeta() const { return dir_->path() + QStringLiteral("/isometrico/"); }
-    void Elegir(const QString& nombre);
-
-    std::unique_ptr<QTemporaryDir> dir_;
-    DialogosGuion dialogos_;
-    std::unique_ptr<frmVistasIsometrico> w_;
 };
 
+// The base folder holds isometrico/ with the fixture as "Dibujada".
 void TstVistasIsometrico::init() {
-    dir_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("isometrico")));
+    PrepararCarpeta();
     QVERIFY(QFile::copy(Fixture("dibujada.txt"), Carpeta() + QStringLiteral("Dibujada.txt")));
     QVERIFY(TextoFichero::EscribirLineas(Carpeta() + QStringLiteral("Piezas.txt"),
                                          {QStringLiteral("Dibujada"), QStringLiteral("Otra")}));
-    dialogos_ = DialogosGuion();
 }
 
 void TstVistasIsometrico::cleanup() {
-    w_.reset();
-    dir_.reset();
-}
-
-void TstVistasIsometrico::Abrir(bool profesor) {
-    w_ = std::make_unique<frmVistasIsometrico>(dialogos_, profesor, dir_->path() + u'/');
-    w_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
-}
-
-// A press and release at a twips point of the client area, routed as the system would.
-void TstVistasIsometrico::Clic(double x, double y) {
-    QTest::mouseClick(w_->windowHandle(), Qt::LeftButton, {}, Twips::Punto(x, y));
-}
-
-void TstVistasIsometrico::ClicEn(Matriz matriz, int indice) {
-    const QPointF p = Medio(w_->segmentos(), matriz, indice);
-    Clic(p.x(), p.y());
-}
-
-EstiloLinea TstVistasIsometrico::Estilo(Matriz matriz, int indice) const {
-    return w_->segmentos().Elemento(matriz, indice).estilo;
-}
-
-void TstVistasIsometrico::Elegir(const QString& nombre) {
-    Control<QComboBox>(*w_, "cboPieza").setEditText(nombre);
+    Cerrar();
 }
 
 void TstVistasIsometrico::disposicion_data() {
@@ -208,7 +162,7 @@ void TstVistasIsometrico::disposicion() {
     QCOMPARE(Control<QLabel>(*w_, "lblResultado").alignment(), Qt::AlignCenter);
     QCOMPARE(Control<QLabel>(*w_, "lblFichero").font().pointSizeF(), 9.75);
     QVERIFY(Control<QLabel>(*w_, "lblFichero").text().isEmpty());
-    QVERIFY(Control<QLabel>(*w_, "lblResultado").text().isEmpty());
+    QVERIFY(Resultado().isEmpty());
     QCOMPARE(Control<QComboBox>(*w_, "cboPieza").count(), 2);
     QVERIFY(Control<QComboBox>(*w_, "cboPieza").currentText().isEmpty());
     for (QWidget* soloProfesor : std::initializer_list<QWidget*>{
@@ -226,7 +180,7 @@ void TstVistasIsometrico::clicEnAH1Cicla() {
     const QList<EstiloLinea> pasos = {EstiloLinea::Continua, EstiloLinea::Discontinua,
                                       EstiloLinea::Punteada};
     for (const EstiloLinea esperado : pasos) {
-        Clic(1140, 840);
+        Clic({1140, 840});
         QCOMPARE(Estilo(Matriz::AH, 1), esperado);
     }
     // A sloping isometric segment has no dashed state.
@@ -235,7 +189,7 @@ void TstVistasIsometrico::clicEnAH1Cicla() {
     ClicEn(Matriz::IX, 1);
     QCOMPARE(Estilo(Matriz::IX, 1), EstiloLinea::Punteada);
     // Away from the ends of AH(1) nothing changes.
-    Clic(855, 840);
+    Clic({855, 840});
     for (const Segmento& s : w_->segmentos().Todos())
         QCOMPARE(s.estilo, EstiloLinea::Punteada);
 }
@@ -262,15 +216,15 @@ void TstVistasIsometrico::pintura() {
     const auto [filasPunteada, puntosPunteada] = filasYPuntos();
     QCOMPARE(filasPunteada, 1);
     QVERIFY(puntosPunteada > 0 && puntosPunteada < largo);
-    Clic(1140, 840);
+    Clic({1140, 840});
     const auto [filasContinua, puntosContinua] = filasYPuntos();
     QCOMPARE(filasContinua, 2);
     QCOMPARE(puntosContinua, largo);
-    Clic(1140, 840);
+    Clic({1140, 840});
     const auto [filasDiscontinua, puntosDiscontinua] = filasYPuntos();
     QCOMPARE(filasDiscontinua, 1);
     QVERIFY(puntosDiscontinua > puntosPunteada && puntosDiscontinua < largo);
-    Clic(1140, 840);
+    Clic({1140, 840});
     Elegir(QStringLiteral("Dibujada"));
     Control<QCheckBox>(*w_, "Check1").setChecked(false);
     QCOMPARE(filasYPuntos().first, 0);
@@ -300,7 +254,7 @@ void TstVistasIsometrico::clicRepintaSoloLoCambiado() {
     for (int clic = 0; clic < 2; ++clic) {
         const Segmentos::Estilos antes = w_->segmentos().EstilosActuales();
         registro.region = QRegion();
-        Clic(punto.x(), punto.y());
+        Clic(punto);
         QCoreApplication::processEvents();
         QRegion esperado;
         for (const auto& [matriz, indice] : cambiados) {
@@ -335,13 +289,13 @@ void TstVistasIsometrico::clicFueraDeTodo() {
     Elegir(QStringLiteral("Dibujada"));
     Control<QPushButton>(*w_, "btnCargar").click();
     Control<QPushButton>(*w_, "btnComprobar").click();
-    QCOMPARE(Control<QLabel>(*w_, "lblResultado").text(), QStringLiteral("EJERCICIO CORRECTO"));
+    QCOMPARE(Resultado(), QStringLiteral("EJERCICIO CORRECTO"));
     QVERIFY(!Control<QCheckBox>(*w_, "chkLineasAuxiliares").isHidden());
     const Segmentos::Estilos antes = w_->segmentos().EstilosActuales();
-    Clic(9000, 7800); // on Shape1's area, far from every grid
+    Clic({9000, 7800}); // on Shape1's area, far from every grid
     QCOMPARE(w_->segmentos().EstilosActuales(), antes);
-    QVERIFY(Control<QLabel>(*w_, "lblResultado").text().isEmpty());
-    QCOMPARE(Fondo(&Control<QLabel>(*w_, "lblResultado")), w_->palette().color(QPalette::Window));
+    QVERIFY(Resultado().isEmpty());
+    QCOMPARE(FondoResultado(), w_->palette().color(QPalette::Window));
     QVERIFY(Control<QCheckBox>(*w_, "chkLineasAuxiliares").isHidden());
     QVERIFY(Control<QCheckBox>(*w_, "chkLineasAuxiliares").isChecked());
 }
@@ -363,7 +317,7 @@ void TstVistasIsometrico::clicEnControlesNoLlega() {
     };
     for (const auto& [control, lugar] : lugares) {
         QTest::mouseClick(w_->windowHandle(), Qt::LeftButton, {}, control->mapTo(w_.get(), lugar));
-        QCOMPARE(Control<QLabel>(*w_, "lblResultado").text(), QStringLiteral("EJERCICIO CORRECTO"));
+        QCOMPARE(Resultado(), QStringLiteral("EJERCICIO CORRECTO"));
     }
     // The box took its click: it is unchecked and still shown.
     QVERIFY(!Control<QCheckBox>(*w_, "chkLineasAuxiliares").isChecked());
@@ -380,8 +334,8 @@ void TstVistasIsometrico::borrar() {
     for (const Segmento& s : w_->segmentos().Todos())
         QCOMPARE(s.estilo, EstiloLinea::Punteada);
     QVERIFY(Control<QLabel>(*w_, "lblFichero").text().isEmpty());
-    QVERIFY(Control<QLabel>(*w_, "lblResultado").text().isEmpty());
-    QCOMPARE(Fondo(&Control<QLabel>(*w_, "lblResultado")), w_->palette().color(QPalette::Window));
+    QVERIFY(Resultado().isEmpty());
+    QCOMPARE(FondoResultado(), w_->palette().color(QPalette::Window));
     QVERIFY(Control<QCheckBox>(*w_, "chkLineasAuxiliares").isHidden());
     QVERIFY(Control<QCheckBox>(*w_, "chkLineasAuxiliares").isChecked());
     // The clearing leaves Check1, the options and the list alone.
@@ -443,10 +397,9 @@ void TstVistasIsometrico::cargarYComprobar() {
 
     Control<QPushButton>(*w_, "btnComprobar").click();
     const bool todo = !grupos.contains(false);
-    QCOMPARE(Control<QLabel>(*w_, "lblResultado").text(),
+    QCOMPARE(Resultado(),
              todo ? QStringLiteral("EJERCICIO CORRECTO") : QStringLiteral("EJERCICIO INCORRECTO"));
-    QCOMPARE(Fondo(&Control<QLabel>(*w_, "lblResultado")),
-             todo ? QColor(0, 255, 0) : QColor(255, 0, 0));
+    QCOMPARE(FondoResultado(), todo ? QColor(0, 255, 0) : QColor(255, 0, 0));
     QCOMPARE(Control<QCheckBox>(*w_, "chkLineasAuxiliares").isHidden(), !todo);
 }
 
@@ -500,17 +453,17 @@ void TstVistasIsometrico::ficheroNoValido() {
     // A verdict standing from before is taken away by a file that gets none.
     Elegir(QStringLiteral("Dibujada"));
     Control<QPushButton>(*w_, "btnComprobar").click();
-    QCOMPARE(Control<QLabel>(*w_, "lblResultado").text(), QStringLiteral("EJERCICIO INCORRECTO"));
+    QCOMPARE(Resultado(), QStringLiteral("EJERCICIO INCORRECTO"));
     Control<QPushButton>(*w_, "btnBorrar").click();
     Elegir(QStringLiteral("Otra"));
     Control<QPushButton>(*w_, "btnComprobar").click();
-    QCOMPARE(Control<QLabel>(*w_, "lblResultado").text(), veredicto);
+    QCOMPARE(Resultado(), veredicto);
     if (!veredicto.isEmpty()) {
         QCOMPARE(dialogos_.vistos.size(), 1);
         return;
     }
     QCOMPARE(dialogos_.Mensajes(), QStringList(2, Mensajes::FicheroNoValido));
-    QCOMPARE(Fondo(&Control<QLabel>(*w_, "lblResultado")), w_->palette().color(QPalette::Window));
+    QCOMPARE(FondoResultado(), w_->palette().color(QPalette::Window));
     QVERIFY(Control<QCheckBox>(*w_, "chkLineasAuxiliares").isHidden());
 }
 
@@ -525,14 +478,14 @@ void TstVistasIsometrico::sinNombreONoExiste() {
     Control<QPushButton>(*w_, "btnCargar").click();
     Control<QPushButton>(*w_, "btnComprobar").click();
     QVERIFY(dialogos_.vistos.isEmpty());
-    QCOMPARE(Control<QLabel>(*w_, "lblResultado").text(), QStringLiteral("EJERCICIO CORRECTO"));
+    QCOMPARE(Resultado(), QStringLiteral("EJERCICIO CORRECTO"));
     // A name without its file is reported; nothing changes either.
     Elegir(QStringLiteral("Perdida"));
     Control<QPushButton>(*w_, "btnCargar").click();
     Control<QPushButton>(*w_, "btnComprobar").click();
     QCOMPARE(dialogos_.Mensajes(), QStringList(2, Mensajes::FicheroNoExiste));
     QCOMPARE(dialogos_.vistos[0].titulo, QStringLiteral("VISTAS"));
-    QCOMPARE(Control<QLabel>(*w_, "lblResultado").text(), QStringLiteral("EJERCICIO CORRECTO"));
+    QCOMPARE(Resultado(), QStringLiteral("EJERCICIO CORRECTO"));
     QCOMPARE(w_->segmentos().EstilosActuales(), antes);
     QVERIFY(!Control<QLabel>(*w_, "lblFichero").text().isEmpty());
 }
@@ -597,26 +550,26 @@ void TstVistasIsometrico::rondaDelProfesor() {
         QCOMPARE(Estilo(matriz, indice), EstiloLinea::Continua);
     QCOMPARE(Estilo(Matriz::AH, 1), EstiloLinea::Punteada);
     Control<QPushButton>(*w_, "btnComprobar").click();
-    QCOMPARE(Control<QLabel>(*w_, "lblResultado").text(), QStringLiteral("EJERCICIO INCORRECTO"));
+    QCOMPARE(Resultado(), QStringLiteral("EJERCICIO INCORRECTO"));
 
     for (const auto& [matriz, indice] : vistas)
         ClicEn(matriz, indice);
-    QVERIFY(Control<QLabel>(*w_, "lblResultado").text().isEmpty());
+    QVERIFY(Resultado().isEmpty());
     ClicEn(Matriz::PH, 12);
     Control<QPushButton>(*w_, "btnComprobar").click();
-    QCOMPARE(Control<QLabel>(*w_, "lblResultado").text(), QStringLiteral("EJERCICIO CORRECTO"));
-    QCOMPARE(Fondo(&Control<QLabel>(*w_, "lblResultado")), QColor(0, 255, 0));
+    QCOMPARE(Resultado(), QStringLiteral("EJERCICIO CORRECTO"));
+    QCOMPARE(FondoResultado(), QColor(0, 255, 0));
     QVERIFY(!Control<QCheckBox>(*w_, "chkLineasAuxiliares").isHidden());
 
     Control<QCheckBox>(*w_, "chkLineasAuxiliares").click();
     QCOMPARE(Estilo(Matriz::AH, 2), EstiloLinea::Transparente);
     QCOMPARE(Estilo(Matriz::PH, 12), EstiloLinea::Discontinua);
     Control<QPushButton>(*w_, "btnComprobar").click();
-    QCOMPARE(Control<QLabel>(*w_, "lblResultado").text(), QStringLiteral("EJERCICIO INCORRECTO"));
-    QCOMPARE(Fondo(&Control<QLabel>(*w_, "lblResultado")), QColor(255, 0, 0));
+    QCOMPARE(Resultado(), QStringLiteral("EJERCICIO INCORRECTO"));
+    QCOMPARE(FondoResultado(), QColor(255, 0, 0));
     // The box stays where it was; a click on the surface brings the lines back and hides it.
     QVERIFY(!Control<QCheckBox>(*w_, "chkLineasAuxiliares").isHidden());
-    Clic(9000, 7800);
+    Clic({9000, 7800});
     QCOMPARE(w_->segmentos().EstilosActuales(), dibujo);
     QVERIFY(Control<QCheckBox>(*w_, "chkLineasAuxiliares").isHidden());
 
@@ -638,10 +591,10 @@ void TstVistasIsometrico::flechaAlzado() {
     Elegir(QStringLiteral("Dibujada"));
     Control<QPushButton>(*w_, "btnCargar").click();
     Control<QPushButton>(*w_, "btnComprobar").click();
-    QCOMPARE(Control<QLabel>(*w_, "lblResultado").text(), QStringLiteral("EJERCICIO CORRECTO"));
+    QCOMPARE(Resultado(), QStringLiteral("EJERCICIO CORRECTO"));
     QTest::mouseClick(w_->windowHandle(), Qt::LeftButton, {},
                       Control<MarcaAlzado>(*w_, "flechaAlzado").geometry().center());
-    QVERIFY(Control<QLabel>(*w_, "lblResultado").text().isEmpty());
+    QVERIFY(Resultado().isEmpty());
 }
 
 // With the box off a check changes nothing on the screen but the verdict, as before there was
@@ -654,7 +607,7 @@ void TstVistasIsometrico::mostrarErroresApagado() {
     ClicEn(Matriz::AH, 2);
     const QImage antes = PantallaVistas::Pantalla(*w_);
     Control<QPushButton>(*w_, "btnComprobar").click();
-    QCOMPARE(Control<QLabel>(*w_, "lblResultado").text(), QStringLiteral("EJERCICIO INCORRECTO"));
+    QCOMPARE(Resultado(), QStringLiteral("EJERCICIO INCORRECTO"));
     const QImage despues = PantallaVistas::Pantalla(*w_);
     const QRect veredicto = Control<QLabel>(*w_, "lblResultado").geometry();
     QVERIFY(PantallaVistas::IgualesSalvo(antes, despues, veredicto));
@@ -694,7 +647,7 @@ void TstVistasIsometrico::erroresEnRojo() {
     Elegir(QStringLiteral("Dibujada"));
     Control<QPushButton>(*w_, "btnCargar").click();
     Control<QPushButton>(*w_, "btnComprobar").click();
-    QCOMPARE(Control<QLabel>(*w_, "lblResultado").text(), QStringLiteral("EJERCICIO CORRECTO"));
+    QCOMPARE(Resultado(), QStringLiteral("EJERCICIO CORRECTO"));
     const QRect veredicto = Control<QLabel>(*w_, "lblResultado").geometry();
     QCOMPARE(PantallaVistas::RojosFuera(PantallaVistas::Pantalla(*w_), {veredicto}), 0);
 
@@ -704,7 +657,7 @@ void TstVistasIsometrico::erroresEnRojo() {
     }
     ClicEn(Matriz::AH, 2);
     Control<QPushButton>(*w_, "btnComprobar").click();
-    QCOMPARE(Control<QLabel>(*w_, "lblResultado").text(), QStringLiteral("EJERCICIO INCORRECTO"));
+    QCOMPARE(Resultado(), QStringLiteral("EJERCICIO INCORRECTO"));
     // The planta of the file is not all dotted, so left unloaded it holds mistakes too.
     const Segmentos::Estilos fichero =
         EjercicioVistas::Leer(Carpeta() + QStringLiteral("Dibujada.txt")).value();
@@ -724,7 +677,7 @@ void TstVistasIsometrico::erroresEnRojo() {
 
     switch (paso) {
     case 0:
-        Clic(9000, 7800);
+        Clic({9000, 7800});
         break;
     case 1:
         Control<QPushButton>(*w_, "btnBorrar").click();
@@ -733,7 +686,7 @@ void TstVistasIsometrico::erroresEnRojo() {
         Control<QPushButton>(*w_, "btnCargar").click();
         break;
     }
-    QVERIFY(Control<QLabel>(*w_, "lblResultado").text().isEmpty());
+    QVERIFY(Resultado().isEmpty());
     for (int p = 0; p < Segmentos::Total; ++p)
         QVERIFY(!Control<SuperficieSegmentos>(*w_, "superficie").EnRojo(p));
     QCOMPARE(PantallaVistas::RojosFuera(PantallaVistas::Pantalla(*w_), {}), 0);

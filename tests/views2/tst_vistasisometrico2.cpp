@@ -1,7 +1,6 @@
 #include "LineasEjercicio.h"
-#include "common/Control.h"
-#include "common/DialogosGuion.h"
 #include "common/PantallaVistas.h"
+#include "common/PruebaVistas.h"
 #include "toolkit/Controles.h"
 #include "toolkit/Lienzo.h"
 #include "toolkit/Mensajes.h"
@@ -30,10 +29,6 @@ namespace {
 
 const QString Datos = QStringLiteral(KALDOVIA_DATOS "/");
 
-QColor Fondo(const QLabel* rotulo) {
-    return rotulo->palette().color(QPalette::Window);
-}
-
 // The used slots as "from-to", in slot order.
 QStringList Contenido(const ListaTrazos& trazos) {
     QStringList partes;
@@ -41,11 +36,6 @@ QStringList Contenido(const ListaTrazos& trazos) {
         if (trazos(s).EnUso())
             partes.append(QStringLiteral("%1-%2").arg(trazos(s).Punto1).arg(trazos(s).Punto2));
     return partes;
-}
-
-QPointF Medio(const Segmentos& segmentos, Matriz matriz, int indice) {
-    const Segmento& s = segmentos.Elemento(matriz, indice);
-    return (s.desde + s.hasta) / 2;
 }
 
 // The square of mark k in the window's pixels.
@@ -62,8 +52,11 @@ const QStringList Pieza =
 
 } // namespace
 
-class TstVistasIsometrico2 : public QObject {
+class TstVistasIsometrico2 : public QObject, PruebaVistas<frmVistasIsometrico2> {
     Q_OBJECT
+public:
+    TstVistasIsometrico2() : PruebaVistas(QStringLiteral("isometrico02")) {}
+
 private slots:
     void init();
     void cleanup();
@@ -88,67 +81,37 @@ private slots:
     void erroresEnRojo();
 
 private:
-    // The window over a fresh base folder holding isometrico02/ with "Pieza" and "Vacia".
-    void Abrir(bool profesor, const QString& base = {});
-    void Clic(QPointF twips, Qt::MouseButton boton = Qt::LeftButton);
     void ClicMarca(int k, Qt::MouseButton boton = Qt::LeftButton);
-    void Pulsar(QPushButton* boton);
     // Each chain drawn in a drawing mode of its own, which is left afterwards.
     void DibujarCadenas(const Cadenas& cadenas);
     // Whether the strokes' surface shows ink at a twips point.
     bool Tinta(QPointF twips) const;
-    EstiloLinea Estilo(Matriz matriz, int indice) const;
-    QString Carpeta() const { return dir_->path() + QStringLiteral("/isometrico02/"); }
-    void Elegir(const QString& nombre);
-
-    std::unique_ptr<QTemporaryDir> dir_;
-    DialogosGuion dialogos_;
-    std::unique_ptr<frmVistasIsometrico2> w_;
 };
 
+// The base folder holds isometrico02/ with "Pieza" and "Vacia".
 void TstVistasIsometrico2::init() {
-    dir_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("isometrico02")));
+    PrepararCarpeta();
     QVERIFY(TextoFichero::EscribirLineas(Carpeta() + QStringLiteral("Pieza.txt"), Pieza));
     QVERIFY(TextoFichero::EscribirLineas(Carpeta() + QStringLiteral("Vacia.txt"),
                                          Tablero().EscribirContenido()));
     QVERIFY(TextoFichero::EscribirLineas(Carpeta() + QStringLiteral("Piezas.txt"),
                                          {QStringLiteral("Pieza"), QStringLiteral("Vacia")}));
-    dialogos_ = DialogosGuion();
 }
 
 void TstVistasIsometrico2::cleanup() {
-    w_.reset();
-    dir_.reset();
-}
-
-void TstVistasIsometrico2::Abrir(bool profesor, const QString& base) {
-    w_ = std::make_unique<frmVistasIsometrico2>(dialogos_, profesor,
-                                                base.isEmpty() ? dir_->path() + u'/' : base);
-    w_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
-}
-
-// A press and release at a twips point of the client area, routed as the system would.
-void TstVistasIsometrico2::Clic(QPointF twips, Qt::MouseButton boton) {
-    QTest::mouseClick(w_->windowHandle(), boton, {}, Twips::Punto(twips.x(), twips.y()));
+    Cerrar();
 }
 
 void TstVistasIsometrico2::ClicMarca(int k, Qt::MouseButton boton) {
     Clic(Puntos::CentroPunto(k), boton);
 }
 
-void TstVistasIsometrico2::Pulsar(QPushButton* boton) {
-    QVERIFY(boton->isVisible());
-    QTest::mouseClick(boton, Qt::LeftButton);
-}
-
 void TstVistasIsometrico2::DibujarCadenas(const Cadenas& cadenas) {
     for (const QList<int>& cadena : cadenas) {
-        Pulsar(&Control<QPushButton>(*w_, "Command1"));
+        Pulsar("Command1");
         for (const int k : cadena)
             ClicMarca(k);
-        Pulsar(&Control<QPushButton>(*w_, "Command1"));
+        Pulsar("Command1");
     }
 }
 
@@ -159,14 +122,6 @@ bool TstVistasIsometrico2::Tinta(QPointF twips) const {
                    static_cast<int>(std::floor(pixeles.y())));
     return Control<Lienzo>(*w_, "lienzo").Imagen().pixelColor(p) ==
            Control<Lienzo>(*w_, "lienzo").palette().color(QPalette::ButtonText);
-}
-
-EstiloLinea TstVistasIsometrico2::Estilo(Matriz matriz, int indice) const {
-    return w_->tablero().segmentos().Elemento(matriz, indice).estilo;
-}
-
-void TstVistasIsometrico2::Elegir(const QString& nombre) {
-    Control<QComboBox>(*w_, "cboPieza").setEditText(nombre);
 }
 
 void TstVistasIsometrico2::disposicion_data() {
@@ -223,7 +178,7 @@ void TstVistasIsometrico2::disposicion() {
     QCOMPARE(Control<QLabel>(*w_, "lblResultado").alignment(), Qt::AlignCenter);
     QCOMPARE(Control<QLabel>(*w_, "lblFichero").font().pointSizeF(), 9.75);
     QVERIFY(Control<QLabel>(*w_, "lblFichero").text().isEmpty());
-    QVERIFY(Control<QLabel>(*w_, "lblResultado").text().isEmpty());
+    QVERIFY(Resultado().isEmpty());
     QCOMPARE(Control<QComboBox>(*w_, "cboPieza").count(), 2);
     for (QCheckBox* casilla :
          {&Control<QCheckBox>(*w_, "Check1"), &Control<QCheckBox>(*w_, "chkLineasAuxiliares"),
@@ -254,12 +209,12 @@ void TstVistasIsometrico2::disposicion() {
     const auto entero = [](const QPushButton* boton) {
         return QFontMetrics(boton->font()).horizontalAdvance(boton->text()) < boton->width();
     };
-    Pulsar(&Control<QPushButton>(*w_, "Command1"));
+    Pulsar("Command1");
     QCOMPARE(Control<QPushButton>(*w_, "Command1").text(), QStringLiteral("Anular Dibujar"));
     QVERIFY(entero(&Control<QPushButton>(*w_, "Command1")));
-    Pulsar(&Control<QPushButton>(*w_, "Command1"));
+    Pulsar("Command1");
     QVERIFY(Control<QPushButton>(*w_, "Command3").isVisible());
-    Pulsar(&Control<QPushButton>(*w_, "Command2"));
+    Pulsar("Command2");
     QCOMPARE(Control<QPushButton>(*w_, "Command2").text(), QStringLiteral("Anular Borrar"));
     QVERIFY(entero(&Control<QPushButton>(*w_, "Command2")));
     QVERIFY(!Control<QPushButton>(*w_, "Command1").isEnabled() &&
@@ -282,7 +237,7 @@ void TstVistasIsometrico2::marcasOcultasDibujan() {
     QFETCH(QStringList, trazos);
     Abrir(true);
     QVERIFY(Control<SuperficiePuntos>(*w_, "Label1").isHidden());
-    Pulsar(&Control<QPushButton>(*w_, "Command1"));
+    Pulsar("Command1");
     for (const int k : cadena)
         ClicMarca(k);
     QCOMPARE(Contenido(w_->tablero().Trazos()), trazos);
@@ -308,23 +263,23 @@ void TstVistasIsometrico2::borrarEnAmbosSentidosYDeshacer() {
     const QPointF medioPerspectiva = (Puntos::CentroPunto(48) + Puntos::CentroPunto(49)) / 2;
     QVERIFY(Tinta(medio15) && Tinta(medio23) && Tinta(medioPerspectiva));
 
-    Pulsar(&Control<QPushButton>(*w_, "Command2"));
+    Pulsar("Command2");
     ClicMarca(5);
     QVERIFY(Tinta(medio15)); // the first click only starts the chain
     ClicMarca(1);
     QCOMPARE(Contenido(w_->tablero().Trazos()), (QStringList{"2-3", "48-49"}));
     QVERIFY(!Tinta(medio15));
     QVERIFY(Tinta(medio23));
-    Pulsar(&Control<QPushButton>(*w_, "Command2"));
+    Pulsar("Command2");
 
     // A redraw follows the boxes as they stand: the perspective stroke stays stored, unseen.
     Control<QCheckBox>(*w_, "chkPerspectiva").setChecked(false);
-    Pulsar(&Control<QPushButton>(*w_, "Command3"));
+    Pulsar("Command3");
     QCOMPARE(Contenido(w_->tablero().Trazos()), QStringList{"2-3"});
     Control<QCheckBox>(*w_, "chkPerspectiva").setChecked(true);
     DibujarCadenas({{60, 61}});
     Control<QCheckBox>(*w_, "chkPerspectiva").setChecked(false);
-    Pulsar(&Control<QPushButton>(*w_, "Command2"));
+    Pulsar("Command2");
     ClicMarca(2);
     ClicMarca(3);
     QCOMPARE(Contenido(w_->tablero().Trazos()), QStringList{"60-61"});
@@ -377,14 +332,14 @@ void TstVistasIsometrico2::pulsacionDerecha() {
     QFETCH(int, puntoInicial);
     Abrir(true);
     if (modoAntes == 1) {
-        Pulsar(&Control<QPushButton>(*w_, "Command1"));
+        Pulsar("Command1");
         ClicMarca(0);
     } else if (modoAntes == 2) {
-        Pulsar(&Control<QPushButton>(*w_, "Command2"));
+        Pulsar("Command2");
         QVERIFY(!Control<QPushButton>(*w_, "Command1").isEnabled());
     }
     if (marca == -1)
-        Clic(Medio(w_->tablero().segmentos(), Matriz::AH, 1), Qt::RightButton);
+        Clic(Medio(Matriz::AH, 1), Qt::RightButton);
     else
         ClicMarca(marca, Qt::RightButton);
 
@@ -417,17 +372,17 @@ void TstVistasIsometrico2::clicSuperficieConRejillaOculta() {
 
     Elegir(QStringLiteral("Vacia"));
     Control<QPushButton>(*w_, "btnComprobar").click();
-    QCOMPARE(Control<QLabel>(*w_, "lblResultado").text(), QStringLiteral("EJERCICIO CORRECTO"));
-    Pulsar(&Control<QPushButton>(*w_, "Command1"));
+    QCOMPARE(Resultado(), QStringLiteral("EJERCICIO CORRECTO"));
+    Pulsar("Command1");
     ClicMarca(0);
     Control<QCheckBox>(*w_, "chkLineasAuxiliares").click();
     QVERIFY(!Control<SuperficieSegmentos>(*w_, "superficie").isVisible());
 
-    Clic(Medio(w_->tablero().segmentos(), Matriz::IX, 1));
+    Clic(Medio(Matriz::IX, 1));
     QCOMPARE(Estilo(Matriz::IX, 1), EstiloLinea::Continua);
     QVERIFY(!Control<SuperficieSegmentos>(*w_, "superficie").isVisible());
-    QVERIFY(Control<QLabel>(*w_, "lblResultado").text().isEmpty());
-    QCOMPARE(Fondo(&Control<QLabel>(*w_, "lblResultado")), w_->palette().color(QPalette::Window));
+    QVERIFY(Resultado().isEmpty());
+    QCOMPARE(FondoResultado(), w_->palette().color(QPalette::Window));
     QCOMPARE(w_->tablero().modo(), Tablero::Modo::Dibujo);
     QCOMPARE(w_->tablero().PuntoInicial(), 0);
     QVERIFY(Control<QCheckBox>(*w_, "chkLineasAuxiliares").isChecked() &&
@@ -441,12 +396,12 @@ void TstVistasIsometrico2::clicSuperficieConRejillaOculta() {
     QCOMPARE(Estilo(Matriz::IX, 1), EstiloLinea::Continua);
     // Presses on a label or a box are theirs.
     Control<QPushButton>(*w_, "btnComprobar").click();
-    QCOMPARE(Control<QLabel>(*w_, "lblResultado").text(), QStringLiteral("EJERCICIO INCORRECTO"));
+    QCOMPARE(Resultado(), QStringLiteral("EJERCICIO INCORRECTO"));
     for (QWidget* control : std::initializer_list<QWidget*>{&Control<QLabel>(*w_, "lblResultado"),
                                                             &Control<QLabel>(*w_, "lblFichero")})
         QTest::mouseClick(w_->windowHandle(), Qt::LeftButton, {},
                           control->mapTo(w_.get(), control->rect().center()));
-    QCOMPARE(Control<QLabel>(*w_, "lblResultado").text(), QStringLiteral("EJERCICIO INCORRECTO"));
+    QCOMPARE(Resultado(), QStringLiteral("EJERCICIO INCORRECTO"));
 }
 
 // What the teacher draws and saves loads back whole and checks correct at once; the freed
@@ -454,8 +409,8 @@ void TstVistasIsometrico2::clicSuperficieConRejillaOculta() {
 void TstVistasIsometrico2::guardarCargarComprobar() {
     Abrir(true);
     DibujarCadenas({{0, 1, 5}, {48, 52}});
-    Clic(Medio(w_->tablero().segmentos(), Matriz::AH, 1));
-    Clic(Medio(w_->tablero().segmentos(), Matriz::IY, 30));
+    Clic(Medio(Matriz::AH, 1));
+    Clic(Medio(Matriz::IY, 30));
     const Segmentos::Estilos estilos = w_->tablero().segmentos().EstilosActuales();
 
     dialogos_.entradas.enqueue(QStringLiteral("Pieza nueva"));
@@ -486,15 +441,15 @@ void TstVistasIsometrico2::guardarCargarComprobar() {
 
     for (int vez = 0; vez < 2; ++vez) {
         Control<QPushButton>(*w_, "btnComprobar").click();
-        QCOMPARE(Control<QLabel>(*w_, "lblResultado").text(), QStringLiteral("EJERCICIO CORRECTO"));
-        QCOMPARE(Fondo(&Control<QLabel>(*w_, "lblResultado")), QColor(0, 255, 0));
+        QCOMPARE(Resultado(), QStringLiteral("EJERCICIO CORRECTO"));
+        QCOMPARE(FondoResultado(), QColor(0, 255, 0));
     }
     QCOMPARE(dialogos_.vistos.size(), 2); // the name asked for, the file created
     QVERIFY(Contenido(w_->tablero().Trazos()).isEmpty());
     QVERIFY(Tinta((Puntos::CentroPunto(1) + Puntos::CentroPunto(5)) / 2));
-    Pulsar(&Control<QPushButton>(*w_, "Command1"));
-    Pulsar(&Control<QPushButton>(*w_, "Command1"));
-    Pulsar(&Control<QPushButton>(*w_, "Command3"));
+    Pulsar("Command1");
+    Pulsar("Command1");
+    Pulsar("Command3");
     QVERIFY(!Tinta((Puntos::CentroPunto(1) + Puntos::CentroPunto(5)) / 2));
     QCOMPARE(w_->tablero().NumTrazos(), 0);
 }
@@ -510,15 +465,15 @@ void TstVistasIsometrico2::veredictos() {
 
     // IX(1) was not loaded: red, no message.
     Control<QPushButton>(*w_, "btnComprobar").click();
-    QCOMPARE(Control<QLabel>(*w_, "lblResultado").text(), QStringLiteral("EJERCICIO INCORRECTO"));
-    QCOMPARE(Fondo(&Control<QLabel>(*w_, "lblResultado")), QColor(255, 0, 0));
+    QCOMPARE(Resultado(), QStringLiteral("EJERCICIO INCORRECTO"));
+    QCOMPARE(FondoResultado(), QColor(255, 0, 0));
     QVERIFY(dialogos_.vistos.isEmpty());
 
     // The segments agree, the board holds two strokes of the exercise's three.
-    Clic(Medio(w_->tablero().segmentos(), Matriz::IX, 1));
+    Clic(Medio(Matriz::IX, 1));
     Control<QPushButton>(*w_, "btnComprobar").click();
-    QCOMPARE(Control<QLabel>(*w_, "lblResultado").text(), QStringLiteral("EJERCICIO INCORRECTO 2"));
-    QCOMPARE(Fondo(&Control<QLabel>(*w_, "lblResultado")), QColor(255, 0, 0));
+    QCOMPARE(Resultado(), QStringLiteral("EJERCICIO INCORRECTO 2"));
+    QCOMPARE(FondoResultado(), QColor(255, 0, 0));
     QCOMPARE(dialogos_.vistos.size(), 2);
     QCOMPARE(dialogos_.vistos[0].titulo, QStringLiteral("KALDOVIA"));
     QCOMPARE(dialogos_.vistos[1].titulo, QStringLiteral("KALDOVIA"));
@@ -527,7 +482,7 @@ void TstVistasIsometrico2::veredictos() {
     // Any third stroke makes it correct.
     DibujarCadenas({{70, 71}});
     Control<QPushButton>(*w_, "btnComprobar").click();
-    QCOMPARE(Control<QLabel>(*w_, "lblResultado").text(), QStringLiteral("EJERCICIO CORRECTO"));
+    QCOMPARE(Resultado(), QStringLiteral("EJERCICIO CORRECTO"));
 
     // Against a file whose AH(1) differs, only a message; the verdict stands.
     dialogos_ = DialogosGuion();
@@ -536,8 +491,8 @@ void TstVistasIsometrico2::veredictos() {
     QCOMPARE(dialogos_.vistos.size(), 1);
     QCOMPARE(dialogos_.vistos[0].titulo, QStringLiteral("VISTAS 2"));
     QCOMPARE(dialogos_.vistos[0].texto, QStringLiteral("EJERCICIO INCORRECTO"));
-    QCOMPARE(Control<QLabel>(*w_, "lblResultado").text(), QStringLiteral("EJERCICIO CORRECTO"));
-    QCOMPARE(Fondo(&Control<QLabel>(*w_, "lblResultado")), QColor(0, 255, 0));
+    QCOMPARE(Resultado(), QStringLiteral("EJERCICIO CORRECTO"));
+    QCOMPARE(FondoResultado(), QColor(0, 255, 0));
 }
 
 // A file that is no exercise is reported in one message titled with the window's caption, and
@@ -564,7 +519,7 @@ void TstVistasIsometrico2::ficheroNoValido() {
     Control<QPushButton>(*w_, "btnCargar").click();
     DibujarCadenas({{20, 21}});
     Control<QPushButton>(*w_, "btnComprobar").click();
-    QCOMPARE(Control<QLabel>(*w_, "lblResultado").text(), QStringLiteral("EJERCICIO INCORRECTO 2"));
+    QCOMPARE(Resultado(), QStringLiteral("EJERCICIO INCORRECTO 2"));
     dialogos_ = DialogosGuion();
 
     Elegir(QStringLiteral("Rota"));
@@ -577,15 +532,15 @@ void TstVistasIsometrico2::ficheroNoValido() {
     QVERIFY(!Tinta((Puntos::CentroPunto(20) + Puntos::CentroPunto(21)) / 2));
     QCOMPARE(Estilo(Matriz::AH, 1), EstiloLinea::Punteada);
     QVERIFY(Control<QLabel>(*w_, "lblFichero").text().isEmpty());
-    QVERIFY(Control<QLabel>(*w_, "lblResultado").text().isEmpty());
+    QVERIFY(Resultado().isEmpty());
 
     if (!estilosMalos)
         return;
     Control<QPushButton>(*w_, "btnComprobar").click();
     QCOMPARE(dialogos_.Mensajes(), QStringList(2, Mensajes::FicheroNoValido));
     QCOMPARE(dialogos_.vistos[1].titulo, QStringLiteral("VISTAS 2"));
-    QVERIFY(Control<QLabel>(*w_, "lblResultado").text().isEmpty());
-    QCOMPARE(Fondo(&Control<QLabel>(*w_, "lblResultado")), w_->palette().color(QPalette::Window));
+    QVERIFY(Resultado().isEmpty());
+    QCOMPARE(FondoResultado(), w_->palette().color(QPalette::Window));
 }
 
 // Every exercise shipped with the program loads whole and checks correct as loaded.
@@ -600,8 +555,7 @@ void TstVistasIsometrico2::enviadosCorrectos() {
         Control<QPushButton>(*w_, "btnCargar").click();
         QVERIFY2(w_->tablero().NumTrazos() > 0, qPrintable(nombre));
         Control<QPushButton>(*w_, "btnComprobar").click();
-        QVERIFY2(Control<QLabel>(*w_, "lblResultado").text() == u"EJERCICIO CORRECTO",
-                 qPrintable(nombre));
+        QVERIFY2(Resultado() == u"EJERCICIO CORRECTO", qPrintable(nombre));
     }
     QVERIFY(dialogos_.vistos.isEmpty());
 }
@@ -641,7 +595,7 @@ void TstVistasIsometrico2::enviadoDibujadoAMano() {
     }
     QVERIFY(dibujados > 0);
     Control<QPushButton>(*w_, "btnComprobar").click();
-    QCOMPARE(Control<QLabel>(*w_, "lblResultado").text(), QStringLiteral("EJERCICIO CORRECTO"));
+    QCOMPARE(Resultado(), QStringLiteral("EJERCICIO CORRECTO"));
     QVERIFY(dialogos_.vistos.isEmpty());
 }
 
@@ -667,10 +621,10 @@ void TstVistasIsometrico2::mostrarErroresApagado() {
     Abrir(true);
     Elegir(QStringLiteral("Pieza"));
     Control<QPushButton>(*w_, "btnCargar").click();
-    Clic(Medio(w_->tablero().segmentos(), Matriz::AV, 1));
+    Clic(Medio(Matriz::AV, 1));
     const QImage antes = PantallaVistas::Pantalla(*w_);
     Control<QPushButton>(*w_, "btnComprobar").click();
-    QCOMPARE(Control<QLabel>(*w_, "lblResultado").text(), QStringLiteral("EJERCICIO INCORRECTO"));
+    QCOMPARE(Resultado(), QStringLiteral("EJERCICIO INCORRECTO"));
     const QImage despues = PantallaVistas::Pantalla(*w_);
     QVERIFY(PantallaVistas::IgualesSalvo(antes, despues,
                                          Control<QLabel>(*w_, "lblResultado").geometry()));
@@ -704,11 +658,10 @@ void TstVistasIsometrico2::erroresEnRojo() {
     Elegir(QStringLiteral("Pieza"));
     Control<QPushButton>(*w_, "btnCargar").click();
     const Matriz matriz = enAH ? Matriz::AH : Matriz::AV;
-    Clic(Medio(w_->tablero().segmentos(), matriz, indice));
+    Clic(Medio(matriz, indice));
     Control<QPushButton>(*w_, "btnComprobar").click();
     QCOMPARE(dialogos_.Mensajes(), enAH ? QStringList{"EJERCICIO INCORRECTO"} : QStringList{});
-    QCOMPARE(Control<QLabel>(*w_, "lblResultado").text(),
-             enAH ? QString() : QStringLiteral("EJERCICIO INCORRECTO"));
+    QCOMPARE(Resultado(), enAH ? QString() : QStringLiteral("EJERCICIO INCORRECTO"));
 
     const int mal = Segmentos::Posicion(matriz, indice);
     for (int p = 0; p < Segmentos::Total; ++p)
@@ -727,8 +680,7 @@ void TstVistasIsometrico2::erroresEnRojo() {
     case 1:
         ClicMarca(5);
         // The verdict stays; only the red goes.
-        QCOMPARE(Control<QLabel>(*w_, "lblResultado").text(),
-                 enAH ? QString() : QStringLiteral("EJERCICIO INCORRECTO"));
+        QCOMPARE(Resultado(), enAH ? QString() : QStringLiteral("EJERCICIO INCORRECTO"));
         break;
     case 2:
         Control<QPushButton>(*w_, "btnBorrar").click();
