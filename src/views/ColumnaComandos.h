@@ -43,7 +43,6 @@ public:
     ColumnaComandos(QWidget& ventana, QLabel& lblResultado, Dialogos& dialogos, PasosColumna pasos);
     ~ColumnaComandos() override;
 
-    OperacionesCatalogo& catalogo() { return *catalogo_; }
     // The exercise named in the list's text, and a name put there.
     QString Pieza() const;
     void ElegirPieza(const QString& nombre);
