@@ -4,6 +4,7 @@
 #include "toolkit/Controles.h"
 #include "toolkit/Dialogos.h"
 #include "toolkit/Mensajes.h"
+#include "toolkit/Nombres.h"
 #include "toolkit/Twips.h"
 #include "toolkit/basBasico.h"
 #include "views/RejillaCubos.h"
@@ -47,7 +48,7 @@ QLabel* Nota(const QString& texto, QWidget* padre, const QRect& lugar,
 frmPieza::frmPieza(Dialogos& dialogos, const QString& carpetaBase, QWidget* padre)
     : QDialog(padre), dialogos_(dialogos), vistas_(carpetaBase + QStringLiteral("isometrico/")),
       puntos_(carpetaBase + QStringLiteral("isometrico02/")) {
-    setWindowTitle(Titulo);
+    setWindowTitle(Nombres::NuevaPieza);
     setFixedSize(Twips::Tamano(12870, 8805));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -181,17 +182,17 @@ void frmPieza::Guardar() {
     };
     // A piece that cannot be saved is said so before a name is asked for.
     if (const std::optional<G> impedimento = pieza_.Impedimento()) {
-        dialogos_.Mensaje(Titulo, texto(*impedimento));
+        dialogos_.Mensaje(Nombres::NuevaPieza, texto(*impedimento));
         return;
     }
     const std::optional<QString> nombre =
-        PedirNombreNuevo(dialogos_, Titulo, [this](const QString& n) {
+        PedirNombreNuevo(dialogos_, Nombres::NuevaPieza, [this](const QString& n) {
             return PiezaCubos::Existe(n, vistas_, puntos_);
         });
     if (!nombre)
         return;
     const G guardado = pieza_.Guardar(*nombre, vistas_, puntos_);
-    dialogos_.Mensaje(Titulo, texto(guardado));
+    dialogos_.Mensaje(Nombres::NuevaPieza, texto(guardado));
     // The views exercise stands when only the second failed: its list must show it.
     if (guardado == G::Hecho || guardado == G::SoloVistas)
         emit Guardada(*nombre);

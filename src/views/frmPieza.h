@@ -25,8 +25,6 @@ class frmPieza : public QDialog {
 public:
     frmPieza(Dialogos& dialogos, const QString& carpetaBase, QWidget* padre = nullptr);
 
-    static inline const QString Titulo = QStringLiteral("NUEVA PIEZA");
-
     const PiezaCubos& pieza() const { return pieza_; }
     const Segmentos& segmentos() const { return segmentos_; }
 

@@ -5,6 +5,7 @@
 #include "toolkit/Dialogos.h"
 #include "toolkit/Impresion.h"
 #include "toolkit/Mensajes.h"
+#include "toolkit/Nombres.h"
 #include "toolkit/TextoFichero.h"
 #include "toolkit/Twips.h"
 #include "toolkit/basBasico.h"
@@ -22,7 +23,6 @@
 
 namespace {
 
-const QString Titulo = QStringLiteral("KALDOVIA");
 const QString ImposibleImprimir = QStringLiteral("Imposible imprimir el formulario.");
 const QString ImposibleGuardarPdf = QStringLiteral("Imposible guardar el formulario en %1.");
 const QString Pdf = QStringLiteral(".pdf");
@@ -30,7 +30,7 @@ const QString Pdf = QStringLiteral(".pdf");
 
 frmVistasIsoImprimir::frmVistasIsoImprimir(Dialogos& dialogos, Impresora& impresora, QWidget* padre)
     : QDialog(padre), dialogos_(dialogos), impresora_(impresora) {
-    setWindowTitle(QStringLiteral("VISTAS (IMPRIMIR)"));
+    setWindowTitle(Nombres::VistasImprimir);
     setFixedSize(Twips::Tamano(10260, 8805));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -127,7 +127,7 @@ void frmVistasIsoImprimir::ConControlesOcultos(const std::function<void(const QI
 void frmVistasIsoImprimir::Imprimir() {
     ConControlesOcultos([this](const QImage& hoja) {
         if (!impresora_.ImprimirImagen(hoja))
-            dialogos_.Mensaje(Titulo, ImposibleImprimir);
+            dialogos_.Mensaje(Nombres::Programa, ImposibleImprimir);
     });
 }
 
@@ -146,16 +146,18 @@ void frmVistasIsoImprimir::GuardarPdf() {
     // The dialog asked about an existing file only for the name as typed.
     if (!ruta.endsWith(Pdf, Qt::CaseInsensitive)) {
         ruta += Pdf;
-        if (basBasico::ExisteFichero(ruta) && !dialogos_.Pregunta(Titulo, Mensajes::YaExiste))
+        if (basBasico::ExisteFichero(ruta) &&
+            !dialogos_.Pregunta(Nombres::Programa, Mensajes::YaExiste))
             return;
     }
     std::optional<QByteArray> documento;
     ConControlesOcultos([&](const QImage& hoja) { documento = DocumentoPdf(hoja, pieza); });
     if (!documento || !TextoFichero::EscribirBytes(ruta, *documento))
-        dialogos_.Mensaje(Titulo, ImposibleGuardarPdf.arg(QDir::toNativeSeparators(ruta)));
+        dialogos_.Mensaje(Nombres::Programa,
+                          ImposibleGuardarPdf.arg(QDir::toNativeSeparators(ruta)));
 }
 
 void frmVistasIsoImprimir::ImprimirPrueba() {
     if (!impresora_.ImprimirPrueba())
-        dialogos_.Mensaje(Titulo, ImposibleImprimir);
+        dialogos_.Mensaje(Nombres::Programa, ImposibleImprimir);
 }

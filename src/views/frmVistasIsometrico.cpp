@@ -4,6 +4,7 @@
 #include "toolkit/Dialogos.h"
 #include "toolkit/Impresion.h"
 #include "toolkit/Mensajes.h"
+#include "toolkit/Nombres.h"
 #include "toolkit/Twips.h"
 #include "views/SuperficieSegmentos.h"
 #include "views/frmPieza.h"
@@ -17,7 +18,7 @@
 frmVistasIsometrico::frmVistasIsometrico(Dialogos& dialogos, bool modoProfesor,
                                          const QString& carpetaBase, Impresora& impresora,
                                          QWidget* padre)
-    : VentanaVistas(Titulo, padre), dialogos_(dialogos), impresora_(impresora),
+    : VentanaVistas(Nombres::Vistas, padre), dialogos_(dialogos), impresora_(impresora),
       carpetaBase_(carpetaBase) {
     superficie = new SuperficieSegmentos(segmentos_, this);
     superficie->setObjectName(QStringLiteral("superficie"));
@@ -32,7 +33,7 @@ frmVistasIsometrico::frmVistasIsometrico(Dialogos& dialogos, bool modoProfesor,
             .lineasAuxiliares = QRectF(5520, 1440, 3135, 255),
             .lineasAuxiliaresMarcada = true,
             .anchoFichero = 9615},
-           {.titulo = Titulo,
+           {.titulo = Nombres::Vistas,
             .carpeta = carpetaBase + QStringLiteral("isometrico/"),
             .modoProfesor = modoProfesor,
             .LimpiarVentana = [this] { LimpiarVentana(); },
@@ -92,7 +93,7 @@ void frmVistasIsometrico::Cargar(const QString& ruta) {
     // The whole file is read and checked first, so a bad one leaves the drawing as it was.
     const std::optional<Segmentos::Estilos> estilos = EjercicioVistas::Leer(ruta);
     if (!estilos) {
-        dialogos_.Mensaje(Titulo, Mensajes::FicheroNoValido);
+        dialogos_.Mensaje(Nombres::Vistas, Mensajes::FicheroNoValido);
         return;
     }
     LimpiarVentana();
@@ -107,7 +108,7 @@ void frmVistasIsometrico::Comprobar(const QString& ruta) {
     if (!comprobacion) {
         Frame1->MostrarVeredicto(EjercicioVistas::Veredicto::Ninguno);
         superficie->MarcarErrores({});
-        dialogos_.Mensaje(Titulo, Mensajes::FicheroNoValido);
+        dialogos_.Mensaje(Nombres::Vistas, Mensajes::FicheroNoValido);
         return;
     }
     Frame1->MostrarVeredicto(comprobacion->veredicto);

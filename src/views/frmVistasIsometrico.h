@@ -25,8 +25,6 @@ public:
     // for as long as the program runs.
     static Impresora& ImpresoraDelSistema();
 
-    static inline const QString Titulo = QStringLiteral("VISTAS");
-
     const Segmentos& segmentos() const { return segmentos_; }
 
     // The clearing; also what runs before every load and after every save and delete.

@@ -20,9 +20,6 @@ class TableroVistas2 {
 public:
     using OpcionesCarga = EjercicioVistas::OpcionesCarga;
 
-    static inline const QString Titulo = QStringLiteral("VISTAS 2"); // the window's caption
-    static inline const QString TituloAplicacion = QStringLiteral("KALDOVIA");
-
     enum class Modo { Ninguno, Dibujo, Borrado };
 
     // A message box to show: OK button, this title and text.

@@ -3,6 +3,7 @@
 #include "toolkit/Controles.h"
 #include "toolkit/Dialogos.h"
 #include "toolkit/Lienzo.h"
+#include "toolkit/Nombres.h"
 #include "toolkit/Twips.h"
 #include "views/SuperficieSegmentos.h"
 #include "views2/Puntos.h"
@@ -27,7 +28,7 @@ QPointF EnTwips(const QMouseEvent& evento) {
 
 frmVistasIsometrico2::frmVistasIsometrico2(Dialogos& dialogos, bool modoProfesor,
                                            const QString& carpetaBase, QWidget* padre)
-    : VentanaVistas(TableroVistas2::Titulo, padre), dialogos_(dialogos) {
+    : VentanaVistas(Nombres::Vistas2, padre), dialogos_(dialogos) {
     // The strokes are drawn in twips, in the button-text colour, on the window's background.
     lienzo = new Lienzo(this);
     lienzo->setObjectName(QStringLiteral("lienzo"));
@@ -65,7 +66,7 @@ frmVistasIsometrico2::frmVistasIsometrico2(Dialogos& dialogos, bool modoProfesor
             .lineasAuxiliares = QRectF(6840, 1920, 3135, 255),
             .lineasAuxiliaresMarcada = false,
             .anchoFichero = 9735},
-           {.titulo = TableroVistas2::Titulo,
+           {.titulo = Nombres::Vistas2,
             .carpeta = carpetaBase + QStringLiteral("isometrico02/"),
             .modoProfesor = modoProfesor,
             .LimpiarVentana = [this] { LimpiarVentana(); },
