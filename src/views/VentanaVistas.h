@@ -40,7 +40,7 @@ protected:
                 const Diseno& diseno, PasosColumna pasos);
 
     QLabel* lblResultado = nullptr;
-    // Shown only after a correct check: it hides or shows the auxiliary lines.
+    // "Ocultar líneas auxiliares"; each window says when it is offered and what it hides.
     QCheckBox* chkLineasAuxiliares = nullptr;
     QLabel* lblFichero = nullptr;
     // The command column, with the list cboPieza, the load options and the buttons.

@@ -27,14 +27,13 @@ public:
 
     const Segmentos& segmentos() const { return segmentos_; }
 
-    // The clearing; also what runs before every load and after every save and delete.
-    void LimpiarVentana();
-
 protected:
     void mousePressEvent(QMouseEvent* evento) override;
     void mouseReleaseEvent(QMouseEvent* evento) override;
 
 private:
+    // The clearing; also what runs before every load and after every save and delete.
+    void LimpiarVentana();
     // A click on the window: every segment under the last press switches its style.
     void AlPulsarSuperficie();
     // "Cargar" and "Comprobar" once the column has found the exercise's file.
@@ -42,6 +41,8 @@ private:
     void Comprobar(const QString& ruta);
     void Imprimir();
     void NuevaPieza();
+    // chkLineasAuxiliares, offered from a correct check until the next click, clearing or load,
+    // hides or shows the auxiliary lines as Check1 does.
     void AlMarcarLineasAuxiliares();
     void AplicarLineasAuxiliares(bool visibles);
 

@@ -28,9 +28,6 @@ public:
     const TableroVistas2& tablero() const { return tablero_; }
     const Segmentos& segmentos() const { return tablero_.segmentos(); }
 
-    // Clears the board; also what runs before every load and after every save and delete.
-    void LimpiarVentana();
-
 protected:
     // A press on a mark's square is the mark's, anywhere else on the bare surface the
     // surface's; a click is a press and release of the left or right button on the same.
@@ -43,6 +40,8 @@ private:
         int punto; // the mark pressed, -1 for the surface
     };
 
+    // Clears the board; also what runs before every load and after every save and delete.
+    void LimpiarVentana();
     void AlternarDibujo();
     void AlternarBorrado();
     void Deshacer();
@@ -51,6 +50,7 @@ private:
     // A click on the bare surface: every segment under the last press switches its style.
     void AlPulsarSuperficie();
     void OcultarPuntos();
+    // chkLineasAuxiliares, always offered here, hides the segment grids once a name is chosen.
     void OcultarLineasAuxiliares();
     // "Cargar" and "Comprobar" once the column has found the exercise's file.
     void Cargar(const QString& ruta);
