@@ -16,6 +16,15 @@ namespace {
 
 Recorrido* recorrido = nullptr;
 
+// Presses a button of a window found by its designed name, as a user finds it; false when the
+// window has no such button.
+bool Pulsar(const QWidget& ventana, const char* nombre) {
+    auto* boton = ventana.findChild<QPushButton*>(QString::fromLatin1(nombre));
+    if (boton)
+        boton->click();
+    return boton != nullptr;
+}
+
 // Called by the application's constructor, before any window exists.
 void Instalar() {
     recorrido->Instalar();
@@ -49,16 +58,14 @@ int main(int argc, char** argv) {
         // ">", loaded and painted before "Imprimir" is pressed.
         pasos.push_back({[](QWidget& ventana) {
                              if (auto* vistas = qobject_cast<frmVistasIsometrico*>(&ventana)) {
-                                 vistas->Frame1->btnMover[1]->click();
-                                 vistas->Frame1->btnCargar->click();
+                                 Pulsar(*vistas, "btnMover(1)");
+                                 Pulsar(*vistas, "btnCargar");
                              }
                          },
                          [](QWidget& ventana) {
                              auto* vistas = qobject_cast<frmVistasIsometrico*>(&ventana);
-                             if (!vistas)
-                                 return false;
-                             vistas->Frame1->btnImprimir->click();
-                             return vistas->findChild<QDialog*>() != nullptr;
+                             return vistas && Pulsar(*vistas, "btnImprimir") &&
+                                    vistas->findChild<QDialog*>() != nullptr;
                          }});
     }
     Recorrido propio(guion.describir, std::move(pasos));

@@ -2,15 +2,17 @@
 
 #include "toolkit/TextoFichero.h"
 #include "views/EjercicioVistas.h"
+#include "views/Rejillas.h"
 #include "views2/EjercicioVistas2.h"
-#include "views2/TableroVistas2.h"
+#include "views2/Puntos.h"
 
 #include <QLineF>
 #include <optional>
 
-// The axes of the block as the grids show it. The perspective's lower-left corner (5520, 5760)
-// is cube corner (0, 0, 0); one unit of x (back to front) runs along IX, (+720, +360) twips;
-// one unit of y (left to right) along IY, (+720, -360); one unit of z (up) along IV, (0, -720).
+// The axes of the block as the grids show it. The perspective's lower-left corner
+// (Rejillas::EsquinaHexagono) is cube corner (0, 0, 0); one unit of x (back to front) runs down
+// to the right along IX; one unit of y (left to right) up to the right along IY; one unit of z
+// (up) along IV.
 // So the perspective looks from the front, the left and above, towards (-1, +1, -1): its
 // near corner (3, 0, 3) is the hexagon's centre, and the faces it sees face +x, -y and +z.
 // The views are arranged as in first-angle projection: the alzado looks at the front (x = 3)
@@ -32,21 +34,21 @@ struct Vista {
 };
 
 const std::array<Vista, 3> Vistas = {{
-    {{840, 840},
+    {Rejillas::OrigenesVistas[0],
      [](int c, int f, int k) {
          return Cubo{2 - k, c, 2 - f};
      }}, // alzado
-    {{840, 3240},
+    {Rejillas::OrigenesVistas[1],
      [](int c, int f, int k) {
          return Cubo{f, c, 2 - k};
      }}, // planta
-    {{3240, 840},
+    {Rejillas::OrigenesVistas[2],
      [](int c, int f, int k) {
          return Cubo{c, k, 2 - f};
      }}, // perfil
 }};
 
-constexpr double Celda = 600;
+using Rejillas::Celda;
 
 struct Casilla {
     int columna, fila;
@@ -101,8 +103,8 @@ struct Cara {
 
 // The face of the block seen at a point of the perspective, if any.
 std::optional<Cara> CaraVista(const Bloque& b, QPointF p) {
-    const double u = (p.x() - 5520) / 720; // x + y
-    const double w = (p.y() - 5760) / 360; // x - y - 2z
+    const double u = (p.x() - Rejillas::EsquinaHexagono.x()) / Rejillas::Horizontal;  // x + y
+    const double w = (p.y() - Rejillas::EsquinaHexagono.y()) / Rejillas::Inclinacion; // x - y - 2z
     std::optional<Cara> vista;
     double profundidadVista = -1e9;
     auto probar = [&](Cara cara, double x, double y, double z, const Cubo& cubo) {
@@ -174,7 +176,7 @@ Segmentos::Estilos Estilos(const Bloque& bloque) {
 
 std::optional<ListaTrazos> Trazos(const Segmentos::Estilos& estilos) {
     // The board of the point-joining window, whose grids stand lower than the views window's.
-    const Segmentos segmentos(TableroVistas2::Desplazamiento);
+    const Segmentos segmentos(Rejillas::DesplazamientoVistas2);
     // Every segment that a stroke runs along, each pointing right (or down when vertical), so
     // that the next segment of a straight run starts where it ends and points the same way.
     struct Tramo {

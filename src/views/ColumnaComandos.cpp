@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <utility>
 
 ColumnaComandos::ColumnaComandos(QWidget& ventana, QLabel& lblResultado, Dialogos& dialogos,
                                  PasosColumna pasos)
@@ -59,6 +60,29 @@ ColumnaComandos::ColumnaComandos(QWidget& ventana, QLabel& lblResultado, Dialogo
              std::initializer_list<QWidget*>{btnGuardar, btnEliminar, Line2, btnImprimir})
             control->hide();
 
+    setObjectName(QStringLiteral("Frame1"));
+    const std::pair<QWidget*, const char*> nombres[] = {{cboPieza, "cboPieza"},
+                                                        {btnMover[0], "btnMover(0)"},
+                                                        {btnMover[1], "btnMover(1)"},
+                                                        {chkVistas, "chkVistas"},
+                                                        {chkAlzado, "chkAlzado"},
+                                                        {chkPlanta, "chkPlanta"},
+                                                        {chkPerfil, "chkPerfil"},
+                                                        {chkPerspectiva, "chkPerspectiva"},
+                                                        {btnCargar, "btnCargar"},
+                                                        {btnComprobar, "btnComprobar"},
+                                                        {btnBorrar, "btnBorrar"},
+                                                        {Line1, "Line1"},
+                                                        {btnGuardar, "btnGuardar"},
+                                                        {btnEliminar, "btnEliminar"},
+                                                        {Line2, "Line2"},
+                                                        {btnImprimir, "btnImprimir"},
+                                                        {Line3, "Line3"},
+                                                        {btnNuevaPieza, "btnNuevaPieza"},
+                                                        {btnSalir, "btnSalir"}};
+    for (const auto& [control, nombre] : nombres)
+        if (control)
+            control->setObjectName(QString::fromLatin1(nombre));
     catalogo_ = std::make_unique<OperacionesCatalogo>(
         Catalogo(pasos_.carpeta), *cboPieza, dialogos,
         PasosVentana{pasos_.titulo, false, true, pasos_.LimpiarVentana, pasos_.EscribirContenido});
@@ -66,7 +90,7 @@ ColumnaComandos::ColumnaComandos(QWidget& ventana, QLabel& lblResultado, Dialogo
     for (int i = 0; i < 2; ++i)
         connect(btnMover[i], &QPushButton::clicked, this,
                 [this, i] { catalogo_->MoverSeleccion(i); });
-    connect(chkVistas, &QCheckBox::toggled, this, [this] { chkVistas_Click(); });
+    connect(chkVistas, &QCheckBox::toggled, this, [this] { SeguirVistas(); });
     connect(btnCargar, &QPushButton::clicked, this, [this] {
         if (const std::optional<QString> ruta = catalogo_->AbrirEjercicio())
             pasos_.Cargar(*ruta);
@@ -88,6 +112,14 @@ ColumnaComandos::ColumnaComandos(QWidget& ventana, QLabel& lblResultado, Dialogo
 }
 
 ColumnaComandos::~ColumnaComandos() = default;
+
+QString ColumnaComandos::Pieza() const {
+    return cboPieza->currentText();
+}
+
+void ColumnaComandos::ElegirPieza(const QString& nombre) {
+    cboPieza->setEditText(nombre);
+}
 
 void ColumnaComandos::CargarLista() {
     catalogo_->CargarLista();
@@ -124,8 +156,8 @@ void ColumnaComandos::MostrarVeredicto(EjercicioVistas::Veredicto veredicto) {
     lblResultado_.setPalette(colores);
 }
 
-// The three view boxes follow it; they have no handlers of their own and never change it.
-void ColumnaComandos::chkVistas_Click() {
+// The three view boxes have no handlers of their own and never change "Cargar vistas".
+void ColumnaComandos::SeguirVistas() {
     const bool marcada = chkVistas->isChecked();
     for (QCheckBox* grupo : {chkAlzado, chkPlanta, chkPerfil})
         grupo->setChecked(marcada);

@@ -43,6 +43,20 @@ public:
     ColumnaComandos(QWidget& ventana, QLabel& lblResultado, Dialogos& dialogos, PasosColumna pasos);
     ~ColumnaComandos() override;
 
+    // The exercise named in the list's text, and a name put there.
+    QString Pieza() const;
+    void ElegirPieza(const QString& nombre);
+    // Refills the list from the catalogue; the last step of a window's load.
+    void CargarLista();
+    // The five load boxes as they stand.
+    EjercicioVistas::OpcionesCarga Opciones() const;
+    // Empty on the window's colour, correct on green, incorrect on red.
+    void MostrarVeredicto(EjercicioVistas::Veredicto veredicto);
+
+private:
+    // The three view boxes follow "Cargar vistas".
+    void SeguirVistas();
+
     QComboBox* cboPieza = nullptr;
     std::array<QPushButton*, 2> btnMover{};
     QCheckBox* chkVistas = nullptr;
@@ -61,17 +75,6 @@ public:
     LineaControl* Line3 = nullptr;
     QPushButton* btnNuevaPieza = nullptr; // null without a piece editor or for pupils
     QPushButton* btnSalir = nullptr;
-
-    OperacionesCatalogo& catalogo() { return *catalogo_; }
-    // Refills the list from the catalogue; the last step of a window's load.
-    void CargarLista();
-    // The five load boxes as they stand.
-    EjercicioVistas::OpcionesCarga Opciones() const;
-    // Empty on the window's colour, correct on green, incorrect on red.
-    void MostrarVeredicto(EjercicioVistas::Veredicto veredicto);
-
-private:
-    void chkVistas_Click();
 
     QLabel& lblResultado_;
     PasosColumna pasos_;

@@ -1,5 +1,7 @@
 #include "views/Segmentos.h"
 
+#include "views/Rejillas.h"
+
 #include <QtGlobal>
 #include <cmath>
 #include <cstdlib>
@@ -8,15 +10,11 @@
 
 namespace {
 
-constexpr double Celda = 600;       // side of a view-grid cell
-constexpr double Vertical = 720;    // an isometric vertical unit
-constexpr double Horizontal = 720;  // the horizontal span of a sloping unit
-constexpr double Inclinacion = 360; // the vertical span of a sloping unit
-constexpr double Margen = 100;      // the hit regions keep this far from the ends
+constexpr double Margen = 100; // the hit regions keep this far from the ends
 
 // Segments in a row of the isometric grid: 3, 4, 5, 6, 5, 4, 3.
 int EnFila(int fila) {
-    return 6 - std::abs(fila - 3);
+    return 2 * Rejillas::Lado - std::abs(fila - Rejillas::Lado);
 }
 
 enum class Forma { Horizontal, Vertical, Bajando, Subiendo };
@@ -102,25 +100,24 @@ Segmentos::Segmentos(double desplazamientoY) {
             anadir(inicio + k * paso, inicio + (k + 1) * paso);
     };
 
+    using namespace Rejillas;
     // Alzado, planta (below it) and perfil (right of it): 3 x 3 cells each.
-    for (const QPointF origen : {QPointF(840, 840), QPointF(840, 3240), QPointF(3240, 840)}) {
-        for (int linea = 0; linea <= 3; ++linea)
-            fila(origen + QPointF(0, Celda * linea), QPointF(Celda, 0), 3);
-        for (int linea = 0; linea <= 3; ++linea)
-            fila(origen + QPointF(Celda * linea, 0), QPointF(0, Celda), 3);
+    for (const QPointF origen : OrigenesVistas) {
+        for (int linea = 0; linea <= Lado; ++linea)
+            fila(origen + QPointF(0, Celda * linea), QPointF(Celda, 0), Lado);
+        for (int linea = 0; linea <= Lado; ++linea)
+            fila(origen + QPointF(Celda * linea, 0), QPointF(0, Celda), Lado);
     }
 
     // The isometric hexagon: a 3 x 3 x 3 block with all its lattice lines.
-    for (int columna = 0; columna <= 6; ++columna)
-        fila(QPointF(5520 + Horizontal * columna, 3600 - Inclinacion * qMin(columna, 6 - columna)),
-             QPointF(0, Vertical), EnFila(columna));
-    for (int r = 0; r <= 6; ++r)
-        fila(r <= 3 ? QPointF(7680 - Horizontal * r, 2520 + Inclinacion * r)
-                    : QPointF(5520, 3600 + Vertical * (r - 3)),
+    constexpr int filas = 2 * Lado;
+    for (int columna = 0; columna <= filas; ++columna)
+        fila(NodoHexagono(columna, qMax(0, columna - Lado)), QPointF(0, Vertical), EnFila(columna));
+    for (int r = 0; r <= filas; ++r)
+        fila(r <= Lado ? NodoHexagono(Lado - r, 0) : NodoHexagono(0, r - Lado),
              QPointF(Horizontal, Inclinacion), EnFila(r));
-    for (int r = 0; r <= 6; ++r)
-        fila(r <= 3 ? QPointF(5520, 3600 + Vertical * r)
-                    : QPointF(5520 + Horizontal * (r - 3), 5760 + Inclinacion * (r - 3)),
+    for (int r = 0; r <= filas; ++r)
+        fila(r <= Lado ? NodoHexagono(0, r) : NodoHexagono(r - Lado, r),
              QPointF(Horizontal, -Inclinacion), EnFila(r));
 }
 

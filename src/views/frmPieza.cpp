@@ -4,6 +4,7 @@
 #include "toolkit/Controles.h"
 #include "toolkit/Dialogos.h"
 #include "toolkit/Mensajes.h"
+#include "toolkit/Nombres.h"
 #include "toolkit/Twips.h"
 #include "toolkit/basBasico.h"
 #include "views/RejillaCubos.h"
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <utility>
 
 namespace {
 
@@ -46,7 +48,7 @@ QLabel* Nota(const QString& texto, QWidget* padre, const QRect& lugar,
 frmPieza::frmPieza(Dialogos& dialogos, const QString& carpetaBase, QWidget* padre)
     : QDialog(padre), dialogos_(dialogos), vistas_(carpetaBase + QStringLiteral("isometrico/")),
       puntos_(carpetaBase + QStringLiteral("isometrico02/")) {
-    setWindowTitle(Titulo);
+    setWindowTitle(Nombres::NuevaPieza);
     setFixedSize(Twips::Tamano(12870, 8805));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -97,11 +99,19 @@ frmPieza::frmPieza(Dialogos& dialogos, const QString& carpetaBase, QWidget* padr
 
     for (QRadioButton* opcion : optCapa)
         connect(opcion, &QRadioButton::toggled, Capa, qOverload<>(&QWidget::update));
-    connect(Planta, &RejillaCubos::Pulsada, this, &frmPieza::Planta_Pulsada);
-    connect(Capa, &RejillaCubos::Pulsada, this, &frmPieza::Capa_Pulsada);
-    connect(btnBorrar, &QPushButton::clicked, this, [this] { btnBorrar_Click(); });
-    connect(btnGuardar, &QPushButton::clicked, this, [this] { btnGuardar_Click(); });
+    connect(Planta, &RejillaCubos::Pulsada, this, &frmPieza::SubirOBajar);
+    connect(Capa, &RejillaCubos::Pulsada, this, &frmPieza::PonerOQuitar);
+    connect(btnBorrar, &QPushButton::clicked, this, [this] { Vaciar(); });
+    connect(btnGuardar, &QPushButton::clicked, this, [this] { Guardar(); });
     connect(btnSalir, &QPushButton::clicked, this, &QWidget::close);
+
+    const std::pair<QWidget*, const char*> nombres[] = {
+        {superficie, "superficie"}, {Shape1, "Shape1"},         {lblTrazos, "lblTrazos"},
+        {Frame1, "Frame1"},         {Planta, "Planta"},         {optCapa[0], "optCapa(0)"},
+        {optCapa[1], "optCapa(1)"}, {optCapa[2], "optCapa(2)"}, {Capa, "Capa"},
+        {btnBorrar, "btnBorrar"},   {btnGuardar, "btnGuardar"}, {btnSalir, "btnSalir"}};
+    for (const auto& [control, nombre] : nombres)
+        control->setObjectName(QString::fromLatin1(nombre));
 
     basBasico::CentrarFormulario(*this);
     Actualizar();
@@ -114,7 +124,7 @@ int frmPieza::CapaElegida() const {
     return 0;
 }
 
-void frmPieza::Planta_Pulsada(int fila, int columna, Qt::MouseButton boton) {
+void frmPieza::SubirOBajar(int fila, int columna, Qt::MouseButton boton) {
     const bool cambio = boton == Qt::LeftButton    ? pieza_.Subir(fila, columna)
                         : boton == Qt::RightButton ? pieza_.Bajar(fila, columna)
                                                    : false;
@@ -122,14 +132,14 @@ void frmPieza::Planta_Pulsada(int fila, int columna, Qt::MouseButton boton) {
         Actualizar();
 }
 
-void frmPieza::Capa_Pulsada(int fila, int columna, Qt::MouseButton boton) {
+void frmPieza::PonerOQuitar(int fila, int columna, Qt::MouseButton boton) {
     if (boton != Qt::LeftButton)
         return;
     pieza_.Conmutar(fila, columna, CapaElegida());
     Actualizar();
 }
 
-void frmPieza::btnBorrar_Click() {
+void frmPieza::Vaciar() {
     pieza_.Vaciar();
     Actualizar();
 }
@@ -149,7 +159,7 @@ void frmPieza::Actualizar() {
                            .arg(ListaTrazos::Capacidad)));
 }
 
-void frmPieza::btnGuardar_Click() {
+void frmPieza::Guardar() {
     using G = PiezaCubos::Guardado;
     const auto texto = [](G guardado) {
         switch (guardado) {
@@ -172,17 +182,17 @@ void frmPieza::btnGuardar_Click() {
     };
     // A piece that cannot be saved is said so before a name is asked for.
     if (const std::optional<G> impedimento = pieza_.Impedimento()) {
-        dialogos_.Mensaje(Titulo, texto(*impedimento));
+        dialogos_.Mensaje(Nombres::NuevaPieza, texto(*impedimento));
         return;
     }
     const std::optional<QString> nombre =
-        PedirNombreNuevo(dialogos_, Titulo, [this](const QString& n) {
+        PedirNombreNuevo(dialogos_, Nombres::NuevaPieza, [this](const QString& n) {
             return PiezaCubos::Existe(n, vistas_, puntos_);
         });
     if (!nombre)
         return;
     const G guardado = pieza_.Guardar(*nombre, vistas_, puntos_);
-    dialogos_.Mensaje(Titulo, texto(guardado));
+    dialogos_.Mensaje(Nombres::NuevaPieza, texto(guardado));
     // The views exercise stands when only the second failed: its list must show it.
     if (guardado == G::Hecho || guardado == G::SoloVistas)
         emit Guardada(*nombre);

@@ -25,10 +25,23 @@ class frmPieza : public QDialog {
 public:
     frmPieza(Dialogos& dialogos, const QString& carpetaBase, QWidget* padre = nullptr);
 
-    static inline const QString Titulo = QStringLiteral("NUEVA PIEZA");
-
     const PiezaCubos& pieza() const { return pieza_; }
     const Segmentos& segmentos() const { return segmentos_; }
+
+signals:
+    // The views exercise was saved under the name, so the list of VISTAS now holds it.
+    void Guardada(const QString& nombre);
+
+private:
+    // A click raises the column, a right click lowers it.
+    void SubirOBajar(int fila, int columna, Qt::MouseButton boton);
+    // A click puts or takes the cube of the chosen layer.
+    void PonerOQuitar(int fila, int columna, Qt::MouseButton boton);
+    void Vaciar();
+    void Guardar();
+    int CapaElegida() const;
+    // Draws the piece's exercise and the two grids anew.
+    void Actualizar();
 
     RectanguloControl* Shape1 = nullptr;
     SuperficieSegmentos* superficie = nullptr;
@@ -40,19 +53,6 @@ public:
     QPushButton* btnBorrar = nullptr;
     QPushButton* btnGuardar = nullptr;
     QPushButton* btnSalir = nullptr;
-
-signals:
-    // The views exercise was saved under the name, so the list of VISTAS now holds it.
-    void Guardada(const QString& nombre);
-
-private:
-    void Planta_Pulsada(int fila, int columna, Qt::MouseButton boton);
-    void Capa_Pulsada(int fila, int columna, Qt::MouseButton boton);
-    void btnBorrar_Click();
-    void btnGuardar_Click();
-    int CapaElegida() const;
-    // Draws the piece's exercise and the two grids anew.
-    void Actualizar();
 
     Dialogos& dialogos_;
     const Catalogo vistas_;

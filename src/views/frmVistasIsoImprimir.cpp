@@ -5,6 +5,7 @@
 #include "toolkit/Dialogos.h"
 #include "toolkit/Impresion.h"
 #include "toolkit/Mensajes.h"
+#include "toolkit/Nombres.h"
 #include "toolkit/TextoFichero.h"
 #include "toolkit/Twips.h"
 #include "toolkit/basBasico.h"
@@ -18,10 +19,10 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <array>
+#include <utility>
 
 namespace {
 
-const QString Titulo = QStringLiteral("KALDOVIA");
 const QString ImposibleImprimir = QStringLiteral("Imposible imprimir el formulario.");
 const QString ImposibleGuardarPdf = QStringLiteral("Imposible guardar el formulario en %1.");
 const QString Pdf = QStringLiteral(".pdf");
@@ -29,14 +30,14 @@ const QString Pdf = QStringLiteral(".pdf");
 
 frmVistasIsoImprimir::frmVistasIsoImprimir(Dialogos& dialogos, Impresora& impresora, QWidget* padre)
     : QDialog(padre), dialogos_(dialogos), impresora_(impresora) {
-    setWindowTitle(QStringLiteral("VISTAS (IMPRIMIR)"));
+    setWindowTitle(Nombres::VistasImprimir);
     setFixedSize(Twips::Tamano(10260, 8805));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
     // Created first, so that it lies beneath every control.
-    superficie_ = new SuperficieSegmentos(segmentos_, this);
-    superficie_->setGeometry(rect());
+    superficie = new SuperficieSegmentos(segmentos_, this);
+    superficie->setGeometry(rect());
     flechaAlzado = new MarcaAlzado(segmentos_.FlechaAlzado(), this);
     Shape1 = new RectanguloControl(this, Twips::Rect(120, 240, 9975, 8295));
     lblPieza = Rotulo(this, Twips::Rect(7680, 360, 2295, 255), 9.75, Qt::AlignRight);
@@ -54,18 +55,27 @@ frmVistasIsoImprimir::frmVistasIsoImprimir(Dialogos& dialogos, Impresora& impres
     // Command1 prints as it looks and Enter presses nothing.
     for (QPushButton* boton : {Command1, btnSalir, btnImprimir, btnGuardarPdf})
         boton->setAutoDefault(false);
+    const std::pair<QWidget*, const char*> nombres[] = {
+        {superficie, "superficie"},
+        {flechaAlzado, "flechaAlzado"},
+        {Shape1, "Shape1"},
+        {lblPieza, "lblPieza"},
+        {chkLineasAuxiliares, "chkLineasAuxiliares"},
+        {lblResultado, "lblResultado"},
+        {lblFichero, "lblFichero"},
+        {Command1, "Command1"},
+        {btnSalir, "btnSalir"},
+        {btnImprimir, "btnImprimir"},
+        {btnGuardarPdf, "btnGuardarPdf"}};
+    for (const auto& [control, nombre] : nombres)
+        control->setObjectName(QString::fromLatin1(nombre));
 
-    connect(chkLineasAuxiliares, &QCheckBox::toggled, this,
-            [this] { chkLineasAuxiliares_Click(); });
-    connect(btnImprimir, &QPushButton::clicked, this, [this] { btnImprimir_Click(); });
-    connect(btnSalir, &QPushButton::clicked, this, [this] { btnSalir_Click(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(btnGuardarPdf, &QPushButton::clicked, this, [this] { btnGuardarPdf_Click(); });
+    connect(chkLineasAuxiliares, &QCheckBox::toggled, this, [this] { AplicarLineasAuxiliares(); });
+    connect(btnImprimir, &QPushButton::clicked, this, [this] { Imprimir(); });
+    connect(btnSalir, &QPushButton::clicked, this, &QWidget::close);
+    connect(Command1, &QPushButton::clicked, this, [this] { ImprimirPrueba(); });
+    connect(btnGuardarPdf, &QPushButton::clicked, this, [this] { GuardarPdf(); });
 
-    Form_Load();
-}
-
-void frmVistasIsoImprimir::Form_Load() {
     basBasico::CentrarFormulario(*this);
     // White reaches the labels and the check box through the palette, so the verdict is
     // plain text on white, without the colours of the views window.
@@ -81,7 +91,7 @@ void frmVistasIsoImprimir::Form_Load() {
 void frmVistasIsoImprimir::Copiar(const Segmentos& origen, const QString& pieza,
                                   const QString& fichero, const QString& resultado) {
     segmentos_.FijarEstilos(origen.EstilosActuales());
-    superficie_->update();
+    superficie->update();
     lblPieza->setText(pieza);
     lblFichero->setText(fichero);
     lblResultado->setText(resultado);
@@ -91,19 +101,15 @@ void frmVistasIsoImprimir::Copiar(const Segmentos& origen, const QString& pieza,
 // the box, applying it again changes nothing.
 bool frmVistasIsoImprimir::event(QEvent* suceso) {
     if (suceso->type() == QEvent::WindowActivate)
-        Form_Activate();
+        AplicarLineasAuxiliares();
     return QDialog::event(suceso);
 }
 
-void frmVistasIsoImprimir::Form_Activate() {
-    chkLineasAuxiliares_Click();
-}
-
-void frmVistasIsoImprimir::chkLineasAuxiliares_Click() {
+void frmVistasIsoImprimir::AplicarLineasAuxiliares() {
     if (lblPieza->text().isEmpty())
         return;
     segmentos_.AplicarLineasAuxiliares(chkLineasAuxiliares->isChecked());
-    superficie_->update();
+    superficie->update();
 }
 
 void frmVistasIsoImprimir::ConControlesOcultos(const std::function<void(const QImage&)>& hoja) {
@@ -118,15 +124,15 @@ void frmVistasIsoImprimir::ConControlesOcultos(const std::function<void(const QI
         control->show();
 }
 
-void frmVistasIsoImprimir::btnImprimir_Click() {
+void frmVistasIsoImprimir::Imprimir() {
     ConControlesOcultos([this](const QImage& hoja) {
         if (!impresora_.ImprimirImagen(hoja))
-            dialogos_.Mensaje(Titulo, ImposibleImprimir);
+            dialogos_.Mensaje(Nombres::Programa, ImposibleImprimir);
     });
 }
 
 // The same sheet as "Imprimir" prints, written whole or not at all.
-void frmVistasIsoImprimir::btnGuardarPdf_Click() {
+void frmVistasIsoImprimir::GuardarPdf() {
     const QString pieza = lblPieza->text();
     QDir carpeta(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     if (!carpeta.exists())
@@ -140,20 +146,18 @@ void frmVistasIsoImprimir::btnGuardarPdf_Click() {
     // The dialog asked about an existing file only for the name as typed.
     if (!ruta.endsWith(Pdf, Qt::CaseInsensitive)) {
         ruta += Pdf;
-        if (basBasico::ExisteFichero(ruta) && !dialogos_.Pregunta(Titulo, Mensajes::YaExiste))
+        if (basBasico::ExisteFichero(ruta) &&
+            !dialogos_.Pregunta(Nombres::Programa, Mensajes::YaExiste))
             return;
     }
     std::optional<QByteArray> documento;
     ConControlesOcultos([&](const QImage& hoja) { documento = DocumentoPdf(hoja, pieza); });
     if (!documento || !TextoFichero::EscribirBytes(ruta, *documento))
-        dialogos_.Mensaje(Titulo, ImposibleGuardarPdf.arg(QDir::toNativeSeparators(ruta)));
+        dialogos_.Mensaje(Nombres::Programa,
+                          ImposibleGuardarPdf.arg(QDir::toNativeSeparators(ruta)));
 }
 
-void frmVistasIsoImprimir::btnSalir_Click() {
-    close();
-}
-
-void frmVistasIsoImprimir::Command1_Click() {
+void frmVistasIsoImprimir::ImprimirPrueba() {
     if (!impresora_.ImprimirPrueba())
-        dialogos_.Mensaje(Titulo, ImposibleImprimir);
+        dialogos_.Mensaje(Nombres::Programa, ImposibleImprimir);
 }

@@ -24,6 +24,25 @@ class frmVistasIsoImprimir : public QDialog {
 public:
     frmVistasIsoImprimir(Dialogos& dialogos, Impresora& impresora, QWidget* padre = nullptr);
 
+    const Segmentos& segmentos() const { return segmentos_; }
+    // Takes the views window's drawing, styles in array order, and its three texts.
+    void Copiar(const Segmentos& origen, const QString& pieza, const QString& fichero,
+                const QString& resultado);
+
+protected:
+    bool event(QEvent* suceso) override;
+
+private:
+    // The auxiliary lines as the box says, once a piece is shown.
+    void AplicarLineasAuxiliares();
+    void Imprimir();
+    // The printer's own test page.
+    void ImprimirPrueba();
+    void GuardarPdf();
+    // Takes the sheet's picture with the buttons and the box out of sight, and gives it to
+    // `hoja` before they come back.
+    void ConControlesOcultos(const std::function<void(const QImage&)>& hoja);
+
     RectanguloControl* Shape1 = nullptr;
     QLabel* lblPieza = nullptr;
     QCheckBox* chkLineasAuxiliares = nullptr;
@@ -36,30 +55,9 @@ public:
     QPushButton* btnGuardarPdf = nullptr;
     // The arrow "A" beside the isometric grid, printed with the sheet.
     MarcaAlzado* flechaAlzado = nullptr;
-
-    const Segmentos& segmentos() const { return segmentos_; }
-    // Takes the views window's drawing, styles in array order, and its three texts.
-    void Copiar(const Segmentos& origen, const QString& pieza, const QString& fichero,
-                const QString& resultado);
-
-    void Form_Activate();
-    void chkLineasAuxiliares_Click();
-    void btnImprimir_Click();
-    void btnSalir_Click();
-    void Command1_Click();
-    void btnGuardarPdf_Click();
-
-protected:
-    bool event(QEvent* suceso) override;
-
-private:
-    void Form_Load();
-    // Takes the sheet's picture with the buttons and the box out of sight, and gives it to
-    // `hoja` before they come back.
-    void ConControlesOcultos(const std::function<void(const QImage&)>& hoja);
+    SuperficieSegmentos* superficie = nullptr;
 
     Dialogos& dialogos_;
     Impresora& impresora_;
     Segmentos segmentos_;
-    SuperficieSegmentos* superficie_ = nullptr;
 };

@@ -1,21 +1,16 @@
 #pragma once
 
 #include "toolkit/basBasico.h"
-#include "views/ColumnaComandos.h"
 #include "views/Segmentos.h"
-
-#include <QWidget>
+#include "views/VentanaVistas.h"
 
 class Dialogos;
 class Impresora;
-class MarcaAlzado;
 class QCheckBox;
-class QLabel;
-class RectanguloControl;
 class SuperficieSegmentos;
 
 // The views exercise "VISTAS": the four segment grids, the exercise list and its commands.
-class frmVistasIsometrico : public QWidget {
+class frmVistasIsometrico : public VentanaVistas {
     Q_OBJECT
 public:
     // The exercises are in the folder "isometrico/" of the base folder; the student edition
@@ -30,45 +25,35 @@ public:
     // for as long as the program runs.
     static Impresora& ImpresoraDelSistema();
 
-    static inline const QString Titulo = QStringLiteral("VISTAS");
-
     const Segmentos& segmentos() const { return segmentos_; }
-
-    RectanguloControl* Shape1 = nullptr;
-    SuperficieSegmentos* superficie = nullptr;
-    QLabel* lblResultado = nullptr;
-    QCheckBox* Check1 = nullptr;
-    QCheckBox* chkLineasAuxiliares = nullptr;
-    QLabel* lblFichero = nullptr;
-    // Off by default. On, the segments found wrong by an incorrect check are painted red until
-    // the next click on the drawing, the clearing or a load.
-    QCheckBox* chkMostrarErrores = nullptr;
-    // The arrow "A" beside the isometric grid, pointing at the face the alzado shows.
-    MarcaAlzado* flechaAlzado = nullptr;
-    // The command column, with the list cboPieza, the load options and the buttons.
-    ColumnaComandos* Frame1 = nullptr;
-
-    // The point of the last press on the window surface, twips.
-    float PulsacionX = 0;
-    float PulsacionY = 0;
-
-    // The clearing; also what runs before every load and after every save and delete.
-    void btnBorrar_Click();
 
 protected:
     void mousePressEvent(QMouseEvent* evento) override;
     void mouseReleaseEvent(QMouseEvent* evento) override;
 
 private:
-    void Form_Load();
-    void Form_Click();
+    // The clearing; also what runs before every load and after every save and delete.
+    void LimpiarVentana();
+    // A click on the window: every segment under the last press switches its style.
+    void AlPulsarSuperficie();
     // "Cargar" and "Comprobar" once the column has found the exercise's file.
     void Cargar(const QString& ruta);
     void Comprobar(const QString& ruta);
-    void btnImprimir_Click();
-    void btnNuevaPieza_Click();
-    void chkLineasAuxiliares_Click();
+    void Imprimir();
+    void NuevaPieza();
+    // chkLineasAuxiliares, offered from a correct check until the next click, clearing or load,
+    // hides or shows the auxiliary lines as Check1 does.
+    void AlMarcarLineasAuxiliares();
     void AplicarLineasAuxiliares(bool visibles);
+
+    SuperficieSegmentos* superficie = nullptr;
+    // Here always shown, above the verdict: it hides or shows the auxiliary lines of a loaded
+    // exercise at any time.
+    QCheckBox* Check1 = nullptr;
+
+    // The point of the last press on the window surface, twips.
+    float PulsacionX = 0;
+    float PulsacionY = 0;
 
     Dialogos& dialogos_;
     Impresora& impresora_;

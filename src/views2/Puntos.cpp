@@ -1,5 +1,7 @@
 #include "views2/Puntos.h"
 
+#include "views/Rejillas.h"
+
 #include <QtGlobal>
 #include <algorithm>
 #include <array>
@@ -8,20 +10,20 @@ namespace Puntos {
 
 namespace {
 
-constexpr int PorRejilla = 16; // marks of each view grid, four rows of four
-constexpr int PrimeroHexagono = 48;
-constexpr double Celda = 600;  // distance between marks of a view grid
-constexpr double Unidad = 720; // an isometric unit across and downwards
-constexpr double Inclinacion = 360;
+using namespace Rejillas;
+
+constexpr int PorFila = Lado + 1;               // marks in a row or column of a view grid
+constexpr int PorRejilla = PorFila * PorFila;   // marks of each view grid
+constexpr int PrimeroHexagono = 3 * PorRejilla; // the perspective's marks come after the views'
 
 // Top left corners of the perspective marks, numbered row by row: for each v, u climbs from
-// max(0, v - 3) to min(6, v + 3), each mark 720 further right and 360 higher.
+// max(0, v - 3) to min(6, v + 3), one mark over each node of the hexagon.
 std::array<QPointF, Cantidad - PrimeroHexagono> EsquinasHexagono() {
     std::array<QPointF, Cantidad - PrimeroHexagono> esquinas{};
     int n = 0;
-    for (int v = 0; v <= 6; ++v)
-        for (int u = std::max(0, v - 3); u <= std::min(6, v + 3); ++u)
-            esquinas[n++] = QPointF(5400 + Unidad * u, 3840 + Unidad * v - Inclinacion * u);
+    for (int v = 0; v <= 2 * Lado; ++v)
+        for (int u = std::max(0, v - Lado); u <= std::min(2 * Lado, v + Lado); ++u)
+            esquinas[n++] = EsquinaPunto(NodoHexagono(u, v));
     return esquinas;
 }
 
@@ -29,11 +31,9 @@ QPointF Esquina(int k) {
     static const auto hexagono = EsquinasHexagono();
     if (k >= PrimeroHexagono)
         return hexagono[k - PrimeroHexagono];
-    // Alzado, planta below it, perfil right of it.
-    static constexpr std::array<QPointF, 3> origenes = {QPointF(720, 1080), QPointF(720, 3480),
-                                                        QPointF(3120, 1080)};
     const int i = k % PorRejilla;
-    return origenes[k / PorRejilla] + QPointF(Celda * (i % 4), Celda * (i / 4));
+    return EsquinaPunto(OrigenesVistas[k / PorRejilla] +
+                        QPointF(Celda * (i % PorFila), Celda * (i / PorFila)));
 }
 
 } // namespace
@@ -53,7 +53,7 @@ std::optional<Grupo> GrupoPunto(int k) {
 
 QRectF RectanguloPunto(int k) {
     Q_ASSERT(Valido(k));
-    return QRectF(Esquina(k), QSizeF(Lado, Lado));
+    return QRectF(Esquina(k), QSizeF(LadoPunto, LadoPunto));
 }
 
 QPointF CentroPunto(int k) {

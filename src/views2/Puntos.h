@@ -11,7 +11,6 @@
 namespace Puntos {
 
 inline constexpr int Cantidad = 85;
-inline constexpr double Lado = 255; // every mark is a square of this side
 
 bool Valido(int k);
 
@@ -22,8 +21,9 @@ std::optional<Grupo> GrupoPunto(int k);
 // The designed place and size of mark k (0..84).
 QRectF RectanguloPunto(int k);
 
-// The centre of mark k, in single precision: 127.5 right of and below its top left corner,
-// which is 7.5 right of and below a node of the segment grids.
+// The centre of mark k, in single precision: half a side right of and below its top left
+// corner, which puts it a little right of and below a node of the point-joining window's
+// segment grids.
 QPointF CentroPunto(int k);
 
 // The mark whose square holds a point, left and top edges included, right and bottom edges

@@ -1,6 +1,7 @@
 #include "views2/TableroVistas2.h"
 
 #include "toolkit/Mensajes.h"
+#include "toolkit/Nombres.h"
 #include "toolkit/TextoFichero.h"
 #include "views2/EjercicioVistas2.h"
 
@@ -170,7 +171,7 @@ QList<TableroVistas2::Aviso> TableroVistas2::Cargar(const QStringList& lineas,
     const std::optional<EjercicioVistas2::Ejercicio> ejercicio =
         EjercicioVistas2::Interpretar(lineas);
     if (!ejercicio)
-        return {{Titulo, Mensajes::FicheroNoValido}};
+        return {{Nombres::Vistas2, Mensajes::FicheroNoValido}};
     EjercicioVistas::Cargar(segmentos_, ejercicio->estilos, opciones);
     trazosEjercicio_ = ejercicio->trazos;
     MostrarEjercicio(opciones);
@@ -188,14 +189,14 @@ TableroVistas2::Comprobacion TableroVistas2::Comprobar(const QStringList& lineas
     const std::optional<Segmentos::Estilos> estilos = EjercicioVistas::Interpretar(lineas);
     if (!estilos) {
         veredicto_ = Veredicto::Ninguno;
-        return {ResultadoComprobacion::NoValido, {{Titulo, Mensajes::FicheroNoValido}}};
+        return {ResultadoComprobacion::NoValido, {{Nombres::Vistas2, Mensajes::FicheroNoValido}}};
     }
     errores_ = EjercicioVistas::Diferencias(segmentos_, *estilos);
     if (!errores_.empty()) {
         // The first difference in file order decides how the verdict is given.
         if (errores_.front() < SegmentosAlzado)
             return {ResultadoComprobacion::IncorrectoAlzado,
-                    {{Titulo, QStringLiteral("EJERCICIO INCORRECTO")}}};
+                    {{Nombres::Vistas2, QStringLiteral("EJERCICIO INCORRECTO")}}};
         veredicto_ = Veredicto::Incorrecto;
         return {ResultadoComprobacion::Incorrecto, {}};
     }
@@ -207,8 +208,8 @@ TableroVistas2::Comprobacion TableroVistas2::Comprobar(const QStringList& lineas
     }
     veredicto_ = Veredicto::Incorrecto2;
     return {ResultadoComprobacion::Incorrecto2,
-            {{TituloAplicacion, QString::number(numTrazos_)},
-             {TituloAplicacion, QString::number(numTrazosEjercicio_)}}};
+            {{Nombres::Programa, QString::number(numTrazos_)},
+             {Nombres::Programa, QString::number(numTrazosEjercicio_)}}};
 }
 
 TableroVistas2::Comprobacion TableroVistas2::ComprobarFichero(const QString& ruta) {

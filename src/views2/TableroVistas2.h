@@ -1,6 +1,7 @@
 #pragma once
 
 #include "views/EjercicioVistas.h"
+#include "views/Rejillas.h"
 #include "views/Segmentos.h"
 #include "views2/Trazos.h"
 
@@ -11,17 +12,13 @@
 #include <vector>
 
 // The board of the point-joining window "VISTAS 2", without a screen: the segment grids (drawn
-// 360 twips lower than in the views window), the strokes between point marks, the modes of the
+// lower than in the views window), the strokes between point marks, the modes of the
 // marks, undo, loading and the check. Every call changes the state; the window then shows what
 // the accessors say (buttons, verdict, file label, the strokes on the surface, the segments)
 // and the messages a call returns, in their order.
 class TableroVistas2 {
 public:
     using OpcionesCarga = EjercicioVistas::OpcionesCarga;
-
-    static inline const QString Titulo = QStringLiteral("VISTAS 2"); // the window's caption
-    static inline const QString TituloAplicacion = QStringLiteral("KALDOVIA");
-    static constexpr double Desplazamiento = 360; // the segment grids sit this much lower
 
     enum class Modo { Ninguno, Dibujo, Borrado };
 
@@ -153,7 +150,7 @@ private:
     void CargarTrazosEjercicio(const OpcionesCarga& opciones);
     void MostrarEjercicio(const OpcionesCarga& opciones);
 
-    Segmentos segmentos_{Desplazamiento};
+    Segmentos segmentos_{Rejillas::DesplazamientoVistas2};
     ListaTrazos trazos_;
     ListaTrazos trazosEjercicio_;
     int numTrazos_ = 0;

@@ -3,14 +3,13 @@
 #include "toolkit/Controles.h"
 #include "toolkit/Dialogos.h"
 #include "toolkit/Lienzo.h"
+#include "toolkit/Nombres.h"
 #include "toolkit/Twips.h"
-#include "views/MarcaAlzado.h"
 #include "views/SuperficieSegmentos.h"
 #include "views2/Puntos.h"
 #include "views2/SuperficiePuntos.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QMouseEvent>
@@ -29,27 +28,23 @@ QPointF EnTwips(const QMouseEvent& evento) {
 
 frmVistasIsometrico2::frmVistasIsometrico2(Dialogos& dialogos, bool modoProfesor,
                                            const QString& carpetaBase, QWidget* padre)
-    : QWidget(padre), dialogos_(dialogos) {
-    setWindowTitle(TableroVistas2::Titulo);
-    setFixedSize(Twips::Tamano(12870, 8805));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-
+    : VentanaVistas(Nombres::Vistas2, padre), dialogos_(dialogos) {
     // The strokes are drawn in twips, in the button-text colour, on the window's background.
     lienzo = new Lienzo(this);
+    lienzo->setObjectName(QStringLiteral("lienzo"));
     lienzo->setGeometry(rect());
     lienzo->setForegroundRole(QPalette::ButtonText);
     lienzo->FijarEscala(QRectF(0, 0, Twips::DesdePixeles(width()), Twips::DesdePixeles(height())));
     lienzo->setAttribute(Qt::WA_TransparentForMouseEvents);
-    Shape1 = new RectanguloControl(this, Twips::Rect(120, 240, 9975, 8295));
+    DebajoDelMarco(*lienzo);
     superficie = new SuperficieSegmentos(tablero_.segmentos(), this);
+    superficie->setObjectName(QStringLiteral("superficie"));
     superficie->setGeometry(rect());
     Label1 = new SuperficiePuntos(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(rect());
 
     Command1 = Boton(QStringLiteral("Dibujar"), this, Twips::Rect(240, 360, 975, 375));
-    lblResultado = Rotulo(this, Twips::Rect(1560, 360, 6015, 495), 18);
-    lblResultado->setAlignment(Qt::AlignCenter);
     Command3 = Boton(QStringLiteral("Deshacer"), this, Twips::Rect(7800, 360, 1095, 375));
     Command3->hide();
     Command2 = Boton(QStringLiteral("Borrar"), this, Twips::Rect(9000, 360, 975, 375));
@@ -59,54 +54,39 @@ frmVistasIsometrico2::frmVistasIsometrico2(Dialogos& dialogos, bool modoProfesor
                                       QStringLiteral("Borrar"), QStringLiteral("Anular Borrar")});
     for (QPushButton* boton : {Command1, Command2, Command3})
         boton->setFont(letra);
-    chkLineasAuxiliares = Casilla(QStringLiteral("Ocultar líneas auxiliares"), this,
-                                  Twips::Rect(6840, 1920, 3135, 255), false);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command3->setObjectName(QStringLiteral("Command3"));
     Check1 =
         Casilla(QStringLiteral("Ocultar puntos"), this, Twips::Rect(6840, 2280, 3135, 255), false);
-    lblFichero = Rotulo(this, Twips::Rect(240, 8160, 9735, 255), 9.75);
-    // Above lblFichero, in the free corner below the planta, as in the views window.
-    chkMostrarErrores =
-        Casilla(QStringLiteral("Mostrar errores"), this, Twips::Rect(240, 7800, 2175, 255), false);
-    flechaAlzado = new MarcaAlzado(tablero_.segmentos().FlechaAlzado(), this);
+    Check1->setObjectName(QStringLiteral("Check1"));
 
-    Frame1 =
-        new ColumnaComandos(*this, *lblResultado, dialogos_,
-                            {.titulo = TableroVistas2::Titulo,
-                             .carpeta = carpetaBase + QStringLiteral("isometrico02/"),
-                             .modoProfesor = modoProfesor,
-                             .LimpiarVentana = [this] { btnBorrar_Click(); },
-                             .EscribirContenido = [this] { return tablero_.EscribirContenido(); },
-                             .Cargar = [this](const QString& ruta) { Cargar(ruta); },
-                             .Comprobar = [this](const QString& ruta) { Comprobar(ruta); },
-                             .Imprimir = {}});
+    Montar(tablero_.segmentos(), *superficie, dialogos_,
+           {.resultado = QRectF(1560, 360, 6015, 495),
+            .lineasAuxiliares = QRectF(6840, 1920, 3135, 255),
+            .lineasAuxiliaresMarcada = false,
+            .anchoFichero = 9735},
+           {.titulo = Nombres::Vistas2,
+            .carpeta = carpetaBase + QStringLiteral("isometrico02/"),
+            .modoProfesor = modoProfesor,
+            .LimpiarVentana = [this] { LimpiarVentana(); },
+            .EscribirContenido = [this] { return tablero_.EscribirContenido(); },
+            .Cargar = [this](const QString& ruta) { Cargar(ruta); },
+            .Comprobar = [this](const QString& ruta) { Comprobar(ruta); },
+            .Imprimir = {}});
 
-    // Labels and the frame keep the presses made on them, as the buttons, boxes and the list
-    // do: only the bare surface, the strokes, the grids, the marks and Shape1 pass them to the
-    // window.
-    for (QWidget* hijo : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (!hijo->testAttribute(Qt::WA_TransparentForMouseEvents))
-            hijo->setAttribute(Qt::WA_NoMousePropagation);
+    connect(Command1, &QPushButton::clicked, this, [this] { AlternarDibujo(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { AlternarBorrado(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { Deshacer(); });
+    connect(Check1, &QCheckBox::toggled, this, [this] { OcultarPuntos(); });
+    connect(chkLineasAuxiliares, &QCheckBox::toggled, this, [this] { OcultarLineasAuxiliares(); });
 
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
-    connect(Check1, &QCheckBox::toggled, this, [this] { Check1_Click(); });
-    connect(chkLineasAuxiliares, &QCheckBox::toggled, this,
-            [this] { chkLineasAuxiliares_Click(); });
-    connect(chkMostrarErrores, &QCheckBox::toggled, superficie,
-            &SuperficieSegmentos::MostrarErrores);
-
-    Form_Load();
-}
-
-frmVistasIsometrico2::~frmVistasIsometrico2() = default;
-
-void frmVistasIsometrico2::Form_Load() {
-    basBasico::CentrarFormulario(*this);
     MostrarEstado();
     Frame1->CargarLista();
     Check1->setChecked(true);
 }
+
+frmVistasIsometrico2::~frmVistasIsometrico2() = default;
 
 void frmVistasIsometrico2::MostrarEstado() {
     const TableroVistas2::Botones botones = tablero_.botones();
@@ -165,28 +145,28 @@ void frmVistasIsometrico2::mouseReleaseEvent(QMouseEvent* evento) {
         return;
     if (pulsada.punto != -1) {
         if (Puntos::PuntoEn(EnTwips(*evento)) == pulsada.punto)
-            Label1_Click(pulsada.punto);
+            AlPulsarPunto(pulsada.punto);
     } else if (rect().contains(evento->position().toPoint())) {
-        Form_Click();
+        AlPulsarSuperficie();
     }
 }
 
-void frmVistasIsometrico2::Command1_Click() {
+void frmVistasIsometrico2::AlternarDibujo() {
     tablero_.AlternarDibujo();
     MostrarEstado();
 }
 
-void frmVistasIsometrico2::Command2_Click() {
+void frmVistasIsometrico2::AlternarBorrado() {
     tablero_.AlternarBorrado();
     MostrarEstado();
 }
 
-void frmVistasIsometrico2::Command3_Click() {
+void frmVistasIsometrico2::Deshacer() {
     tablero_.Deshacer(Frame1->Opciones());
     RedibujarTrazos();
 }
 
-void frmVistasIsometrico2::Label1_Click(int k) {
+void frmVistasIsometrico2::AlPulsarPunto(int k) {
     const TableroVistas2::EfectoPunto efecto = tablero_.ClicPunto(k, Frame1->Opciones());
     superficie->MarcarErrores(tablero_.Errores());
     switch (efecto) {
@@ -203,25 +183,25 @@ void frmVistasIsometrico2::Label1_Click(int k) {
     }
 }
 
-void frmVistasIsometrico2::Form_Click() {
+void frmVistasIsometrico2::AlPulsarSuperficie() {
     for (const int posicion : tablero_.ClicSuperficie())
         superficie->ActualizarSegmento(tablero_.segmentos().Todos()[posicion]);
     MostrarEstado();
 }
 
 // Hidden marks keep their squares: the window still finds them under a press.
-void frmVistasIsometrico2::Check1_Click() {
+void frmVistasIsometrico2::OcultarPuntos() {
     Label1->setVisible(!Check1->isChecked());
 }
 
 // Only visibility changes: every segment keeps its style, and clicks still switch it.
-void frmVistasIsometrico2::chkLineasAuxiliares_Click() {
-    if (Frame1->cboPieza->currentText().isEmpty())
+void frmVistasIsometrico2::OcultarLineasAuxiliares() {
+    if (Frame1->Pieza().isEmpty())
         return;
     superficie->setVisible(!chkLineasAuxiliares->isChecked());
 }
 
-void frmVistasIsometrico2::btnBorrar_Click() {
+void frmVistasIsometrico2::LimpiarVentana() {
     tablero_.LimpiarTablero();
     lienzo->Limpiar();
     superficie->update();

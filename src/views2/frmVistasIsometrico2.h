@@ -1,25 +1,21 @@
 #pragma once
 
 #include "toolkit/basBasico.h"
-#include "views/ColumnaComandos.h"
+#include "views/VentanaVistas.h"
 #include "views2/TableroVistas2.h"
 
-#include <QWidget>
 #include <optional>
 
 class Dialogos;
 class Lienzo;
-class MarcaAlzado;
 class QCheckBox;
-class QLabel;
 class QPushButton;
-class RectanguloControl;
 class SuperficiePuntos;
 class SuperficieSegmentos;
 
 // The point-joining exercise "VISTAS 2": strokes between 85 point marks over the segment grids
 // of the views exercise, the three mode buttons above the board, and the command column.
-class frmVistasIsometrico2 : public QWidget {
+class frmVistasIsometrico2 : public VentanaVistas {
     Q_OBJECT
 public:
     // The exercises are in the folder "isometrico02/" of the base folder; the student edition
@@ -30,29 +26,7 @@ public:
     ~frmVistasIsometrico2() override;
 
     const TableroVistas2& tablero() const { return tablero_; }
-
-    // Bottom to top: the strokes, Shape1, the segments, the marks, then every other control.
-    Lienzo* lienzo = nullptr;
-    RectanguloControl* Shape1 = nullptr;
-    SuperficieSegmentos* superficie = nullptr;
-    SuperficiePuntos* Label1 = nullptr;
-    QPushButton* Command1 = nullptr;
-    QLabel* lblResultado = nullptr;
-    QPushButton* Command3 = nullptr;
-    QPushButton* Command2 = nullptr;
-    QCheckBox* chkLineasAuxiliares = nullptr;
-    QCheckBox* Check1 = nullptr;
-    QLabel* lblFichero = nullptr;
-    // Off by default. On, the segments found wrong by a check that said "EJERCICIO INCORRECTO"
-    // are painted red until the next click on the board, the clearing or a load.
-    QCheckBox* chkMostrarErrores = nullptr;
-    // The arrow "A" beside the isometric grid, pointing at the face the alzado shows.
-    MarcaAlzado* flechaAlzado = nullptr;
-    // The command column, with the list cboPieza, the load options and the buttons.
-    ColumnaComandos* Frame1 = nullptr;
-
-    // Clears the board; also what runs before every load and after every save and delete.
-    void btnBorrar_Click();
+    const Segmentos& segmentos() const { return tablero_.segmentos(); }
 
 protected:
     // A press on a mark's square is the mark's, anywhere else on the bare surface the
@@ -66,14 +40,18 @@ private:
         int punto; // the mark pressed, -1 for the surface
     };
 
-    void Form_Load();
-    void Command1_Click();
-    void Command2_Click();
-    void Command3_Click();
-    void Label1_Click(int k);
-    void Form_Click();
-    void Check1_Click();
-    void chkLineasAuxiliares_Click();
+    // Clears the board; also what runs before every load and after every save and delete.
+    void LimpiarVentana();
+    void AlternarDibujo();
+    void AlternarBorrado();
+    void Deshacer();
+    // A click on mark k: it starts, draws or erases a stroke as the mode says.
+    void AlPulsarPunto(int k);
+    // A click on the bare surface: every segment under the last press switches its style.
+    void AlPulsarSuperficie();
+    void OcultarPuntos();
+    // chkLineasAuxiliares, always offered here, hides the segment grids once a name is chosen.
+    void OcultarLineasAuxiliares();
     // "Cargar" and "Comprobar" once the column has found the exercise's file.
     void Cargar(const QString& ruta);
     void Comprobar(const QString& ruta);
@@ -86,6 +64,16 @@ private:
     // A cleared surface with every line the board shows.
     void RedibujarTrazos();
     void Avisar(const QList<TableroVistas2::Aviso>& avisos);
+
+    // Bottom to top: the strokes, Shape1, the segments, the marks, then every other control.
+    Lienzo* lienzo = nullptr;
+    SuperficieSegmentos* superficie = nullptr;
+    SuperficiePuntos* Label1 = nullptr;
+    QPushButton* Command1 = nullptr; // "Dibujar"
+    QPushButton* Command3 = nullptr; // "Deshacer"
+    QPushButton* Command2 = nullptr; // "Borrar"
+    // Here "Ocultar puntos": it hides the point marks, which still take their presses.
+    QCheckBox* Check1 = nullptr;
 
     Dialogos& dialogos_;
     TableroVistas2 tablero_;

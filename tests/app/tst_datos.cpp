@@ -44,10 +44,11 @@ void TstDatos::vistasCorrectas() {
     const QStringList nombres = Lista("isometrico");
     QVERIFY(nombres.size() >= 12);
     for (const QString& nombre : nombres) {
-        ventana.Frame1->cboPieza->setCurrentText(nombre);
-        ventana.Frame1->btnCargar->click();
-        ventana.Frame1->btnComprobar->click();
-        QVERIFY2(ventana.lblResultado->text() == u"EJERCICIO CORRECTO", qPrintable(nombre));
+        Control<QComboBox>(ventana, "cboPieza").setCurrentText(nombre);
+        Control<QPushButton>(ventana, "btnCargar").click();
+        Control<QPushButton>(ventana, "btnComprobar").click();
+        QVERIFY2(Control<QLabel>(ventana, "lblResultado").text() == u"EJERCICIO CORRECTO",
+                 qPrintable(nombre));
     }
     QVERIFY(dialogos.vistos.isEmpty());
 }
@@ -63,11 +64,12 @@ void TstDatos::vistasDibujadasAMano() {
     const std::optional<Segmentos::Estilos> estilos =
         EjercicioVistas::Leer(Datos + QStringLiteral("isometrico/") + nombre + ".txt");
     QVERIFY(estilos);
-    ventana.Frame1->cboPieza->setCurrentText(nombre);
-    ventana.Frame1->chkVistas->setChecked(false);
-    ventana.Frame1->btnCargar->click();
-    ventana.Frame1->btnComprobar->click();
-    QCOMPARE(ventana.lblResultado->text(), QStringLiteral("EJERCICIO INCORRECTO"));
+    Control<QComboBox>(ventana, "cboPieza").setCurrentText(nombre);
+    Control<QCheckBox>(ventana, "chkVistas").setChecked(false);
+    Control<QPushButton>(ventana, "btnCargar").click();
+    Control<QPushButton>(ventana, "btnComprobar").click();
+    QCOMPARE(Control<QLabel>(ventana, "lblResultado").text(),
+             QStringLiteral("EJERCICIO INCORRECTO"));
     for (int i = 0; i < Segmentos::Total; ++i) {
         if (Segmentos::Grupo(i) == Grupo::Perspectiva)
             continue;
@@ -80,8 +82,8 @@ void TstDatos::vistasDibujadasAMano() {
             QTest::mouseClick(ventana.windowHandle(), Qt::LeftButton, {},
                               Twips::Punto(medio.x(), medio.y()));
     }
-    ventana.Frame1->btnComprobar->click();
-    QCOMPARE(ventana.lblResultado->text(), QStringLiteral("EJERCICIO CORRECTO"));
+    Control<QPushButton>(ventana, "btnComprobar").click();
+    QCOMPARE(Control<QLabel>(ventana, "lblResultado").text(), QStringLiteral("EJERCICIO CORRECTO"));
 }
 
 void TstDatos::dibujos_data() {

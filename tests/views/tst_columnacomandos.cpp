@@ -1,3 +1,4 @@
+#include "common/Control.h"
 #include "common/DialogosGuion.h"
 #include "toolkit/Controles.h"
 #include "toolkit/Mensajes.h"
@@ -123,14 +124,18 @@ void TstColumnaComandos::imprimir() {
     QFETCH(bool, profesor);
     QFETCH(bool, imprime);
     Abrir(profesor, imprime);
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             columna_->btnGuardar, columna_->btnEliminar, columna_->Line2, columna_->btnImprimir})
-        QCOMPARE(control->isVisible(), profesor);
     for (QWidget* control :
-         std::initializer_list<QWidget*>{columna_->Line1, columna_->Line3, columna_->btnSalir})
+         std::initializer_list<QWidget*>{&Control<QPushButton>(*columna_, "btnGuardar"),
+                                         &Control<QPushButton>(*columna_, "btnEliminar"),
+                                         &Control<LineaControl>(*columna_, "Line2"),
+                                         &Control<QPushButton>(*columna_, "btnImprimir")})
+        QCOMPARE(control->isVisible(), profesor);
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             &Control<LineaControl>(*columna_, "Line1"), &Control<LineaControl>(*columna_, "Line3"),
+             &Control<QPushButton>(*columna_, "btnSalir")})
         QVERIFY(control->isVisible());
-    QCOMPARE(columna_->btnImprimir->isEnabled(), imprime);
-    columna_->btnImprimir->click();
+    QCOMPARE(Control<QPushButton>(*columna_, "btnImprimir").isEnabled(), imprime);
+    Control<QPushButton>(*columna_, "btnImprimir").click();
     QCOMPARE(pedidos_, imprime ? QStringList{"imprimir"} : QStringList{});
 }
 
@@ -155,9 +160,10 @@ void TstColumnaComandos::cargarYComprobar() {
     QFETCH(bool, llega);
     QFETCH(QStringList, mensajes);
     Abrir(false, false);
-    QCOMPARE(columna_->cboPieza->count(), 2);
-    columna_->cboPieza->setEditText(nombre);
-    QTest::mouseClick(boton == u"cargar" ? columna_->btnCargar : columna_->btnComprobar,
+    QCOMPARE(Control<QComboBox>(*columna_, "cboPieza").count(), 2);
+    Control<QComboBox>(*columna_, "cboPieza").setEditText(nombre);
+    QTest::mouseClick(boton == u"cargar" ? &Control<QPushButton>(*columna_, "btnCargar")
+                                         : &Control<QPushButton>(*columna_, "btnComprobar"),
                       Qt::LeftButton);
     const QString ruta = dir_->filePath(QStringLiteral("isometrico02/Hay.txt"));
     QCOMPARE(pedidos_, llega ? QStringList{boton + u' ' + ruta} : QStringList{});
@@ -168,7 +174,7 @@ void TstColumnaComandos::cargarYComprobar() {
 
 void TstColumnaComandos::salirCierraLaVentana() {
     Abrir(true, false);
-    QTest::mouseClick(columna_->btnSalir, Qt::LeftButton);
+    QTest::mouseClick(&Control<QPushButton>(*columna_, "btnSalir"), Qt::LeftButton);
     QVERIFY(!ventana_->isVisible());
 }
 

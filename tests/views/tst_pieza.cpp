@@ -1,4 +1,5 @@
 #include "catalogue/Catalogo.h"
+#include "common/Control.h"
 #include "common/DialogosGuion.h"
 #include "common/Ficheros.h"
 #include "pieces/GeneradorPiezas.h"
@@ -54,9 +55,12 @@ void Construir(frmPieza& editor, const QStringList& pasos) {
     for (const QString& paso : pasos) {
         const bool planta = paso[0].toLower() == u's' || paso[0] == u'b';
         const bool derecho = paso[0] == u'b' || paso[0] == u'K';
-        RejillaCubos* rejilla = planta ? editor.Planta : editor.Capa;
+        RejillaCubos* rejilla = planta ? &Control<RejillaCubos>(editor, "Planta")
+                                       : &Control<RejillaCubos>(editor, "Capa");
         if (!planta)
-            editor.optCapa[paso.mid(1, 1).toInt() - 1]->click();
+            Control<QRadioButton>(editor,
+                                  QStringLiteral("optCapa(%1)").arg(paso.mid(1, 1).toInt() - 1))
+                .click();
         const QString celda = paso.right(2);
         QTest::mouseClick(rejilla, derecho ? Qt::RightButton : Qt::LeftButton, {},
                           rejilla->Centro(celda[0].digitValue(), celda[1].digitValue()));
@@ -121,7 +125,7 @@ frmPieza* TstPieza::AbrirEditor() {
     vistas_->show();
     if (!QTest::qWaitForWindowExposed(vistas_.get()))
         return nullptr;
-    QTest::mouseClick(vistas_->Frame1->btnNuevaPieza, Qt::LeftButton);
+    QTest::mouseClick(&Control<QPushButton>(*vistas_, "btnNuevaPieza"), Qt::LeftButton);
     const QList<frmPieza*> editores = vistas_->findChildren<frmPieza*>();
     if (editores.size() != 1 || QApplication::activeModalWidget() != editores.first())
         return nullptr;
@@ -153,10 +157,11 @@ void TstPieza::botonNuevaPieza() {
     auto* columna = new ColumnaComandos(ventana, lblResultado, dialogos_, std::move(pasos));
     ventana.show();
     QVERIFY(QTest::qWaitForWindowExposed(&ventana));
-    QCOMPARE(columna->btnNuevaPieza != nullptr, profesor && editor);
-    if (!columna->btnNuevaPieza)
+    // Absent, not hidden, when it has nothing to open or the edition is the pupils'.
+    auto* boton = columna->findChild<QPushButton*>(QStringLiteral("btnNuevaPieza"));
+    QCOMPARE(boton != nullptr, profesor && editor);
+    if (!boton)
         return;
-    QPushButton* boton = columna->btnNuevaPieza;
     QCOMPARE(boton->text(), QStringLiteral("Nueva pieza"));
     QCOMPARE(boton->geometry(), Twips::Rect(120, 7260, 2175, 375));
     QVERIFY(boton->isVisible());
@@ -204,7 +209,9 @@ void TstPieza::construir() {
                 n += esperado.Lleno(x, y, z);
             }
     QCOMPARE(editor.segmentos().EstilosActuales(), GeneradorPiezas::Estilos(esperado));
-    QVERIFY(editor.lblTrazos->text().startsWith(QStringLiteral("Cubos: %1.").arg(n)));
+    QVERIFY(Control<QLabel>(editor, "lblTrazos")
+                .text()
+                .startsWith(QStringLiteral("Cubos: %1.").arg(n)));
     // Drawn on the window: a solid segment of the drawing has ink at its middle.
     const QImage imagen = editor.grab().toImage();
     const QColor tinta = editor.palette().color(QPalette::WindowText);
@@ -215,7 +222,7 @@ void TstPieza::construir() {
         }
     QVERIFY(dialogos_.vistos.isEmpty());
 
-    QTest::mouseClick(editor.btnBorrar, Qt::LeftButton);
+    QTest::mouseClick(&Control<QPushButton>(editor, "btnBorrar"), Qt::LeftButton);
     QCOMPARE(editor.pieza().Cubos(), 0);
     for (const Segmento& s : editor.segmentos().Todos())
         QCOMPARE(s.estilo, EstiloLinea::Punteada);
@@ -229,7 +236,7 @@ void TstPieza::eleGuardadaSeResuelveEnVistas() {
     QVERIFY(QTest::qWaitForWindowExposed(editor));
     Construir(*editor, PasosEle);
     dialogos_.entradas.enqueue("Mi ele");
-    QTest::mouseClick(editor->btnGuardar, Qt::LeftButton);
+    QTest::mouseClick(&Control<QPushButton>(*editor, "btnGuardar"), Qt::LeftButton);
     QCOMPARE(Vio(dialogos_), (Vistos{{"entrada", Mensajes::IntroduzcaNombre},
                                      {"mensaje", Mensajes::FicheroCreado}}));
     for (const DialogosGuion::Visto& v : dialogos_.vistos)
@@ -238,16 +245,16 @@ void TstPieza::eleGuardadaSeResuelveEnVistas() {
     QCOMPARE(Catalogo(Carpeta("isometrico02")).LeerLista(), QStringList{"Mi ele"});
     QCOMPARE(TextoFichero::LeerLineas(Carpeta("isometrico02") + "Mi ele.txt"),
              GeneradorPiezas::LineasPuntos(Bloque(Ele)));
-    QCOMPARE(Lista(*vistas_->Frame1->cboPieza), QStringList({"Otra", "Mi ele"}));
-    QCOMPARE(vistas_->Frame1->cboPieza->currentText(), QStringLiteral("Mi ele"));
+    QCOMPARE(Lista(Control<QComboBox>(*vistas_, "cboPieza")), QStringList({"Otra", "Mi ele"}));
+    QCOMPARE(Control<QComboBox>(*vistas_, "cboPieza").currentText(), QStringLiteral("Mi ele"));
 
-    QTest::mouseClick(editor->btnSalir, Qt::LeftButton);
+    QTest::mouseClick(&Control<QPushButton>(*editor, "btnSalir"), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!editor);
     QVERIFY(!QApplication::activeModalWidget());
 
-    vistas_->Frame1->chkVistas->click();
-    QTest::mouseClick(vistas_->Frame1->btnCargar, Qt::LeftButton);
+    Control<QCheckBox>(*vistas_, "chkVistas").click();
+    QTest::mouseClick(&Control<QPushButton>(*vistas_, "btnCargar"), Qt::LeftButton);
     const Segmentos::Estilos solucion = GeneradorPiezas::Estilos(Bloque(Ele));
     const Segmentos& dibujo = vistas_->segmentos();
     for (int i = 0; i < Segmentos::Total; ++i) {
@@ -262,8 +269,9 @@ void TstPieza::eleGuardadaSeResuelveEnVistas() {
             QTest::mouseClick(vistas_->windowHandle(), Qt::LeftButton, {},
                               Twips::Punto(medio.x(), medio.y()));
     }
-    QTest::mouseClick(vistas_->Frame1->btnComprobar, Qt::LeftButton);
-    QCOMPARE(vistas_->lblResultado->text(), QStringLiteral("EJERCICIO CORRECTO"));
+    QTest::mouseClick(&Control<QPushButton>(*vistas_, "btnComprobar"), Qt::LeftButton);
+    QCOMPARE(Control<QLabel>(*vistas_, "lblResultado").text(),
+             QStringLiteral("EJERCICIO CORRECTO"));
     QCOMPARE(dialogos_.vistos.size(), 2);
 }
 
@@ -309,10 +317,10 @@ void TstPieza::noSeGuarda() {
     const Ficheros antes = Contenido(Carpeta("isometrico"));
     dialogos_.entradas.enqueue(nombre);
     dialogos_.respuestas.enqueue(sobrescribir);
-    QTest::mouseClick(editor->btnGuardar, Qt::LeftButton);
+    QTest::mouseClick(&Control<QPushButton>(*editor, "btnGuardar"), Qt::LeftButton);
     QCOMPARE(Vio(dialogos_), vistos);
     QCOMPARE(Catalogo(Carpeta("isometrico")).LeerLista(), lista);
-    QCOMPARE(Lista(*vistas_->Frame1->cboPieza), lista);
+    QCOMPARE(Lista(Control<QComboBox>(*vistas_, "cboPieza")), lista);
     const bool guardada = vistos.last().second == Mensajes::FicheroCreado;
     QCOMPARE(Contenido(Carpeta("isometrico")) == antes, !guardada);
     QCOMPARE(Contenido(Carpeta("isometrico02")).isEmpty(), !guardada);
@@ -327,15 +335,15 @@ void TstPieza::segundoFallaAvisa() {
     Construir(*editor, PasosEle);
     const Ficheros antes = Contenido(Carpeta("isometrico"));
     dialogos_.entradas.enqueue("Mi ele");
-    QTest::mouseClick(editor->btnGuardar, Qt::LeftButton);
+    QTest::mouseClick(&Control<QPushButton>(*editor, "btnGuardar"), Qt::LeftButton);
     QCOMPARE(dialogos_.vistos.size(), 2);
     QCOMPARE(dialogos_.vistos.last().titulo, QStringLiteral("NUEVA PIEZA"));
     QCOMPARE(dialogos_.vistos.last().texto,
              QStringLiteral("NO SE HA PODIDO GUARDAR EL EJERCICIO DE VISTAS 2, ASI QUE TAMPOCO SE "
                             "HA GUARDADO EL DE VISTAS: LA PIEZA NO SE HA GUARDADO"));
     QCOMPARE(Contenido(Carpeta("isometrico")), antes);
-    QCOMPARE(Lista(*vistas_->Frame1->cboPieza), QStringList{"Otra"});
-    QVERIFY(vistas_->Frame1->cboPieza->currentText().isEmpty());
+    QCOMPARE(Lista(Control<QComboBox>(*vistas_, "cboPieza")), QStringList{"Otra"});
+    QVERIFY(Control<QComboBox>(*vistas_, "cboPieza").currentText().isEmpty());
 }
 
 QTEST_MAIN(TstPieza)

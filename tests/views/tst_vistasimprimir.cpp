@@ -1,4 +1,5 @@
 #include "catalogue/Catalogo.h"
+#include "common/Control.h"
 #include "common/DialogosGuion.h"
 #include "common/PantallaVistas.h"
 #include "toolkit/Controles.h"
@@ -56,7 +57,9 @@ Segmentos DibujoConAuxiliaresOcultas() {
 }
 
 QList<QWidget*> ControlesOcultables(const frmVistasIsoImprimir& vista) {
-    return {vista.btnImprimir, vista.btnSalir, vista.chkLineasAuxiliares, vista.Command1};
+    return {&Control<QPushButton>(vista, "btnImprimir"), &Control<QPushButton>(vista, "btnSalir"),
+            &Control<QCheckBox>(vista, "chkLineasAuxiliares"),
+            &Control<QPushButton>(vista, "Command1")};
 }
 
 // The print view open over the views window: its one child of that kind.
@@ -120,7 +123,9 @@ private:
 };
 
 void TstVistasImprimir::Pulsar(frmVistasIsoImprimir& vista, const QByteArray& boton) {
-    QTest::mouseClick(boton == "Command1" ? vista.Command1 : vista.btnImprimir, Qt::LeftButton);
+    QTest::mouseClick(boton == "Command1" ? &Control<QPushButton>(vista, "Command1")
+                                          : &Control<QPushButton>(vista, "btnImprimir"),
+                      Qt::LeftButton);
 }
 
 void TstVistasImprimir::copiaDeLaVentanaDeVistas() {
@@ -138,19 +143,19 @@ void TstVistasImprimir::copiaDeLaVentanaDeVistas() {
     frmVistasIsometrico ventana(dialogos, true, base.path() + u'/', impresora);
     ventana.show();
     QVERIFY(QTest::qWaitForWindowExposed(&ventana));
-    ventana.Frame1->cboPieza->setCurrentText(QStringLiteral("Cubo"));
-    QTest::mouseClick(ventana.Frame1->btnCargar, Qt::LeftButton);
-    QTest::mouseClick(ventana.Frame1->btnComprobar, Qt::LeftButton);
-    QCOMPARE(ventana.lblResultado->text(), QStringLiteral("EJERCICIO CORRECTO"));
-    ventana.Check1->click();
+    Control<QComboBox>(ventana, "cboPieza").setCurrentText(QStringLiteral("Cubo"));
+    QTest::mouseClick(&Control<QPushButton>(ventana, "btnCargar"), Qt::LeftButton);
+    QTest::mouseClick(&Control<QPushButton>(ventana, "btnComprobar"), Qt::LeftButton);
+    QCOMPARE(Control<QLabel>(ventana, "lblResultado").text(), QStringLiteral("EJERCICIO CORRECTO"));
+    Control<QCheckBox>(ventana, "Check1").click();
     QCOMPARE(ventana.segmentos().EstilosActuales(), DibujoConAuxiliaresOcultas().EstilosActuales());
     // A name typed but never loaded: the view shows it beside the path of the file loaded last.
-    ventana.Frame1->cboPieza->setCurrentText(QStringLiteral("Nunca cargada"));
+    Control<QComboBox>(ventana, "cboPieza").setCurrentText(QStringLiteral("Nunca cargada"));
     const Segmentos::Estilos antes = ventana.segmentos().EstilosActuales();
 
     // The press opens the view and returns: the view is modal over the views window and no
     // loop of the press waits for it.
-    QTest::mouseClick(ventana.Frame1->btnImprimir, Qt::LeftButton);
+    QTest::mouseClick(&Control<QPushButton>(ventana, "btnImprimir"), Qt::LeftButton);
     const QPointer<frmVistasIsoImprimir> vista = VistaAbierta(ventana);
     QVERIFY(vista);
     QCOMPARE(QApplication::activeModalWidget(), vista.data());
@@ -160,13 +165,14 @@ void TstVistasImprimir::copiaDeLaVentanaDeVistas() {
     QCOMPARE(ventana.segmentos().EstilosActuales(), antes);
 
     QCOMPARE(vista->segmentos().EstilosActuales(), dibujo.EstilosActuales());
-    QVERIFY(vista->chkLineasAuxiliares->isChecked());
-    QCOMPARE(vista->lblPieza->text(), QStringLiteral("Nunca cargada"));
-    QCOMPARE(vista->lblFichero->text(), QDir::toNativeSeparators(catalogo.RutaEjercicio("Cubo")));
-    QCOMPARE(vista->lblResultado->text(), QStringLiteral("EJERCICIO CORRECTO"));
+    QVERIFY(Control<QCheckBox>(*vista, "chkLineasAuxiliares").isChecked());
+    QCOMPARE(Control<QLabel>(*vista, "lblPieza").text(), QStringLiteral("Nunca cargada"));
+    QCOMPARE(Control<QLabel>(*vista, "lblFichero").text(),
+             QDir::toNativeSeparators(catalogo.RutaEjercicio("Cubo")));
+    QCOMPARE(Control<QLabel>(*vista, "lblResultado").text(), QStringLiteral("EJERCICIO CORRECTO"));
     // The verdict is black on white: no colour at all where it stands.
     const QImage imagen = vista->grab().toImage();
-    const QRect zona = vista->lblResultado->geometry();
+    const QRect zona = Control<QLabel>(*vista, "lblResultado").geometry();
     bool tinta = false;
     for (int y = zona.top(); y <= zona.bottom(); ++y)
         for (int x = zona.left(); x <= zona.right(); ++x) {
@@ -178,22 +184,23 @@ void TstVistasImprimir::copiaDeLaVentanaDeVistas() {
 
     // The box unchecked in the view hides its dotted lines; the sheet goes to the printer the
     // views window was given, even when the program is asked to end meanwhile.
-    vista->chkLineasAuxiliares->click();
+    Control<QCheckBox>(*vista, "chkLineasAuxiliares").click();
     QCOMPARE(vista->segmentos().EstilosActuales(), DibujoConAuxiliaresOcultas().EstilosActuales());
     QCoreApplication::exit(0);
     QCoreApplication::processEvents();
-    QTest::mouseClick(vista->btnImprimir, Qt::LeftButton);
+    QTest::mouseClick(&Control<QPushButton>(*vista, "btnImprimir"), Qt::LeftButton);
     QCOMPARE(impresora.imagenes.size(), 1);
 
     // "Salir" closes and deletes it, and leaves the views window as it was.
-    QTest::mouseClick(vista->btnSalir, Qt::LeftButton);
+    QTest::mouseClick(&Control<QPushButton>(*vista, "btnSalir"), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!vista);
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(ventana.segmentos().EstilosActuales(), antes);
-    QVERIFY(!ventana.Check1->isChecked());
-    QCOMPARE(ventana.lblResultado->text(), QStringLiteral("EJERCICIO CORRECTO"));
-    QCOMPARE(ventana.Frame1->cboPieza->currentText(), QStringLiteral("Nunca cargada"));
+    QVERIFY(!Control<QCheckBox>(ventana, "Check1").isChecked());
+    QCOMPARE(Control<QLabel>(ventana, "lblResultado").text(), QStringLiteral("EJERCICIO CORRECTO"));
+    QCOMPARE(Control<QComboBox>(ventana, "cboPieza").currentText(),
+             QStringLiteral("Nunca cargada"));
     QVERIFY(dialogos.vistos.isEmpty());
 }
 
@@ -204,8 +211,8 @@ void TstVistasImprimir::sinNombreNoAbreNada() {
     frmVistasIsometrico ventana(dialogos, true, base.path() + u'/', impresora);
     ventana.show();
     QVERIFY(QTest::qWaitForWindowExposed(&ventana));
-    ventana.Frame1->cboPieza->setCurrentText(QString());
-    QTest::mouseClick(ventana.Frame1->btnImprimir, Qt::LeftButton);
+    Control<QComboBox>(ventana, "cboPieza").setCurrentText(QString());
+    QTest::mouseClick(&Control<QPushButton>(ventana, "btnImprimir"), Qt::LeftButton);
     QVERIFY(ventana.findChildren<frmVistasIsoImprimir*>().isEmpty());
     QVERIFY(!QApplication::activeModalWidget());
 }
@@ -222,25 +229,29 @@ void TstVistasImprimir::disposicion() {
         QWidget* control;
         QRect lugar;
     };
-    for (const Lugar& l : {Lugar{vista.lblPieza, Twips::Rect(7680, 360, 2295, 255)},
-                           {vista.chkLineasAuxiliares, Twips::Rect(7920, 720, 2055, 255)},
-                           {vista.lblResultado, Twips::Rect(5520, 1320, 4455, 495)},
-                           {vista.lblFichero, Twips::Rect(240, 8160, 9735, 255)},
-                           {vista.Command1, Twips::Rect(3600, 7320, 1695, 495)},
-                           {vista.btnSalir, Twips::Rect(5520, 7320, 2175, 615)},
-                           {vista.btnImprimir, Twips::Rect(7800, 7320, 2175, 615)}})
+    for (const Lugar& l :
+         {Lugar{&Control<QLabel>(vista, "lblPieza"), Twips::Rect(7680, 360, 2295, 255)},
+          {&Control<QCheckBox>(vista, "chkLineasAuxiliares"), Twips::Rect(7920, 720, 2055, 255)},
+          {&Control<QLabel>(vista, "lblResultado"), Twips::Rect(5520, 1320, 4455, 495)},
+          {&Control<QLabel>(vista, "lblFichero"), Twips::Rect(240, 8160, 9735, 255)},
+          {&Control<QPushButton>(vista, "Command1"), Twips::Rect(3600, 7320, 1695, 495)},
+          {&Control<QPushButton>(vista, "btnSalir"), Twips::Rect(5520, 7320, 2175, 615)},
+          {&Control<QPushButton>(vista, "btnImprimir"), Twips::Rect(7800, 7320, 2175, 615)}})
         QCOMPARE(l.control->geometry(), l.lugar);
-    QCOMPARE(vista.Command1->text(), QStringLiteral("Command1"));
-    QCOMPARE(vista.btnSalir->text(), QStringLiteral("Salir"));
-    QCOMPARE(vista.btnImprimir->text(), QStringLiteral("Imprimir"));
-    QCOMPARE(vista.chkLineasAuxiliares->text(), QStringLiteral("Ocultar líneas auxiliares"));
-    QVERIFY(vista.chkLineasAuxiliares->isChecked());
-    QVERIFY(vista.lblPieza->alignment() & Qt::AlignRight);
-    QVERIFY(vista.lblResultado->alignment() & Qt::AlignHCenter);
-    QCOMPARE(vista.lblResultado->font().pointSizeF(), 18.0);
-    QCOMPARE(vista.lblFichero->font().pointSizeF(), 9.75);
-    QCOMPARE(vista.lblPieza->font().pointSizeF(), 9.75);
-    for (const QLabel* rotulo : {vista.lblPieza, vista.lblResultado, vista.lblFichero})
+    QCOMPARE(Control<QPushButton>(vista, "Command1").text(), QStringLiteral("Command1"));
+    QCOMPARE(Control<QPushButton>(vista, "btnSalir").text(), QStringLiteral("Salir"));
+    QCOMPARE(Control<QPushButton>(vista, "btnImprimir").text(), QStringLiteral("Imprimir"));
+    QCOMPARE(Control<QCheckBox>(vista, "chkLineasAuxiliares").text(),
+             QStringLiteral("Ocultar líneas auxiliares"));
+    QVERIFY(Control<QCheckBox>(vista, "chkLineasAuxiliares").isChecked());
+    QVERIFY(Control<QLabel>(vista, "lblPieza").alignment() & Qt::AlignRight);
+    QVERIFY(Control<QLabel>(vista, "lblResultado").alignment() & Qt::AlignHCenter);
+    QCOMPARE(Control<QLabel>(vista, "lblResultado").font().pointSizeF(), 18.0);
+    QCOMPARE(Control<QLabel>(vista, "lblFichero").font().pointSizeF(), 9.75);
+    QCOMPARE(Control<QLabel>(vista, "lblPieza").font().pointSizeF(), 9.75);
+    for (const QLabel* rotulo :
+         {&Control<QLabel>(vista, "lblPieza"), &Control<QLabel>(vista, "lblResultado"),
+          &Control<QLabel>(vista, "lblFichero")})
         QVERIFY(rotulo->text().isEmpty());
     for (const Segmento& s : vista.segmentos().Todos())
         QCOMPARE(s.estilo, EstiloLinea::Punteada);
@@ -274,11 +285,11 @@ void TstVistasImprimir::lineasAuxiliares() {
         }
         return true;
     };
-    QVERIFY(vista.chkLineasAuxiliares->isChecked());
+    QVERIFY(Control<QCheckBox>(vista, "chkLineasAuxiliares").isChecked());
     QVERIFY(auxiliares(visiblesAlActivar ? EstiloLinea::Punteada : EstiloLinea::Transparente));
-    vista.chkLineasAuxiliares->click();
+    Control<QCheckBox>(vista, "chkLineasAuxiliares").click();
     QVERIFY(auxiliares(EstiloLinea::Transparente));
-    vista.chkLineasAuxiliares->click();
+    Control<QCheckBox>(vista, "chkLineasAuxiliares").click();
     QVERIFY(auxiliares(visiblesAlActivar ? EstiloLinea::Punteada : EstiloLinea::Transparente));
 }
 
@@ -293,7 +304,7 @@ void TstVistasImprimir::imprimirOcultaLosBotones() {
     QVERIFY(QTest::qWaitForWindowExposed(&vista));
     const QImage conBotones = vista.grab().toImage();
 
-    QTest::mouseClick(vista.btnImprimir, Qt::LeftButton);
+    QTest::mouseClick(&Control<QPushButton>(vista, "btnImprimir"), Qt::LeftButton);
     QCOMPARE(impresora.imagenes.size(), 1);
     const QImage hoja = impresora.imagenes.first();
     QCOMPARE(hoja.size(), vista.size());
@@ -305,8 +316,8 @@ void TstVistasImprimir::imprimirOcultaLosBotones() {
     // The drawing and its texts are on the sheet: AH(1) solid and the verdict in black.
     const QPoint medioAH1 = Twips::Punto(1140, 840);
     QVERIFY(QColor(hoja.pixel(medioAH1)).lightness() < 128);
-    QVERIFY(!EnBlanco(hoja, vista.lblResultado->geometry()));
-    QVERIFY(!EnBlanco(hoja, vista.lblFichero->geometry()));
+    QVERIFY(!EnBlanco(hoja, Control<QLabel>(vista, "lblResultado").geometry()));
+    QVERIFY(!EnBlanco(hoja, Control<QLabel>(vista, "lblFichero").geometry()));
     QVERIFY(dialogos.vistos.isEmpty());
 }
 
@@ -321,11 +332,12 @@ void TstVistasImprimir::flechaEnLaHoja() {
                  QStringLiteral("EJERCICIO CORRECTO"));
     vista.show();
     QVERIFY(QTest::qWaitForWindowExposed(&vista));
-    PantallaVistas::FlechaEnSuSitio(vista, *vista.flechaAlzado, vista.segmentos(), *vista.Shape1);
-    QTest::mouseClick(vista.btnImprimir, Qt::LeftButton);
+    PantallaVistas::FlechaEnSuSitio(vista, Control<MarcaAlzado>(vista, "flechaAlzado"),
+                                    vista.segmentos(), Control<RectanguloControl>(vista, "Shape1"));
+    QTest::mouseClick(&Control<QPushButton>(vista, "btnImprimir"), Qt::LeftButton);
     QCOMPARE(impresora.imagenes.size(), 1);
-    QVERIFY(PantallaVistas::Oscuros(impresora.imagenes.first(), vista.flechaAlzado->geometry()) >=
-            40);
+    QVERIFY(PantallaVistas::Oscuros(impresora.imagenes.first(),
+                                    Control<MarcaAlzado>(vista, "flechaAlzado").geometry()) >= 40);
 }
 
 void TstVistasImprimir::impresionRechazada_data() {

@@ -1,6 +1,6 @@
-#include "common/DialogosGuion.h"
 #include "common/PantallaVistas.h"
 #include "common/Pintadas.h"
+#include "common/PruebaVistas.h"
 #include "toolkit/Controles.h"
 #include "toolkit/Mensajes.h"
 #include "toolkit/TextoFichero.h"
@@ -30,15 +30,6 @@ QString Fixture(const QString& nombre) {
     return qEnvironmentVariable("KALDOVIA_FIXTURES") + QStringLiteral("/views/") + nombre;
 }
 
-QPointF Medio(const Segmentos& segmentos, Matriz matriz, int indice) {
-    const Segmento& s = segmentos.Elemento(matriz, indice);
-    return (s.desde + s.hasta) / 2;
-}
-
-QColor Fondo(const QLabel* rotulo) {
-    return rotulo->palette().color(QPalette::Window);
-}
-
 // The pixel box of a segment, end points included.
 QRect Caja(const Segmento& s) {
     return QRect(Twips::Punto(s.desde.x(), s.desde.y()), Twips::Punto(s.hasta.x(), s.hasta.y()))
@@ -47,8 +38,11 @@ QRect Caja(const Segmento& s) {
 
 } // namespace
 
-class TstVistasIsometrico : public QObject {
+class TstVistasIsometrico : public QObject, PruebaVistas<frmVistasIsometrico> {
     Q_OBJECT
+public:
+    TstVistasIsometrico() : PruebaVistas(QStringLiteral("isometrico")) {}
+
 private slots:
     void init();
     void cleanup();
@@ -72,57 +66,18 @@ private slots:
     void mostrarErroresApagado();
     void erroresEnRojo_data();
     void erroresEnRojo();
-
-private:
-    // The window over a fresh base folder holding isometrico/ with the fixture as "Dibujada".
-    void Abrir(bool profesor);
-    void Clic(double x, double y);
-    void ClicEn(Matriz matriz, int indice);
-    EstiloLinea Estilo(Matriz matriz, int indice) const;
-    QString Carpeta() const { return dir_->path() + QStringLiteral("/isometrico/"); }
-    void Elegir(const QString& nombre);
-
-    std::unique_ptr<QTemporaryDir> dir_;
-    DialogosGuion dialogos_;
-    std::unique_ptr<frmVistasIsometrico> w_;
 };
 
+// The base folder holds isometrico/ with the fixture as "Dibujada".
 void TstVistasIsometrico::init() {
-    dir_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("isometrico")));
+    PrepararCarpeta();
     QVERIFY(QFile::copy(Fixture("dibujada.txt"), Carpeta() + QStringLiteral("Dibujada.txt")));
     QVERIFY(TextoFichero::EscribirLineas(Carpeta() + QStringLiteral("Piezas.txt"),
                                          {QStringLiteral("Dibujada"), QStringLiteral("Otra")}));
-    dialogos_ = DialogosGuion();
 }
 
 void TstVistasIsometrico::cleanup() {
-    w_.reset();
-    dir_.reset();
-}
-
-void TstVistasIsometrico::Abrir(bool profesor) {
-    w_ = std::make_unique<frmVistasIsometrico>(dialogos_, profesor, dir_->path() + u'/');
-    w_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
-}
-
-// A press and release at a twips point of the client area, routed as the system would.
-void TstVistasIsometrico::Clic(double x, double y) {
-    QTest::mouseClick(w_->windowHandle(), Qt::LeftButton, {}, Twips::Punto(x, y));
-}
-
-void TstVistasIsometrico::ClicEn(Matriz matriz, int indice) {
-    const QPointF p = Medio(w_->segmentos(), matriz, indice);
-    Clic(p.x(), p.y());
-}
-
-EstiloLinea TstVistasIsometrico::Estilo(Matriz matriz, int indice) const {
-    return w_->segmentos().Elemento(matriz, indice).estilo;
-}
-
-void TstVistasIsometrico::Elegir(const QString& nombre) {
-    w_->Frame1->cboPieza->setEditText(nombre);
+    Cerrar();
 }
 
 void TstVistasIsometrico::disposicion_data() {
@@ -145,28 +100,35 @@ void TstVistasIsometrico::disposicion() {
         QString texto;
     };
     const QList<Lugar> lugares = {
-        {w_->Shape1, Twips::Rect(120, 240, 9975, 8295), {}},
-        {w_->lblResultado, Twips::Rect(5520, 840, 4335, 495), {}},
-        {w_->Check1, Twips::Rect(7800, 360, 2055, 255), "Ocultar líneas auxiliares"},
-        {w_->chkLineasAuxiliares, Twips::Rect(5520, 1440, 3135, 255), "Ocultar líneas auxiliares"},
-        {w_->lblFichero, Twips::Rect(240, 8160, 9615, 255), {}},
-        {w_->chkMostrarErrores, Twips::Rect(240, 7800, 2175, 255), "Mostrar errores"},
-        {w_->Frame1, Twips::Rect(10320, 120, 2415, 8415), {}},
-        {w_->Frame1->cboPieza, Twips::Rect(120, 240, 2175, 315), {}},
-        {w_->Frame1->btnMover[0], Twips::Rect(1800, 600, 255, 255), "<"},
-        {w_->Frame1->btnMover[1], Twips::Rect(2040, 600, 255, 255), ">"},
-        {w_->Frame1->chkVistas, Twips::Rect(120, 720, 2175, 255), "Cargar vistas"},
-        {w_->Frame1->chkAlzado, Twips::Rect(480, 1080, 1695, 255), "Cargar alzado"},
-        {w_->Frame1->chkPlanta, Twips::Rect(480, 1440, 1695, 255), "Cargar planta"},
-        {w_->Frame1->chkPerfil, Twips::Rect(480, 1800, 1695, 255), "Cargar perfil"},
-        {w_->Frame1->chkPerspectiva, Twips::Rect(120, 2160, 2175, 255), "Cargar perspectiva"},
-        {w_->Frame1->btnCargar, Twips::Rect(120, 2520, 2175, 615), "Cargar"},
-        {w_->Frame1->btnComprobar, Twips::Rect(120, 3240, 2175, 615), "Comprobar"},
-        {w_->Frame1->btnBorrar, Twips::Rect(120, 3960, 2175, 615), "Borrar"},
-        {w_->Frame1->btnGuardar, Twips::Rect(120, 4920, 2175, 615), "Guardar Fichero"},
-        {w_->Frame1->btnEliminar, Twips::Rect(120, 5640, 2175, 615), "Eliminar fichero"},
-        {w_->Frame1->btnImprimir, Twips::Rect(120, 6480, 2175, 615), "Imprimir"},
-        {w_->Frame1->btnSalir, Twips::Rect(120, 7680, 2175, 615), "Salir"},
+        {&Control<RectanguloControl>(*w_, "Shape1"), Twips::Rect(120, 240, 9975, 8295), {}},
+        {&Control<QLabel>(*w_, "lblResultado"), Twips::Rect(5520, 840, 4335, 495), {}},
+        {&Control<QCheckBox>(*w_, "Check1"), Twips::Rect(7800, 360, 2055, 255),
+         "Ocultar líneas auxiliares"},
+        {&Control<QCheckBox>(*w_, "chkLineasAuxiliares"), Twips::Rect(5520, 1440, 3135, 255),
+         "Ocultar líneas auxiliares"},
+        {&Control<QLabel>(*w_, "lblFichero"), Twips::Rect(240, 8160, 9615, 255), {}},
+        {&Control<QCheckBox>(*w_, "chkMostrarErrores"), Twips::Rect(240, 7800, 2175, 255),
+         "Mostrar errores"},
+        {&Control<ColumnaComandos>(*w_, "Frame1"), Twips::Rect(10320, 120, 2415, 8415), {}},
+        {&Control<QComboBox>(*w_, "cboPieza"), Twips::Rect(120, 240, 2175, 315), {}},
+        {&Control<QPushButton>(*w_, "btnMover(0)"), Twips::Rect(1800, 600, 255, 255), "<"},
+        {&Control<QPushButton>(*w_, "btnMover(1)"), Twips::Rect(2040, 600, 255, 255), ">"},
+        {&Control<QCheckBox>(*w_, "chkVistas"), Twips::Rect(120, 720, 2175, 255), "Cargar vistas"},
+        {&Control<QCheckBox>(*w_, "chkAlzado"), Twips::Rect(480, 1080, 1695, 255), "Cargar alzado"},
+        {&Control<QCheckBox>(*w_, "chkPlanta"), Twips::Rect(480, 1440, 1695, 255), "Cargar planta"},
+        {&Control<QCheckBox>(*w_, "chkPerfil"), Twips::Rect(480, 1800, 1695, 255), "Cargar perfil"},
+        {&Control<QCheckBox>(*w_, "chkPerspectiva"), Twips::Rect(120, 2160, 2175, 255),
+         "Cargar perspectiva"},
+        {&Control<QPushButton>(*w_, "btnCargar"), Twips::Rect(120, 2520, 2175, 615), "Cargar"},
+        {&Control<QPushButton>(*w_, "btnComprobar"), Twips::Rect(120, 3240, 2175, 615),
+         "Comprobar"},
+        {&Control<QPushButton>(*w_, "btnBorrar"), Twips::Rect(120, 3960, 2175, 615), "Borrar"},
+        {&Control<QPushButton>(*w_, "btnGuardar"), Twips::Rect(120, 4920, 2175, 615),
+         "Guardar Fichero"},
+        {&Control<QPushButton>(*w_, "btnEliminar"), Twips::Rect(120, 5640, 2175, 615),
+         "Eliminar fichero"},
+        {&Control<QPushButton>(*w_, "btnImprimir"), Twips::Rect(120, 6480, 2175, 615), "Imprimir"},
+        {&Control<QPushButton>(*w_, "btnSalir"), Twips::Rect(120, 7680, 2175, 615), "Salir"},
     };
     for (const Lugar& l : lugares) {
         QCOMPARE(l.control->geometry(), l.lugar);
@@ -174,35 +136,41 @@ void TstVistasIsometrico::disposicion() {
             QCOMPARE(boton->text(), l.texto);
     }
     for (QCheckBox* casilla :
-         {w_->Check1, w_->chkLineasAuxiliares, w_->Frame1->chkVistas, w_->Frame1->chkAlzado,
-          w_->Frame1->chkPlanta, w_->Frame1->chkPerfil, w_->Frame1->chkPerspectiva}) {
+         {&Control<QCheckBox>(*w_, "Check1"), &Control<QCheckBox>(*w_, "chkLineasAuxiliares"),
+          &Control<QCheckBox>(*w_, "chkVistas"), &Control<QCheckBox>(*w_, "chkAlzado"),
+          &Control<QCheckBox>(*w_, "chkPlanta"), &Control<QCheckBox>(*w_, "chkPerfil"),
+          &Control<QCheckBox>(*w_, "chkPerspectiva")}) {
         QVERIFY(casilla->isChecked());
         // Its whole caption can be read.
         QVERIFY(casilla->sizeHint().width() <= casilla->width());
     }
-    QVERIFY(w_->chkLineasAuxiliares->isHidden());
+    QVERIFY(Control<QCheckBox>(*w_, "chkLineasAuxiliares").isHidden());
     // The box of the mistakes starts off, over no designed control and below the planta.
-    QVERIFY(!w_->chkMostrarErrores->isChecked());
-    QVERIFY(w_->chkMostrarErrores->sizeHint().width() <= w_->chkMostrarErrores->width());
+    QVERIFY(!Control<QCheckBox>(*w_, "chkMostrarErrores").isChecked());
+    QVERIFY(Control<QCheckBox>(*w_, "chkMostrarErrores").sizeHint().width() <=
+            Control<QCheckBox>(*w_, "chkMostrarErrores").width());
     for (const QWidget* otro : w_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (otro != w_->chkMostrarErrores && otro != w_->Shape1 && otro->geometry() != w_->rect())
-            QVERIFY(!otro->geometry().intersects(w_->chkMostrarErrores->geometry()));
+        if (otro != &Control<QCheckBox>(*w_, "chkMostrarErrores") &&
+            otro != &Control<RectanguloControl>(*w_, "Shape1") && otro->geometry() != w_->rect())
+            QVERIFY(!otro->geometry().intersects(
+                Control<QCheckBox>(*w_, "chkMostrarErrores").geometry()));
     for (const Segmento& s : w_->segmentos().Todos())
-        QVERIFY(!PantallaVistas::Zona(s).intersects(w_->chkMostrarErrores->geometry()));
-    QVERIFY(w_->Frame1->cboPieza->isEditable());
-    QCOMPARE(w_->lblResultado->font().pointSizeF(), 18.0);
-    QCOMPARE(w_->lblResultado->alignment(), Qt::AlignCenter);
-    QCOMPARE(w_->lblFichero->font().pointSizeF(), 9.75);
-    QVERIFY(w_->lblFichero->text().isEmpty());
-    QVERIFY(w_->lblResultado->text().isEmpty());
-    QCOMPARE(w_->Frame1->cboPieza->count(), 2);
-    QVERIFY(w_->Frame1->cboPieza->currentText().isEmpty());
-    for (QWidget* soloProfesor :
-         std::initializer_list<QWidget*>{w_->Frame1->btnGuardar, w_->Frame1->btnEliminar,
-                                         w_->Frame1->Line2, w_->Frame1->btnImprimir})
+        QVERIFY(!PantallaVistas::Zona(s).intersects(
+            Control<QCheckBox>(*w_, "chkMostrarErrores").geometry()));
+    QVERIFY(Control<QComboBox>(*w_, "cboPieza").isEditable());
+    QCOMPARE(Control<QLabel>(*w_, "lblResultado").font().pointSizeF(), 18.0);
+    QCOMPARE(Control<QLabel>(*w_, "lblResultado").alignment(), Qt::AlignCenter);
+    QCOMPARE(Control<QLabel>(*w_, "lblFichero").font().pointSizeF(), 9.75);
+    QVERIFY(Control<QLabel>(*w_, "lblFichero").text().isEmpty());
+    QVERIFY(Resultado().isEmpty());
+    QCOMPARE(Control<QComboBox>(*w_, "cboPieza").count(), 2);
+    QVERIFY(Control<QComboBox>(*w_, "cboPieza").currentText().isEmpty());
+    for (QWidget* soloProfesor : std::initializer_list<QWidget*>{
+             &Control<QPushButton>(*w_, "btnGuardar"), &Control<QPushButton>(*w_, "btnEliminar"),
+             &Control<LineaControl>(*w_, "Line2"), &Control<QPushButton>(*w_, "btnImprimir")})
         QCOMPARE(soloProfesor->isVisible(), profesor);
-    QVERIFY(w_->Frame1->Line1->isVisible());
-    QVERIFY(w_->Frame1->Line3->isVisible());
+    QVERIFY(Control<LineaControl>(*w_, "Line1").isVisible());
+    QVERIFY(Control<LineaControl>(*w_, "Line3").isVisible());
     for (const Segmento& s : w_->segmentos().Todos())
         QCOMPARE(s.estilo, EstiloLinea::Punteada);
 }
@@ -212,7 +180,7 @@ void TstVistasIsometrico::clicEnAH1Cicla() {
     const QList<EstiloLinea> pasos = {EstiloLinea::Continua, EstiloLinea::Discontinua,
                                       EstiloLinea::Punteada};
     for (const EstiloLinea esperado : pasos) {
-        Clic(1140, 840);
+        Clic({1140, 840});
         QCOMPARE(Estilo(Matriz::AH, 1), esperado);
     }
     // A sloping isometric segment has no dashed state.
@@ -221,7 +189,7 @@ void TstVistasIsometrico::clicEnAH1Cicla() {
     ClicEn(Matriz::IX, 1);
     QCOMPARE(Estilo(Matriz::IX, 1), EstiloLinea::Punteada);
     // Away from the ends of AH(1) nothing changes.
-    Clic(855, 840);
+    Clic({855, 840});
     for (const Segmento& s : w_->segmentos().Todos())
         QCOMPARE(s.estilo, EstiloLinea::Punteada);
 }
@@ -248,17 +216,17 @@ void TstVistasIsometrico::pintura() {
     const auto [filasPunteada, puntosPunteada] = filasYPuntos();
     QCOMPARE(filasPunteada, 1);
     QVERIFY(puntosPunteada > 0 && puntosPunteada < largo);
-    Clic(1140, 840);
+    Clic({1140, 840});
     const auto [filasContinua, puntosContinua] = filasYPuntos();
     QCOMPARE(filasContinua, 2);
     QCOMPARE(puntosContinua, largo);
-    Clic(1140, 840);
+    Clic({1140, 840});
     const auto [filasDiscontinua, puntosDiscontinua] = filasYPuntos();
     QCOMPARE(filasDiscontinua, 1);
     QVERIFY(puntosDiscontinua > puntosPunteada && puntosDiscontinua < largo);
-    Clic(1140, 840);
+    Clic({1140, 840});
     Elegir(QStringLiteral("Dibujada"));
-    w_->Check1->setChecked(false);
+    Control<QCheckBox>(*w_, "Check1").setChecked(false);
     QCOMPARE(filasYPuntos().first, 0);
 }
 
@@ -279,14 +247,14 @@ void TstVistasIsometrico::clicRepintaSoloLoCambiado() {
     Abrir(true);
     QCoreApplication::processEvents();
     Pintadas registro;
-    w_->superficie->installEventFilter(&registro);
+    Control<SuperficieSegmentos>(*w_, "superficie").installEventFilter(&registro);
     const QColor tinta = w_->palette().color(QPalette::WindowText);
 
     // Dotted to solid, then solid to thinner: the pixels of the wider pen are asked for too.
     for (int clic = 0; clic < 2; ++clic) {
         const Segmentos::Estilos antes = w_->segmentos().EstilosActuales();
         registro.region = QRegion();
-        Clic(punto.x(), punto.y());
+        Clic(punto);
         QCoreApplication::processEvents();
         QRegion esperado;
         for (const auto& [matriz, indice] : cambiados) {
@@ -319,59 +287,62 @@ void TstVistasIsometrico::clicRepintaSoloLoCambiado() {
 void TstVistasIsometrico::clicFueraDeTodo() {
     Abrir(true);
     Elegir(QStringLiteral("Dibujada"));
-    w_->Frame1->btnCargar->click();
-    w_->Frame1->btnComprobar->click();
-    QCOMPARE(w_->lblResultado->text(), QStringLiteral("EJERCICIO CORRECTO"));
-    QVERIFY(!w_->chkLineasAuxiliares->isHidden());
+    Control<QPushButton>(*w_, "btnCargar").click();
+    Control<QPushButton>(*w_, "btnComprobar").click();
+    QCOMPARE(Resultado(), QStringLiteral("EJERCICIO CORRECTO"));
+    QVERIFY(!Control<QCheckBox>(*w_, "chkLineasAuxiliares").isHidden());
     const Segmentos::Estilos antes = w_->segmentos().EstilosActuales();
-    Clic(9000, 7800); // on Shape1's area, far from every grid
+    Clic({9000, 7800}); // on Shape1's area, far from every grid
     QCOMPARE(w_->segmentos().EstilosActuales(), antes);
-    QVERIFY(w_->lblResultado->text().isEmpty());
-    QCOMPARE(Fondo(w_->lblResultado), w_->palette().color(QPalette::Window));
-    QVERIFY(w_->chkLineasAuxiliares->isHidden());
-    QVERIFY(w_->chkLineasAuxiliares->isChecked());
+    QVERIFY(Resultado().isEmpty());
+    QCOMPARE(FondoResultado(), w_->palette().color(QPalette::Window));
+    QVERIFY(Control<QCheckBox>(*w_, "chkLineasAuxiliares").isHidden());
+    QVERIFY(Control<QCheckBox>(*w_, "chkLineasAuxiliares").isChecked());
 }
 
 // Presses on labels, boxes and the frame are theirs: the verdict stands.
 void TstVistasIsometrico::clicEnControlesNoLlega() {
     Abrir(true);
     Elegir(QStringLiteral("Dibujada"));
-    w_->Frame1->btnCargar->click();
-    w_->Frame1->btnComprobar->click();
+    Control<QPushButton>(*w_, "btnCargar").click();
+    Control<QPushButton>(*w_, "btnComprobar").click();
     const QList<std::pair<QWidget*, QPoint>> lugares = {
-        {w_->lblResultado, w_->lblResultado->rect().center()},
-        {w_->lblFichero, w_->lblFichero->rect().center()},
-        {w_->chkLineasAuxiliares, w_->chkLineasAuxiliares->rect().center()},
-        {w_->Frame1, Twips::Punto(2350, 3000)}, // the frame's blank margin
+        {&Control<QLabel>(*w_, "lblResultado"),
+         Control<QLabel>(*w_, "lblResultado").rect().center()},
+        {&Control<QLabel>(*w_, "lblFichero"), Control<QLabel>(*w_, "lblFichero").rect().center()},
+        {&Control<QCheckBox>(*w_, "chkLineasAuxiliares"),
+         Control<QCheckBox>(*w_, "chkLineasAuxiliares").rect().center()},
+        {&Control<ColumnaComandos>(*w_, "Frame1"),
+         Twips::Punto(2350, 3000)}, // the frame's blank margin
     };
     for (const auto& [control, lugar] : lugares) {
         QTest::mouseClick(w_->windowHandle(), Qt::LeftButton, {}, control->mapTo(w_.get(), lugar));
-        QCOMPARE(w_->lblResultado->text(), QStringLiteral("EJERCICIO CORRECTO"));
+        QCOMPARE(Resultado(), QStringLiteral("EJERCICIO CORRECTO"));
     }
     // The box took its click: it is unchecked and still shown.
-    QVERIFY(!w_->chkLineasAuxiliares->isChecked());
-    QVERIFY(!w_->chkLineasAuxiliares->isHidden());
+    QVERIFY(!Control<QCheckBox>(*w_, "chkLineasAuxiliares").isChecked());
+    QVERIFY(!Control<QCheckBox>(*w_, "chkLineasAuxiliares").isHidden());
 }
 
 void TstVistasIsometrico::borrar() {
     Abrir(true);
     Elegir(QStringLiteral("Dibujada"));
-    w_->Frame1->btnCargar->click();
-    w_->Frame1->btnComprobar->click();
-    w_->Check1->setChecked(false);
-    w_->Frame1->btnBorrar->click();
+    Control<QPushButton>(*w_, "btnCargar").click();
+    Control<QPushButton>(*w_, "btnComprobar").click();
+    Control<QCheckBox>(*w_, "Check1").setChecked(false);
+    Control<QPushButton>(*w_, "btnBorrar").click();
     for (const Segmento& s : w_->segmentos().Todos())
         QCOMPARE(s.estilo, EstiloLinea::Punteada);
-    QVERIFY(w_->lblFichero->text().isEmpty());
-    QVERIFY(w_->lblResultado->text().isEmpty());
-    QCOMPARE(Fondo(w_->lblResultado), w_->palette().color(QPalette::Window));
-    QVERIFY(w_->chkLineasAuxiliares->isHidden());
-    QVERIFY(w_->chkLineasAuxiliares->isChecked());
+    QVERIFY(Control<QLabel>(*w_, "lblFichero").text().isEmpty());
+    QVERIFY(Resultado().isEmpty());
+    QCOMPARE(FondoResultado(), w_->palette().color(QPalette::Window));
+    QVERIFY(Control<QCheckBox>(*w_, "chkLineasAuxiliares").isHidden());
+    QVERIFY(Control<QCheckBox>(*w_, "chkLineasAuxiliares").isChecked());
     // The clearing leaves Check1, the options and the list alone.
-    QVERIFY(!w_->Check1->isChecked());
-    QCOMPARE(w_->Frame1->cboPieza->currentText(), QStringLiteral("Dibujada"));
+    QVERIFY(!Control<QCheckBox>(*w_, "Check1").isChecked());
+    QCOMPARE(Control<QComboBox>(*w_, "cboPieza").currentText(), QStringLiteral("Dibujada"));
     // Checking Check1 again changes no segment and brings it back into step.
-    w_->Check1->setChecked(true);
+    Control<QCheckBox>(*w_, "Check1").setChecked(true);
     for (const Segmento& s : w_->segmentos().Todos())
         QCOMPARE(s.estilo, EstiloLinea::Punteada);
 }
@@ -393,22 +364,25 @@ void TstVistasIsometrico::cargarYComprobar() {
     QFETCH(QList<int>, casillas);
     QFETCH(QList<bool>, grupos);
     Abrir(true);
-    const std::array<QCheckBox*, 5> opciones = {w_->Frame1->chkVistas, w_->Frame1->chkAlzado,
-                                                w_->Frame1->chkPlanta, w_->Frame1->chkPerfil,
-                                                w_->Frame1->chkPerspectiva};
+    const std::array<QCheckBox*, 5> opciones = {
+        &Control<QCheckBox>(*w_, "chkVistas"), &Control<QCheckBox>(*w_, "chkAlzado"),
+        &Control<QCheckBox>(*w_, "chkPlanta"), &Control<QCheckBox>(*w_, "chkPerfil"),
+        &Control<QCheckBox>(*w_, "chkPerspectiva")};
     for (const int casilla : casillas) {
         if (casilla < 0)
-            w_->Frame1->chkAlzado->click();
+            Control<QCheckBox>(*w_, "chkAlzado").click();
         else
             opciones[casilla]->click();
     }
     if (casillas.contains(0))
         for (QCheckBox* grupo :
-             {w_->Frame1->chkAlzado, w_->Frame1->chkPlanta, w_->Frame1->chkPerfil})
-            QCOMPARE(grupo->isChecked(), casillas.contains(-1) && grupo == w_->Frame1->chkAlzado);
+             {&Control<QCheckBox>(*w_, "chkAlzado"), &Control<QCheckBox>(*w_, "chkPlanta"),
+              &Control<QCheckBox>(*w_, "chkPerfil")})
+            QCOMPARE(grupo->isChecked(),
+                     casillas.contains(-1) && grupo == &Control<QCheckBox>(*w_, "chkAlzado"));
 
     Elegir(QStringLiteral("Dibujada"));
-    w_->Frame1->btnCargar->click();
+    Control<QPushButton>(*w_, "btnCargar").click();
     QVERIFY(dialogos_.vistos.isEmpty());
     const std::optional<Segmentos::Estilos> fichero =
         EjercicioVistas::Leer(Carpeta() + QStringLiteral("Dibujada.txt"));
@@ -418,15 +392,15 @@ void TstVistasIsometrico::cargarYComprobar() {
         QCOMPARE(w_->segmentos().Todos()[i].estilo,
                  grupos[grupo] ? (*fichero)[i] : EstiloLinea::Punteada);
     }
-    QCOMPARE(w_->lblFichero->text(),
+    QCOMPARE(Control<QLabel>(*w_, "lblFichero").text(),
              QDir::toNativeSeparators(Carpeta() + QStringLiteral("Dibujada.txt")));
 
-    w_->Frame1->btnComprobar->click();
+    Control<QPushButton>(*w_, "btnComprobar").click();
     const bool todo = !grupos.contains(false);
-    QCOMPARE(w_->lblResultado->text(),
+    QCOMPARE(Resultado(),
              todo ? QStringLiteral("EJERCICIO CORRECTO") : QStringLiteral("EJERCICIO INCORRECTO"));
-    QCOMPARE(Fondo(w_->lblResultado), todo ? QColor(0, 255, 0) : QColor(255, 0, 0));
-    QCOMPARE(w_->chkLineasAuxiliares->isHidden(), !todo);
+    QCOMPARE(FondoResultado(), todo ? QColor(0, 255, 0) : QColor(255, 0, 0));
+    QCOMPARE(Control<QCheckBox>(*w_, "chkLineasAuxiliares").isHidden(), !todo);
 }
 
 // A file that cannot be an exercise is reported on loading and nothing of it is applied. The
@@ -463,78 +437,78 @@ void TstVistasIsometrico::ficheroNoValido() {
     f.close();
     Abrir(true);
     Elegir(QStringLiteral("Dibujada"));
-    w_->Frame1->btnCargar->click();
+    Control<QPushButton>(*w_, "btnCargar").click();
     ClicEn(Matriz::AH, 2);
     const Segmentos::Estilos antes = w_->segmentos().EstilosActuales();
-    const QString fichero = w_->lblFichero->text();
+    const QString fichero = Control<QLabel>(*w_, "lblFichero").text();
 
     Elegir(QStringLiteral("Otra"));
-    w_->Frame1->btnCargar->click();
+    Control<QPushButton>(*w_, "btnCargar").click();
     QCOMPARE(dialogos_.vistos.size(), 1);
     QCOMPARE(dialogos_.vistos[0].titulo, QStringLiteral("VISTAS"));
     QCOMPARE(dialogos_.vistos[0].texto, Mensajes::FicheroNoValido);
     QCOMPARE(w_->segmentos().EstilosActuales(), antes);
-    QCOMPARE(w_->lblFichero->text(), fichero);
+    QCOMPARE(Control<QLabel>(*w_, "lblFichero").text(), fichero);
 
     // A verdict standing from before is taken away by a file that gets none.
     Elegir(QStringLiteral("Dibujada"));
-    w_->Frame1->btnComprobar->click();
-    QCOMPARE(w_->lblResultado->text(), QStringLiteral("EJERCICIO INCORRECTO"));
-    w_->Frame1->btnBorrar->click();
+    Control<QPushButton>(*w_, "btnComprobar").click();
+    QCOMPARE(Resultado(), QStringLiteral("EJERCICIO INCORRECTO"));
+    Control<QPushButton>(*w_, "btnBorrar").click();
     Elegir(QStringLiteral("Otra"));
-    w_->Frame1->btnComprobar->click();
-    QCOMPARE(w_->lblResultado->text(), veredicto);
+    Control<QPushButton>(*w_, "btnComprobar").click();
+    QCOMPARE(Resultado(), veredicto);
     if (!veredicto.isEmpty()) {
         QCOMPARE(dialogos_.vistos.size(), 1);
         return;
     }
     QCOMPARE(dialogos_.Mensajes(), QStringList(2, Mensajes::FicheroNoValido));
-    QCOMPARE(Fondo(w_->lblResultado), w_->palette().color(QPalette::Window));
-    QVERIFY(w_->chkLineasAuxiliares->isHidden());
+    QCOMPARE(FondoResultado(), w_->palette().color(QPalette::Window));
+    QVERIFY(Control<QCheckBox>(*w_, "chkLineasAuxiliares").isHidden());
 }
 
 void TstVistasIsometrico::sinNombreONoExiste() {
     Abrir(true);
     Elegir(QStringLiteral("Dibujada"));
-    w_->Frame1->btnCargar->click();
-    w_->Frame1->btnComprobar->click();
+    Control<QPushButton>(*w_, "btnCargar").click();
+    Control<QPushButton>(*w_, "btnComprobar").click();
     const Segmentos::Estilos antes = w_->segmentos().EstilosActuales();
     // No name: nothing at all happens, and the verdict stays.
     Elegir(QString());
-    w_->Frame1->btnCargar->click();
-    w_->Frame1->btnComprobar->click();
+    Control<QPushButton>(*w_, "btnCargar").click();
+    Control<QPushButton>(*w_, "btnComprobar").click();
     QVERIFY(dialogos_.vistos.isEmpty());
-    QCOMPARE(w_->lblResultado->text(), QStringLiteral("EJERCICIO CORRECTO"));
+    QCOMPARE(Resultado(), QStringLiteral("EJERCICIO CORRECTO"));
     // A name without its file is reported; nothing changes either.
     Elegir(QStringLiteral("Perdida"));
-    w_->Frame1->btnCargar->click();
-    w_->Frame1->btnComprobar->click();
+    Control<QPushButton>(*w_, "btnCargar").click();
+    Control<QPushButton>(*w_, "btnComprobar").click();
     QCOMPARE(dialogos_.Mensajes(), QStringList(2, Mensajes::FicheroNoExiste));
     QCOMPARE(dialogos_.vistos[0].titulo, QStringLiteral("VISTAS"));
-    QCOMPARE(w_->lblResultado->text(), QStringLiteral("EJERCICIO CORRECTO"));
+    QCOMPARE(Resultado(), QStringLiteral("EJERCICIO CORRECTO"));
     QCOMPARE(w_->segmentos().EstilosActuales(), antes);
-    QVERIFY(!w_->lblFichero->text().isEmpty());
+    QVERIFY(!Control<QLabel>(*w_, "lblFichero").text().isEmpty());
 }
 
 void TstVistasIsometrico::check1SinNombre() {
     Abrir(true);
     ClicEn(Matriz::AV, 5);
     const Segmentos::Estilos dibujo = w_->segmentos().EstilosActuales();
-    w_->Check1->setChecked(false);
+    Control<QCheckBox>(*w_, "Check1").setChecked(false);
     QCOMPARE(w_->segmentos().EstilosActuales(), dibujo);
-    w_->Check1->setChecked(true);
+    Control<QCheckBox>(*w_, "Check1").setChecked(true);
     QCOMPARE(w_->segmentos().EstilosActuales(), dibujo);
     // With a name, unchecking hides exactly the dotted ones and checking brings them back.
     Elegir(QStringLiteral("cualquiera"));
-    w_->Check1->setChecked(false);
+    Control<QCheckBox>(*w_, "Check1").setChecked(false);
     for (const Segmento& s : w_->segmentos().Todos())
         QVERIFY(s.estilo == EstiloLinea::Transparente || s.estilo == EstiloLinea::Continua);
     QCOMPARE(Estilo(Matriz::AV, 5), EstiloLinea::Continua);
-    w_->Check1->setChecked(true);
+    Control<QCheckBox>(*w_, "Check1").setChecked(true);
     QCOMPARE(w_->segmentos().EstilosActuales(), dibujo);
     // While it is hidden, the other box does nothing.
-    QVERIFY(w_->chkLineasAuxiliares->isHidden());
-    w_->chkLineasAuxiliares->setChecked(false);
+    QVERIFY(Control<QCheckBox>(*w_, "chkLineasAuxiliares").isHidden());
+    Control<QCheckBox>(*w_, "chkLineasAuxiliares").setChecked(false);
     QCOMPARE(w_->segmentos().EstilosActuales(), dibujo);
 }
 
@@ -553,57 +527,58 @@ void TstVistasIsometrico::rondaDelProfesor() {
     QCOMPARE(Estilo(Matriz::PH, 12), EstiloLinea::Discontinua);
 
     dialogos_.entradas.enqueue(QStringLiteral("Pieza nueva"));
-    w_->Frame1->btnGuardar->click();
+    Control<QPushButton>(*w_, "btnGuardar").click();
     QCOMPARE(dialogos_.Mensajes(), QStringList{Mensajes::FicheroCreado});
     QCOMPARE(EjercicioVistas::Leer(Carpeta() + QStringLiteral("Pieza nueva.txt")).value(), dibujo);
     // After the save the list is read again and the grids are cleared.
-    QCOMPARE(w_->Frame1->cboPieza->count(), 3);
-    QCOMPARE(w_->Frame1->cboPieza->itemText(2), QStringLiteral("Pieza nueva"));
+    QCOMPARE(Control<QComboBox>(*w_, "cboPieza").count(), 3);
+    QCOMPARE(Control<QComboBox>(*w_, "cboPieza").itemText(2), QStringLiteral("Pieza nueva"));
     for (const Segmento& s : w_->segmentos().Todos())
         QCOMPARE(s.estilo, EstiloLinea::Punteada);
 
     // The arrows overlap "Cargar vistas"; a press on the middle of ">" is the arrow's.
     const QPoint flecha =
-        w_->Frame1->btnMover[1]->mapTo(w_.get(), w_->Frame1->btnMover[1]->rect().center());
+        Control<QPushButton>(*w_, "btnMover(1)")
+            .mapTo(w_.get(), Control<QPushButton>(*w_, "btnMover(1)").rect().center());
     for (int i = 0; i < 3; ++i)
         QTest::mouseClick(w_->windowHandle(), Qt::LeftButton, {}, flecha);
-    QVERIFY(w_->Frame1->chkVistas->isChecked());
-    QCOMPARE(w_->Frame1->cboPieza->currentText(), QStringLiteral("Pieza nueva"));
-    w_->Frame1->chkVistas->click();
-    w_->Frame1->btnCargar->click();
+    QVERIFY(Control<QCheckBox>(*w_, "chkVistas").isChecked());
+    QCOMPARE(Control<QComboBox>(*w_, "cboPieza").currentText(), QStringLiteral("Pieza nueva"));
+    Control<QCheckBox>(*w_, "chkVistas").click();
+    Control<QPushButton>(*w_, "btnCargar").click();
     for (const auto& [matriz, indice] : perspectiva)
         QCOMPARE(Estilo(matriz, indice), EstiloLinea::Continua);
     QCOMPARE(Estilo(Matriz::AH, 1), EstiloLinea::Punteada);
-    w_->Frame1->btnComprobar->click();
-    QCOMPARE(w_->lblResultado->text(), QStringLiteral("EJERCICIO INCORRECTO"));
+    Control<QPushButton>(*w_, "btnComprobar").click();
+    QCOMPARE(Resultado(), QStringLiteral("EJERCICIO INCORRECTO"));
 
     for (const auto& [matriz, indice] : vistas)
         ClicEn(matriz, indice);
-    QVERIFY(w_->lblResultado->text().isEmpty());
+    QVERIFY(Resultado().isEmpty());
     ClicEn(Matriz::PH, 12);
-    w_->Frame1->btnComprobar->click();
-    QCOMPARE(w_->lblResultado->text(), QStringLiteral("EJERCICIO CORRECTO"));
-    QCOMPARE(Fondo(w_->lblResultado), QColor(0, 255, 0));
-    QVERIFY(!w_->chkLineasAuxiliares->isHidden());
+    Control<QPushButton>(*w_, "btnComprobar").click();
+    QCOMPARE(Resultado(), QStringLiteral("EJERCICIO CORRECTO"));
+    QCOMPARE(FondoResultado(), QColor(0, 255, 0));
+    QVERIFY(!Control<QCheckBox>(*w_, "chkLineasAuxiliares").isHidden());
 
-    w_->chkLineasAuxiliares->click();
+    Control<QCheckBox>(*w_, "chkLineasAuxiliares").click();
     QCOMPARE(Estilo(Matriz::AH, 2), EstiloLinea::Transparente);
     QCOMPARE(Estilo(Matriz::PH, 12), EstiloLinea::Discontinua);
-    w_->Frame1->btnComprobar->click();
-    QCOMPARE(w_->lblResultado->text(), QStringLiteral("EJERCICIO INCORRECTO"));
-    QCOMPARE(Fondo(w_->lblResultado), QColor(255, 0, 0));
+    Control<QPushButton>(*w_, "btnComprobar").click();
+    QCOMPARE(Resultado(), QStringLiteral("EJERCICIO INCORRECTO"));
+    QCOMPARE(FondoResultado(), QColor(255, 0, 0));
     // The box stays where it was; a click on the surface brings the lines back and hides it.
-    QVERIFY(!w_->chkLineasAuxiliares->isHidden());
-    Clic(9000, 7800);
+    QVERIFY(!Control<QCheckBox>(*w_, "chkLineasAuxiliares").isHidden());
+    Clic({9000, 7800});
     QCOMPARE(w_->segmentos().EstilosActuales(), dibujo);
-    QVERIFY(w_->chkLineasAuxiliares->isHidden());
+    QVERIFY(Control<QCheckBox>(*w_, "chkLineasAuxiliares").isHidden());
 
     // Deleting it takes it off the list and clears the window.
     dialogos_.respuestas.enqueue(true);
-    w_->Frame1->btnEliminar->click();
+    Control<QPushButton>(*w_, "btnEliminar").click();
     QVERIFY(!QFile::exists(Carpeta() + QStringLiteral("Pieza nueva.txt")));
-    QCOMPARE(w_->Frame1->cboPieza->count(), 2);
-    QVERIFY(w_->lblFichero->text().isEmpty());
+    QCOMPARE(Control<QComboBox>(*w_, "cboPieza").count(), 2);
+    QVERIFY(Control<QLabel>(*w_, "lblFichero").text().isEmpty());
     for (const Segmento& s : w_->segmentos().Todos())
         QCOMPARE(s.estilo, EstiloLinea::Punteada);
 }
@@ -611,14 +586,15 @@ void TstVistasIsometrico::rondaDelProfesor() {
 // Beside the isometric grid, pointing at the front face; a press on it is the window's.
 void TstVistasIsometrico::flechaAlzado() {
     Abrir(true);
-    PantallaVistas::FlechaEnSuSitio(*w_, *w_->flechaAlzado, w_->segmentos(), *w_->Shape1);
+    PantallaVistas::FlechaEnSuSitio(*w_, Control<MarcaAlzado>(*w_, "flechaAlzado"), w_->segmentos(),
+                                    Control<RectanguloControl>(*w_, "Shape1"));
     Elegir(QStringLiteral("Dibujada"));
-    w_->Frame1->btnCargar->click();
-    w_->Frame1->btnComprobar->click();
-    QCOMPARE(w_->lblResultado->text(), QStringLiteral("EJERCICIO CORRECTO"));
+    Control<QPushButton>(*w_, "btnCargar").click();
+    Control<QPushButton>(*w_, "btnComprobar").click();
+    QCOMPARE(Resultado(), QStringLiteral("EJERCICIO CORRECTO"));
     QTest::mouseClick(w_->windowHandle(), Qt::LeftButton, {},
-                      w_->flechaAlzado->geometry().center());
-    QVERIFY(w_->lblResultado->text().isEmpty());
+                      Control<MarcaAlzado>(*w_, "flechaAlzado").geometry().center());
+    QVERIFY(Resultado().isEmpty());
 }
 
 // With the box off a check changes nothing on the screen but the verdict, as before there was
@@ -627,27 +603,27 @@ void TstVistasIsometrico::flechaAlzado() {
 void TstVistasIsometrico::mostrarErroresApagado() {
     Abrir(true);
     Elegir(QStringLiteral("Dibujada"));
-    w_->Frame1->btnCargar->click();
+    Control<QPushButton>(*w_, "btnCargar").click();
     ClicEn(Matriz::AH, 2);
     const QImage antes = PantallaVistas::Pantalla(*w_);
-    w_->Frame1->btnComprobar->click();
-    QCOMPARE(w_->lblResultado->text(), QStringLiteral("EJERCICIO INCORRECTO"));
+    Control<QPushButton>(*w_, "btnComprobar").click();
+    QCOMPARE(Resultado(), QStringLiteral("EJERCICIO INCORRECTO"));
     const QImage despues = PantallaVistas::Pantalla(*w_);
-    const QRect veredicto = w_->lblResultado->geometry();
+    const QRect veredicto = Control<QLabel>(*w_, "lblResultado").geometry();
     QVERIFY(PantallaVistas::IgualesSalvo(antes, despues, veredicto));
     QVERIFY(!PantallaVistas::IgualesSalvo(antes, despues, QRect()));
 
     Pintadas registro;
-    w_->superficie->installEventFilter(&registro);
-    w_->chkMostrarErrores->click();
+    Control<SuperficieSegmentos>(*w_, "superficie").installEventFilter(&registro);
+    Control<QCheckBox>(*w_, "chkMostrarErrores").click();
     const QImage rojo = PantallaVistas::Pantalla(*w_);
     const QRect ah2 = PantallaVistas::Zona(w_->segmentos().Elemento(Matriz::AH, 2));
     QVERIFY(PantallaVistas::Rojos(rojo, ah2) > 0);
     // The box itself is repainted, and what lies beneath it.
     QVERIFY(registro.region.subtracted(ah2.adjusted(-1, -1, 1, 1))
-                .subtracted(w_->chkMostrarErrores->geometry())
+                .subtracted(Control<QCheckBox>(*w_, "chkMostrarErrores").geometry())
                 .isEmpty());
-    w_->chkMostrarErrores->click();
+    Control<QCheckBox>(*w_, "chkMostrarErrores").click();
     QVERIFY(PantallaVistas::IgualesSalvo(PantallaVistas::Pantalla(*w_), despues, QRect()));
 }
 
@@ -667,21 +643,21 @@ void TstVistasIsometrico::erroresEnRojo() {
     QFETCH(bool, conPlanta);
     QFETCH(int, paso);
     Abrir(true);
-    w_->chkMostrarErrores->click();
+    Control<QCheckBox>(*w_, "chkMostrarErrores").click();
     Elegir(QStringLiteral("Dibujada"));
-    w_->Frame1->btnCargar->click();
-    w_->Frame1->btnComprobar->click();
-    QCOMPARE(w_->lblResultado->text(), QStringLiteral("EJERCICIO CORRECTO"));
-    const QRect veredicto = w_->lblResultado->geometry();
+    Control<QPushButton>(*w_, "btnCargar").click();
+    Control<QPushButton>(*w_, "btnComprobar").click();
+    QCOMPARE(Resultado(), QStringLiteral("EJERCICIO CORRECTO"));
+    const QRect veredicto = Control<QLabel>(*w_, "lblResultado").geometry();
     QCOMPARE(PantallaVistas::RojosFuera(PantallaVistas::Pantalla(*w_), {veredicto}), 0);
 
     if (!conPlanta) {
-        w_->Frame1->chkPlanta->click();
-        w_->Frame1->btnCargar->click();
+        Control<QCheckBox>(*w_, "chkPlanta").click();
+        Control<QPushButton>(*w_, "btnCargar").click();
     }
     ClicEn(Matriz::AH, 2);
-    w_->Frame1->btnComprobar->click();
-    QCOMPARE(w_->lblResultado->text(), QStringLiteral("EJERCICIO INCORRECTO"));
+    Control<QPushButton>(*w_, "btnComprobar").click();
+    QCOMPARE(Resultado(), QStringLiteral("EJERCICIO INCORRECTO"));
     // The planta of the file is not all dotted, so left unloaded it holds mistakes too.
     const Segmentos::Estilos fichero =
         EjercicioVistas::Leer(Carpeta() + QStringLiteral("Dibujada.txt")).value();
@@ -690,7 +666,7 @@ void TstVistasIsometrico::erroresEnRojo() {
         const bool mal = p == Segmentos::Posicion(Matriz::AH, 2) ||
                          (!conPlanta && Segmentos::Grupo(p) == Grupo::Planta &&
                           fichero[p] != EstiloLinea::Punteada);
-        QCOMPARE(w_->superficie->EnRojo(p), mal);
+        QCOMPARE(Control<SuperficieSegmentos>(*w_, "superficie").EnRojo(p), mal);
         if (mal)
             zonas.append(PantallaVistas::Zona(w_->segmentos().Todos()[p]));
     }
@@ -701,20 +677,20 @@ void TstVistasIsometrico::erroresEnRojo() {
 
     switch (paso) {
     case 0:
-        Clic(9000, 7800);
+        Clic({9000, 7800});
         break;
     case 1:
-        w_->Frame1->btnBorrar->click();
+        Control<QPushButton>(*w_, "btnBorrar").click();
         break;
     case 2:
-        w_->Frame1->btnCargar->click();
+        Control<QPushButton>(*w_, "btnCargar").click();
         break;
     }
-    QVERIFY(w_->lblResultado->text().isEmpty());
+    QVERIFY(Resultado().isEmpty());
     for (int p = 0; p < Segmentos::Total; ++p)
-        QVERIFY(!w_->superficie->EnRojo(p));
+        QVERIFY(!Control<SuperficieSegmentos>(*w_, "superficie").EnRojo(p));
     QCOMPARE(PantallaVistas::RojosFuera(PantallaVistas::Pantalla(*w_), {}), 0);
-    QVERIFY(w_->chkMostrarErrores->isChecked());
+    QVERIFY(Control<QCheckBox>(*w_, "chkMostrarErrores").isChecked());
 }
 
 QTEST_MAIN(TstVistasIsometrico)

@@ -1,3 +1,4 @@
+#include "common/Control.h"
 #include "common/DialogosGuion.h"
 #include "common/FallosReales.h"
 #include "pieces/GeneradorPiezas.h"
@@ -96,12 +97,12 @@ void TstVistasPdf::init() {
 // Below the grids, beside Command1, over no other control and no segment; hidden like the other
 // buttons on the sheet that "Imprimir" prints.
 void TstVistasPdf::botonEnSuSitio() {
-    QPushButton* boton = vista_->btnGuardarPdf;
+    QPushButton* boton = &Control<QPushButton>(*vista_, "btnGuardarPdf");
     QCOMPARE(boton->text(), QStringLiteral("Guardar PDF"));
     QCOMPARE(boton->geometry(), Twips::Rect(1200, 7320, 2175, 615));
     for (QWidget* otro : vista_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (otro != boton && otro->geometry() != vista_->rect() &&
-            otro != static_cast<QWidget*>(vista_->Shape1))
+            otro != static_cast<QWidget*>(&Control<RectanguloControl>(*vista_, "Shape1")))
             QVERIFY(!otro->geometry().intersects(boton->geometry()));
     for (const Segmento& s : vista_->segmentos().Todos())
         QVERIFY(
@@ -110,7 +111,7 @@ void TstVistasPdf::botonEnSuSitio() {
                  .adjusted(-2, -2, 2, 2)
                  .intersects(boton->geometry()));
 
-    QTest::mouseClick(vista_->btnImprimir, Qt::LeftButton);
+    QTest::mouseClick(&Control<QPushButton>(*vista_, "btnImprimir"), Qt::LeftButton);
     QCOMPARE(impresora_.imagenes.size(), 1);
     const QImage hoja = impresora_.imagenes.first();
     const QRect zona = boton->geometry();
@@ -143,14 +144,16 @@ void TstVistasPdf::guardaLaHojaEnUnaPagina() {
         QSKIP("pdftoppm and pdfinfo (poppler-utils) are needed to read the PDF back");
     QTemporaryDir dir;
     dialogos_.ficheros.enqueue(dir.filePath(respuesta));
-    QTest::mouseClick(vista_->btnGuardarPdf, Qt::LeftButton);
+    QTest::mouseClick(&Control<QPushButton>(*vista_, "btnGuardarPdf"), Qt::LeftButton);
     QCOMPARE(dialogos_.vistos.size(), 1);
     QCOMPARE(dialogos_.vistos.first().tipo, QStringLiteral("guardar"));
     QVERIFY(dialogos_.vistos.first().texto.endsWith(QStringLiteral("/07 Bloque.pdf")));
     QCOMPARE(Nombres(dir.path()), QStringList{fichero});
     for (QWidget* control : std::initializer_list<QWidget*>{
-             vista_->btnGuardarPdf, vista_->btnImprimir, vista_->btnSalir, vista_->Command1,
-             vista_->chkLineasAuxiliares})
+             &Control<QPushButton>(*vista_, "btnGuardarPdf"),
+             &Control<QPushButton>(*vista_, "btnImprimir"),
+             &Control<QPushButton>(*vista_, "btnSalir"), &Control<QPushButton>(*vista_, "Command1"),
+             &Control<QCheckBox>(*vista_, "chkLineasAuxiliares")})
         QVERIFY(control->isVisible());
 
     const QString pdf = dir.filePath(fichero);
@@ -174,7 +177,7 @@ void TstVistasPdf::guardaLaHojaEnUnaPagina() {
         for (int x = 0; x < pagina.width(); ++x)
             if (QColor(pagina.pixel(x, y)).lightness() < 140)
                 marco |= QRect(x, y, 1, 1);
-    const QRect shape1 = vista_->Shape1->geometry();
+    const QRect shape1 = Control<RectanguloControl>(*vista_, "Shape1").geometry();
     QVERIFY(marco.width() > 3 * shape1.width() / 2);
     const double escala = double(marco.width()) / shape1.width();
     QVERIFY(qAbs(marco.height() - shape1.height() * escala) < 3 * escala);
@@ -200,7 +203,9 @@ void TstVistasPdf::guardaLaHojaEnUnaPagina() {
     // The middles of the alzado's cells are blank, and so are the places of the buttons.
     for (const QPointF medio : {QPointF(1140, 1140), QPointF(1740, 1740), QPointF(2340, 2340)})
         QVERIFY(!Oscuro(pagina, enPagina(medio)));
-    for (QPushButton* boton : {vista_->btnGuardarPdf, vista_->btnImprimir, vista_->Command1}) {
+    for (QPushButton* boton : {&Control<QPushButton>(*vista_, "btnGuardarPdf"),
+                               &Control<QPushButton>(*vista_, "btnImprimir"),
+                               &Control<QPushButton>(*vista_, "Command1")}) {
         const QRectF lugar = boton->geometry().toRectF();
         const QRect zona = QRectF(enPagina(lugar.topLeft() * Twips::PorPixel),
                                   enPagina(lugar.bottomRight() * Twips::PorPixel))
@@ -230,7 +235,7 @@ void TstVistasPdf::canceladoOSinSobrescribir() {
     if (!respuesta.isEmpty())
         dialogos_.ficheros.enqueue(dir.filePath(respuesta));
     dialogos_.respuestas.enqueue(false);
-    QTest::mouseClick(vista_->btnGuardarPdf, Qt::LeftButton);
+    QTest::mouseClick(&Control<QPushButton>(*vista_, "btnGuardarPdf"), Qt::LeftButton);
     QCOMPARE(dialogos_.vistos.size(), pregunta ? 2 : 1);
     if (pregunta) {
         QCOMPARE(dialogos_.vistos.last().titulo, QStringLiteral("KALDOVIA"));
@@ -261,14 +266,15 @@ void TstVistasPdf::falloNoDejaNada() {
     }
     const QStringList antes = Nombres(carpeta);
     dialogos_.ficheros.enqueue(carpeta + "hoja.pdf");
-    QTest::mouseClick(vista_->btnGuardarPdf, Qt::LeftButton);
+    QTest::mouseClick(&Control<QPushButton>(*vista_, "btnGuardarPdf"), Qt::LeftButton);
     QCOMPARE(dialogos_.Mensajes(),
              QStringList{QStringLiteral("Imposible guardar el formulario en %1.")
                              .arg(QDir::toNativeSeparators(carpeta + "hoja.pdf"))});
     QCOMPARE(dialogos_.vistos.last().titulo, QStringLiteral("KALDOVIA"));
     QCOMPARE(Nombres(carpeta), antes);
     QVERIFY(Nombres(dir.path()).isEmpty());
-    QVERIFY(vista_->btnGuardarPdf->isVisible() && vista_->btnImprimir->isVisible());
+    QVERIFY(Control<QPushButton>(*vista_, "btnGuardarPdf").isVisible() &&
+            Control<QPushButton>(*vista_, "btnImprimir").isVisible());
 }
 
 QTEST_MAIN(TstVistasPdf)

@@ -1,6 +1,6 @@
 #include "LineasEjercicio.h"
-#include "common/DialogosGuion.h"
 #include "common/PantallaVistas.h"
+#include "common/PruebaVistas.h"
 #include "toolkit/Controles.h"
 #include "toolkit/Lienzo.h"
 #include "toolkit/Mensajes.h"
@@ -29,10 +29,6 @@ namespace {
 
 const QString Datos = QStringLiteral(KALDOVIA_DATOS "/");
 
-QColor Fondo(const QLabel* rotulo) {
-    return rotulo->palette().color(QPalette::Window);
-}
-
 // The used slots as "from-to", in slot order.
 QStringList Contenido(const ListaTrazos& trazos) {
     QStringList partes;
@@ -40,11 +36,6 @@ QStringList Contenido(const ListaTrazos& trazos) {
         if (trazos(s).EnUso())
             partes.append(QStringLiteral("%1-%2").arg(trazos(s).Punto1).arg(trazos(s).Punto2));
     return partes;
-}
-
-QPointF Medio(const Segmentos& segmentos, Matriz matriz, int indice) {
-    const Segmento& s = segmentos.Elemento(matriz, indice);
-    return (s.desde + s.hasta) / 2;
 }
 
 // The square of mark k in the window's pixels.
@@ -61,8 +52,11 @@ const QStringList Pieza =
 
 } // namespace
 
-class TstVistasIsometrico2 : public QObject {
+class TstVistasIsometrico2 : public QObject, PruebaVistas<frmVistasIsometrico2> {
     Q_OBJECT
+public:
+    TstVistasIsometrico2() : PruebaVistas(QStringLiteral("isometrico02")) {}
+
 private slots:
     void init();
     void cleanup();
@@ -87,84 +81,47 @@ private slots:
     void erroresEnRojo();
 
 private:
-    // The window over a fresh base folder holding isometrico02/ with "Pieza" and "Vacia".
-    void Abrir(bool profesor, const QString& base = {});
-    void Clic(QPointF twips, Qt::MouseButton boton = Qt::LeftButton);
     void ClicMarca(int k, Qt::MouseButton boton = Qt::LeftButton);
-    void Pulsar(QPushButton* boton);
     // Each chain drawn in a drawing mode of its own, which is left afterwards.
     void DibujarCadenas(const Cadenas& cadenas);
     // Whether the strokes' surface shows ink at a twips point.
     bool Tinta(QPointF twips) const;
-    EstiloLinea Estilo(Matriz matriz, int indice) const;
-    QString Carpeta() const { return dir_->path() + QStringLiteral("/isometrico02/"); }
-    void Elegir(const QString& nombre);
-
-    std::unique_ptr<QTemporaryDir> dir_;
-    DialogosGuion dialogos_;
-    std::unique_ptr<frmVistasIsometrico2> w_;
 };
 
+// The base folder holds isometrico02/ with "Pieza" and "Vacia".
 void TstVistasIsometrico2::init() {
-    dir_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("isometrico02")));
+    PrepararCarpeta();
     QVERIFY(TextoFichero::EscribirLineas(Carpeta() + QStringLiteral("Pieza.txt"), Pieza));
     QVERIFY(TextoFichero::EscribirLineas(Carpeta() + QStringLiteral("Vacia.txt"),
                                          Tablero().EscribirContenido()));
     QVERIFY(TextoFichero::EscribirLineas(Carpeta() + QStringLiteral("Piezas.txt"),
                                          {QStringLiteral("Pieza"), QStringLiteral("Vacia")}));
-    dialogos_ = DialogosGuion();
 }
 
 void TstVistasIsometrico2::cleanup() {
-    w_.reset();
-    dir_.reset();
-}
-
-void TstVistasIsometrico2::Abrir(bool profesor, const QString& base) {
-    w_ = std::make_unique<frmVistasIsometrico2>(dialogos_, profesor,
-                                                base.isEmpty() ? dir_->path() + u'/' : base);
-    w_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
-}
-
-// A press and release at a twips point of the client area, routed as the system would.
-void TstVistasIsometrico2::Clic(QPointF twips, Qt::MouseButton boton) {
-    QTest::mouseClick(w_->windowHandle(), boton, {}, Twips::Punto(twips.x(), twips.y()));
+    Cerrar();
 }
 
 void TstVistasIsometrico2::ClicMarca(int k, Qt::MouseButton boton) {
     Clic(Puntos::CentroPunto(k), boton);
 }
 
-void TstVistasIsometrico2::Pulsar(QPushButton* boton) {
-    QVERIFY(boton->isVisible());
-    QTest::mouseClick(boton, Qt::LeftButton);
-}
-
 void TstVistasIsometrico2::DibujarCadenas(const Cadenas& cadenas) {
     for (const QList<int>& cadena : cadenas) {
-        Pulsar(w_->Command1);
+        Pulsar("Command1");
         for (const int k : cadena)
             ClicMarca(k);
-        Pulsar(w_->Command1);
+        Pulsar("Command1");
     }
 }
 
 bool TstVistasIsometrico2::Tinta(QPointF twips) const {
     // The pixel that holds the point.
-    const QPointF pixeles = w_->lienzo->APixeles(twips);
+    const QPointF pixeles = Control<Lienzo>(*w_, "lienzo").APixeles(twips);
     const QPoint p(static_cast<int>(std::floor(pixeles.x())),
                    static_cast<int>(std::floor(pixeles.y())));
-    return w_->lienzo->Imagen().pixelColor(p) == w_->lienzo->palette().color(QPalette::ButtonText);
-}
-
-EstiloLinea TstVistasIsometrico2::Estilo(Matriz matriz, int indice) const {
-    return w_->tablero().segmentos().Elemento(matriz, indice).estilo;
-}
-
-void TstVistasIsometrico2::Elegir(const QString& nombre) {
-    w_->Frame1->cboPieza->setEditText(nombre);
+    return Control<Lienzo>(*w_, "lienzo").Imagen().pixelColor(p) ==
+           Control<Lienzo>(*w_, "lienzo").palette().color(QPalette::ButtonText);
 }
 
 void TstVistasIsometrico2::disposicion_data() {
@@ -187,17 +144,19 @@ void TstVistasIsometrico2::disposicion() {
         QString texto;
     };
     const QList<Lugar> lugares = {
-        {w_->Shape1, Twips::Rect(120, 240, 9975, 8295), {}},
-        {w_->Command1, Twips::Rect(240, 360, 975, 375), "Dibujar"},
-        {w_->lblResultado, Twips::Rect(1560, 360, 6015, 495), {}},
-        {w_->Command3, Twips::Rect(7800, 360, 1095, 375), "Deshacer"},
-        {w_->Command2, Twips::Rect(9000, 360, 975, 375), "Borrar"},
-        {w_->chkLineasAuxiliares, Twips::Rect(6840, 1920, 3135, 255), "Ocultar líneas auxiliares"},
-        {w_->Check1, Twips::Rect(6840, 2280, 3135, 255), "Ocultar puntos"},
-        {w_->lblFichero, Twips::Rect(240, 8160, 9735, 255), {}},
-        {w_->chkMostrarErrores, Twips::Rect(240, 7800, 2175, 255), "Mostrar errores"},
-        {w_->Frame1, Twips::Rect(10320, 120, 2415, 8415), {}},
-        {w_->Frame1->btnImprimir, Twips::Rect(120, 6480, 2175, 615), "Imprimir"},
+        {&Control<RectanguloControl>(*w_, "Shape1"), Twips::Rect(120, 240, 9975, 8295), {}},
+        {&Control<QPushButton>(*w_, "Command1"), Twips::Rect(240, 360, 975, 375), "Dibujar"},
+        {&Control<QLabel>(*w_, "lblResultado"), Twips::Rect(1560, 360, 6015, 495), {}},
+        {&Control<QPushButton>(*w_, "Command3"), Twips::Rect(7800, 360, 1095, 375), "Deshacer"},
+        {&Control<QPushButton>(*w_, "Command2"), Twips::Rect(9000, 360, 975, 375), "Borrar"},
+        {&Control<QCheckBox>(*w_, "chkLineasAuxiliares"), Twips::Rect(6840, 1920, 3135, 255),
+         "Ocultar líneas auxiliares"},
+        {&Control<QCheckBox>(*w_, "Check1"), Twips::Rect(6840, 2280, 3135, 255), "Ocultar puntos"},
+        {&Control<QLabel>(*w_, "lblFichero"), Twips::Rect(240, 8160, 9735, 255), {}},
+        {&Control<QCheckBox>(*w_, "chkMostrarErrores"), Twips::Rect(240, 7800, 2175, 255),
+         "Mostrar errores"},
+        {&Control<ColumnaComandos>(*w_, "Frame1"), Twips::Rect(10320, 120, 2415, 8415), {}},
+        {&Control<QPushButton>(*w_, "btnImprimir"), Twips::Rect(120, 6480, 2175, 615), "Imprimir"},
     };
     for (const Lugar& l : lugares) {
         QCOMPARE(l.control->geometry(), l.lugar);
@@ -205,56 +164,61 @@ void TstVistasIsometrico2::disposicion() {
             QCOMPARE(boton->text(), l.texto);
     }
     // The strokes lie beneath every other control.
-    QCOMPARE(w_->children().indexOf(w_->lienzo), 0);
-    QCOMPARE(w_->lienzo->geometry(), w_->rect());
+    QCOMPARE(w_->children().indexOf(&Control<Lienzo>(*w_, "lienzo")), 0);
+    QCOMPARE(Control<Lienzo>(*w_, "lienzo").geometry(), w_->rect());
 
-    QVERIFY(w_->Command3->isHidden());
-    QVERIFY(w_->Command1->isEnabled() && w_->Command2->isEnabled());
-    QVERIFY(w_->Check1->isChecked());
-    QVERIFY(w_->Label1->isHidden());
-    QVERIFY(!w_->chkLineasAuxiliares->isChecked());
-    QVERIFY(w_->superficie->isVisible());
-    QCOMPARE(w_->lblResultado->font().pointSizeF(), 18.0);
-    QCOMPARE(w_->lblResultado->alignment(), Qt::AlignCenter);
-    QCOMPARE(w_->lblFichero->font().pointSizeF(), 9.75);
-    QVERIFY(w_->lblFichero->text().isEmpty());
-    QVERIFY(w_->lblResultado->text().isEmpty());
-    QCOMPARE(w_->Frame1->cboPieza->count(), 2);
-    for (QCheckBox* casilla : {w_->Check1, w_->chkLineasAuxiliares, w_->chkMostrarErrores})
+    QVERIFY(Control<QPushButton>(*w_, "Command3").isHidden());
+    QVERIFY(Control<QPushButton>(*w_, "Command1").isEnabled() &&
+            Control<QPushButton>(*w_, "Command2").isEnabled());
+    QVERIFY(Control<QCheckBox>(*w_, "Check1").isChecked());
+    QVERIFY(Control<SuperficiePuntos>(*w_, "Label1").isHidden());
+    QVERIFY(!Control<QCheckBox>(*w_, "chkLineasAuxiliares").isChecked());
+    QVERIFY(Control<SuperficieSegmentos>(*w_, "superficie").isVisible());
+    QCOMPARE(Control<QLabel>(*w_, "lblResultado").font().pointSizeF(), 18.0);
+    QCOMPARE(Control<QLabel>(*w_, "lblResultado").alignment(), Qt::AlignCenter);
+    QCOMPARE(Control<QLabel>(*w_, "lblFichero").font().pointSizeF(), 9.75);
+    QVERIFY(Control<QLabel>(*w_, "lblFichero").text().isEmpty());
+    QVERIFY(Resultado().isEmpty());
+    QCOMPARE(Control<QComboBox>(*w_, "cboPieza").count(), 2);
+    for (QCheckBox* casilla :
+         {&Control<QCheckBox>(*w_, "Check1"), &Control<QCheckBox>(*w_, "chkLineasAuxiliares"),
+          &Control<QCheckBox>(*w_, "chkMostrarErrores")})
         QVERIFY(casilla->sizeHint().width() <= casilla->width());
     // The box of the mistakes starts off, over no designed control, segment or mark.
-    const QRect errores = w_->chkMostrarErrores->geometry();
-    QVERIFY(!w_->chkMostrarErrores->isChecked());
+    const QRect errores = Control<QCheckBox>(*w_, "chkMostrarErrores").geometry();
+    QVERIFY(!Control<QCheckBox>(*w_, "chkMostrarErrores").isChecked());
     for (const QWidget* otro : w_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (otro != w_->chkMostrarErrores && otro != w_->Shape1 && otro->geometry() != w_->rect())
+        if (otro != &Control<QCheckBox>(*w_, "chkMostrarErrores") &&
+            otro != &Control<RectanguloControl>(*w_, "Shape1") && otro->geometry() != w_->rect())
             QVERIFY(!otro->geometry().intersects(errores));
     for (const Segmento& s : w_->tablero().segmentos().Todos())
         QVERIFY(!PantallaVistas::Zona(s).intersects(errores));
     for (int k = 0; k < Puntos::Cantidad; ++k)
         QVERIFY(!errores.intersects(CuadroMarca(k)));
 
-    for (QWidget* soloProfesor :
-         std::initializer_list<QWidget*>{w_->Frame1->btnGuardar, w_->Frame1->btnEliminar,
-                                         w_->Frame1->Line2, w_->Frame1->btnImprimir})
+    for (QWidget* soloProfesor : std::initializer_list<QWidget*>{
+             &Control<QPushButton>(*w_, "btnGuardar"), &Control<QPushButton>(*w_, "btnEliminar"),
+             &Control<LineaControl>(*w_, "Line2"), &Control<QPushButton>(*w_, "btnImprimir")})
         QCOMPARE(soloProfesor->isVisible(), profesor);
-    QVERIFY(!w_->Frame1->btnImprimir->isEnabled());
-    QVERIFY(w_->Frame1->Line1->isVisible());
-    QVERIFY(w_->Frame1->Line3->isVisible());
-    QVERIFY(w_->Frame1->btnSalir->isVisible());
+    QVERIFY(!Control<QPushButton>(*w_, "btnImprimir").isEnabled());
+    QVERIFY(Control<LineaControl>(*w_, "Line1").isVisible());
+    QVERIFY(Control<LineaControl>(*w_, "Line3").isVisible());
+    QVERIFY(Control<QPushButton>(*w_, "btnSalir").isVisible());
 
     // Every caption of the two mode buttons can be read whole.
     const auto entero = [](const QPushButton* boton) {
         return QFontMetrics(boton->font()).horizontalAdvance(boton->text()) < boton->width();
     };
-    Pulsar(w_->Command1);
-    QCOMPARE(w_->Command1->text(), QStringLiteral("Anular Dibujar"));
-    QVERIFY(entero(w_->Command1));
-    Pulsar(w_->Command1);
-    QVERIFY(w_->Command3->isVisible());
-    Pulsar(w_->Command2);
-    QCOMPARE(w_->Command2->text(), QStringLiteral("Anular Borrar"));
-    QVERIFY(entero(w_->Command2));
-    QVERIFY(!w_->Command1->isEnabled() && !w_->Command3->isEnabled());
+    Pulsar("Command1");
+    QCOMPARE(Control<QPushButton>(*w_, "Command1").text(), QStringLiteral("Anular Dibujar"));
+    QVERIFY(entero(&Control<QPushButton>(*w_, "Command1")));
+    Pulsar("Command1");
+    QVERIFY(Control<QPushButton>(*w_, "Command3").isVisible());
+    Pulsar("Command2");
+    QCOMPARE(Control<QPushButton>(*w_, "Command2").text(), QStringLiteral("Anular Borrar"));
+    QVERIFY(entero(&Control<QPushButton>(*w_, "Command2")));
+    QVERIFY(!Control<QPushButton>(*w_, "Command1").isEnabled() &&
+            !Control<QPushButton>(*w_, "Command3").isEnabled());
 }
 
 // The marks are hidden when the window opens, yet each click on one acts on it; a click just
@@ -272,8 +236,8 @@ void TstVistasIsometrico2::marcasOcultasDibujan() {
     QFETCH(QList<int>, cadena);
     QFETCH(QStringList, trazos);
     Abrir(true);
-    QVERIFY(w_->Label1->isHidden());
-    Pulsar(w_->Command1);
+    QVERIFY(Control<SuperficiePuntos>(*w_, "Label1").isHidden());
+    Pulsar("Command1");
     for (const int k : cadena)
         ClicMarca(k);
     QCOMPARE(Contenido(w_->tablero().Trazos()), trazos);
@@ -299,23 +263,23 @@ void TstVistasIsometrico2::borrarEnAmbosSentidosYDeshacer() {
     const QPointF medioPerspectiva = (Puntos::CentroPunto(48) + Puntos::CentroPunto(49)) / 2;
     QVERIFY(Tinta(medio15) && Tinta(medio23) && Tinta(medioPerspectiva));
 
-    Pulsar(w_->Command2);
+    Pulsar("Command2");
     ClicMarca(5);
     QVERIFY(Tinta(medio15)); // the first click only starts the chain
     ClicMarca(1);
     QCOMPARE(Contenido(w_->tablero().Trazos()), (QStringList{"2-3", "48-49"}));
     QVERIFY(!Tinta(medio15));
     QVERIFY(Tinta(medio23));
-    Pulsar(w_->Command2);
+    Pulsar("Command2");
 
     // A redraw follows the boxes as they stand: the perspective stroke stays stored, unseen.
-    w_->Frame1->chkPerspectiva->setChecked(false);
-    Pulsar(w_->Command3);
+    Control<QCheckBox>(*w_, "chkPerspectiva").setChecked(false);
+    Pulsar("Command3");
     QCOMPARE(Contenido(w_->tablero().Trazos()), QStringList{"2-3"});
-    w_->Frame1->chkPerspectiva->setChecked(true);
+    Control<QCheckBox>(*w_, "chkPerspectiva").setChecked(true);
     DibujarCadenas({{60, 61}});
-    w_->Frame1->chkPerspectiva->setChecked(false);
-    Pulsar(w_->Command2);
+    Control<QCheckBox>(*w_, "chkPerspectiva").setChecked(false);
+    Pulsar("Command2");
     ClicMarca(2);
     ClicMarca(3);
     QCOMPARE(Contenido(w_->tablero().Trazos()), QStringList{"60-61"});
@@ -340,10 +304,10 @@ void TstVistasIsometrico2::mostrarMarcas() {
         return conBorde;
     };
     QCOMPARE(esquinas(), 0);
-    w_->Check1->click();
-    QVERIFY(w_->Label1->isVisible());
+    Control<QCheckBox>(*w_, "Check1").click();
+    QVERIFY(Control<SuperficiePuntos>(*w_, "Label1").isVisible());
     QCOMPARE(esquinas(), Puntos::Cantidad);
-    w_->Check1->click();
+    Control<QCheckBox>(*w_, "Check1").click();
     QCOMPARE(esquinas(), 0);
 }
 
@@ -368,14 +332,14 @@ void TstVistasIsometrico2::pulsacionDerecha() {
     QFETCH(int, puntoInicial);
     Abrir(true);
     if (modoAntes == 1) {
-        Pulsar(w_->Command1);
+        Pulsar("Command1");
         ClicMarca(0);
     } else if (modoAntes == 2) {
-        Pulsar(w_->Command2);
-        QVERIFY(!w_->Command1->isEnabled());
+        Pulsar("Command2");
+        QVERIFY(!Control<QPushButton>(*w_, "Command1").isEnabled());
     }
     if (marca == -1)
-        Clic(Medio(w_->tablero().segmentos(), Matriz::AH, 1), Qt::RightButton);
+        Clic(Medio(Matriz::AH, 1), Qt::RightButton);
     else
         ClicMarca(marca, Qt::RightButton);
 
@@ -384,12 +348,12 @@ void TstVistasIsometrico2::pulsacionDerecha() {
     QVERIFY(Contenido(w_->tablero().Trazos()).isEmpty());
     QCOMPARE(Estilo(Matriz::AH, 1), marca == -1 ? EstiloLinea::Continua : EstiloLinea::Punteada);
     const bool dibujando = modo == Tablero::Modo::Dibujo;
-    QCOMPARE(w_->Command1->text(),
+    QCOMPARE(Control<QPushButton>(*w_, "Command1").text(),
              dibujando ? QStringLiteral("Anular Dibujar") : QStringLiteral("Dibujar"));
-    QVERIFY(w_->Command1->isEnabled());
-    QCOMPARE(w_->Command2->text(), QStringLiteral("Borrar"));
-    QCOMPARE(w_->Command2->isEnabled(), !dibujando);
-    QCOMPARE(w_->Command3->isVisible(), modoAntes == 1);
+    QVERIFY(Control<QPushButton>(*w_, "Command1").isEnabled());
+    QCOMPARE(Control<QPushButton>(*w_, "Command2").text(), QStringLiteral("Borrar"));
+    QCOMPARE(Control<QPushButton>(*w_, "Command2").isEnabled(), !dibujando);
+    QCOMPARE(Control<QPushButton>(*w_, "Command3").isVisible(), modoAntes == 1);
     if (puntoInicial != -1) {
         ClicMarca(puntoInicial + 1);
         QCOMPARE(Contenido(w_->tablero().Trazos()),
@@ -401,41 +365,43 @@ void TstVistasIsometrico2::pulsacionDerecha() {
 // surface still switches a hidden segment and wipes the verdict, and nothing else.
 void TstVistasIsometrico2::clicSuperficieConRejillaOculta() {
     Abrir(true);
-    w_->chkLineasAuxiliares->click();
-    QVERIFY(w_->chkLineasAuxiliares->isChecked());
-    QVERIFY(w_->superficie->isVisible());
-    w_->chkLineasAuxiliares->click();
+    Control<QCheckBox>(*w_, "chkLineasAuxiliares").click();
+    QVERIFY(Control<QCheckBox>(*w_, "chkLineasAuxiliares").isChecked());
+    QVERIFY(Control<SuperficieSegmentos>(*w_, "superficie").isVisible());
+    Control<QCheckBox>(*w_, "chkLineasAuxiliares").click();
 
     Elegir(QStringLiteral("Vacia"));
-    w_->Frame1->btnComprobar->click();
-    QCOMPARE(w_->lblResultado->text(), QStringLiteral("EJERCICIO CORRECTO"));
-    Pulsar(w_->Command1);
+    Control<QPushButton>(*w_, "btnComprobar").click();
+    QCOMPARE(Resultado(), QStringLiteral("EJERCICIO CORRECTO"));
+    Pulsar("Command1");
     ClicMarca(0);
-    w_->chkLineasAuxiliares->click();
-    QVERIFY(!w_->superficie->isVisible());
+    Control<QCheckBox>(*w_, "chkLineasAuxiliares").click();
+    QVERIFY(!Control<SuperficieSegmentos>(*w_, "superficie").isVisible());
 
-    Clic(Medio(w_->tablero().segmentos(), Matriz::IX, 1));
+    Clic(Medio(Matriz::IX, 1));
     QCOMPARE(Estilo(Matriz::IX, 1), EstiloLinea::Continua);
-    QVERIFY(!w_->superficie->isVisible());
-    QVERIFY(w_->lblResultado->text().isEmpty());
-    QCOMPARE(Fondo(w_->lblResultado), w_->palette().color(QPalette::Window));
+    QVERIFY(!Control<SuperficieSegmentos>(*w_, "superficie").isVisible());
+    QVERIFY(Resultado().isEmpty());
+    QCOMPARE(FondoResultado(), w_->palette().color(QPalette::Window));
     QCOMPARE(w_->tablero().modo(), Tablero::Modo::Dibujo);
     QCOMPARE(w_->tablero().PuntoInicial(), 0);
-    QVERIFY(w_->chkLineasAuxiliares->isChecked() && w_->chkLineasAuxiliares->isVisible());
+    QVERIFY(Control<QCheckBox>(*w_, "chkLineasAuxiliares").isChecked() &&
+            Control<QCheckBox>(*w_, "chkLineasAuxiliares").isVisible());
     // Where AH(1) stands in the views window there is no segment here.
     Clic(QPointF(1140, 840));
     QCOMPARE(w_->tablero().segmentos().EstilosActuales()[0], EstiloLinea::Punteada);
 
-    w_->chkLineasAuxiliares->click();
-    QVERIFY(w_->superficie->isVisible());
+    Control<QCheckBox>(*w_, "chkLineasAuxiliares").click();
+    QVERIFY(Control<SuperficieSegmentos>(*w_, "superficie").isVisible());
     QCOMPARE(Estilo(Matriz::IX, 1), EstiloLinea::Continua);
     // Presses on a label or a box are theirs.
-    w_->Frame1->btnComprobar->click();
-    QCOMPARE(w_->lblResultado->text(), QStringLiteral("EJERCICIO INCORRECTO"));
-    for (QWidget* control : std::initializer_list<QWidget*>{w_->lblResultado, w_->lblFichero})
+    Control<QPushButton>(*w_, "btnComprobar").click();
+    QCOMPARE(Resultado(), QStringLiteral("EJERCICIO INCORRECTO"));
+    for (QWidget* control : std::initializer_list<QWidget*>{&Control<QLabel>(*w_, "lblResultado"),
+                                                            &Control<QLabel>(*w_, "lblFichero")})
         QTest::mouseClick(w_->windowHandle(), Qt::LeftButton, {},
                           control->mapTo(w_.get(), control->rect().center()));
-    QCOMPARE(w_->lblResultado->text(), QStringLiteral("EJERCICIO INCORRECTO"));
+    QCOMPARE(Resultado(), QStringLiteral("EJERCICIO INCORRECTO"));
 }
 
 // What the teacher draws and saves loads back whole and checks correct at once; the freed
@@ -443,12 +409,12 @@ void TstVistasIsometrico2::clicSuperficieConRejillaOculta() {
 void TstVistasIsometrico2::guardarCargarComprobar() {
     Abrir(true);
     DibujarCadenas({{0, 1, 5}, {48, 52}});
-    Clic(Medio(w_->tablero().segmentos(), Matriz::AH, 1));
-    Clic(Medio(w_->tablero().segmentos(), Matriz::IY, 30));
+    Clic(Medio(Matriz::AH, 1));
+    Clic(Medio(Matriz::IY, 30));
     const Segmentos::Estilos estilos = w_->tablero().segmentos().EstilosActuales();
 
     dialogos_.entradas.enqueue(QStringLiteral("Pieza nueva"));
-    w_->Frame1->btnGuardar->click();
+    Control<QPushButton>(*w_, "btnGuardar").click();
     QCOMPARE(dialogos_.Mensajes(), QStringList{Mensajes::FicheroCreado});
     const QString ruta = Carpeta() + QStringLiteral("Pieza nueva.txt");
     const QStringList lineas = TextoFichero::LeerLineas(ruta).value_or(QStringList());
@@ -458,32 +424,32 @@ void TstVistasIsometrico2::guardarCargarComprobar() {
     QCOMPARE(lineas.mid(163, 15), (QStringList{"1", "2", "0", "1", "1", "2", "2", "1", "5", "1",
                                                "3", "2", "48", "52", "1"}));
     // Saving ends with a cleared board and the list read again.
-    QCOMPARE(w_->Frame1->cboPieza->count(), 3);
+    QCOMPARE(Control<QComboBox>(*w_, "cboPieza").count(), 3);
     QVERIFY(w_->tablero().Dibujo().isEmpty());
     QVERIFY(!Tinta((Puntos::CentroPunto(0) + Puntos::CentroPunto(1)) / 2));
     QCOMPARE(Estilo(Matriz::AH, 1), EstiloLinea::Punteada);
-    QVERIFY(w_->Command3->isHidden());
+    QVERIFY(Control<QPushButton>(*w_, "Command3").isHidden());
 
     Elegir(QStringLiteral("Pieza nueva"));
-    w_->Frame1->btnCargar->click();
+    Control<QPushButton>(*w_, "btnCargar").click();
     QCOMPARE(w_->tablero().segmentos().EstilosActuales(), estilos);
     QCOMPARE(w_->tablero().NumTrazos(), 3);
     QCOMPARE(w_->tablero().NumTrazosEjercicio(), 3);
-    QCOMPARE(w_->lblFichero->text(), QDir::toNativeSeparators(ruta));
+    QCOMPARE(Control<QLabel>(*w_, "lblFichero").text(), QDir::toNativeSeparators(ruta));
     for (const auto& [a, b] : {std::pair(0, 1), std::pair(1, 5), std::pair(48, 52)})
         QVERIFY(Tinta((Puntos::CentroPunto(a) + Puntos::CentroPunto(b)) / 2));
 
     for (int vez = 0; vez < 2; ++vez) {
-        w_->Frame1->btnComprobar->click();
-        QCOMPARE(w_->lblResultado->text(), QStringLiteral("EJERCICIO CORRECTO"));
-        QCOMPARE(Fondo(w_->lblResultado), QColor(0, 255, 0));
+        Control<QPushButton>(*w_, "btnComprobar").click();
+        QCOMPARE(Resultado(), QStringLiteral("EJERCICIO CORRECTO"));
+        QCOMPARE(FondoResultado(), QColor(0, 255, 0));
     }
     QCOMPARE(dialogos_.vistos.size(), 2); // the name asked for, the file created
     QVERIFY(Contenido(w_->tablero().Trazos()).isEmpty());
     QVERIFY(Tinta((Puntos::CentroPunto(1) + Puntos::CentroPunto(5)) / 2));
-    Pulsar(w_->Command1);
-    Pulsar(w_->Command1);
-    Pulsar(w_->Command3);
+    Pulsar("Command1");
+    Pulsar("Command1");
+    Pulsar("Command3");
     QVERIFY(!Tinta((Puntos::CentroPunto(1) + Puntos::CentroPunto(5)) / 2));
     QCOMPARE(w_->tablero().NumTrazos(), 0);
 }
@@ -492,22 +458,22 @@ void TstVistasIsometrico2::guardarCargarComprobar() {
 void TstVistasIsometrico2::veredictos() {
     Abrir(true);
     Elegir(QStringLiteral("Pieza"));
-    w_->Frame1->chkPerspectiva->click();
-    w_->Frame1->btnCargar->click();
+    Control<QCheckBox>(*w_, "chkPerspectiva").click();
+    Control<QPushButton>(*w_, "btnCargar").click();
     QCOMPARE(Contenido(w_->tablero().Trazos()), (QStringList{"0-1", "1-5"}));
     QVERIFY(!Tinta((Puntos::CentroPunto(48) + Puntos::CentroPunto(49)) / 2));
 
     // IX(1) was not loaded: red, no message.
-    w_->Frame1->btnComprobar->click();
-    QCOMPARE(w_->lblResultado->text(), QStringLiteral("EJERCICIO INCORRECTO"));
-    QCOMPARE(Fondo(w_->lblResultado), QColor(255, 0, 0));
+    Control<QPushButton>(*w_, "btnComprobar").click();
+    QCOMPARE(Resultado(), QStringLiteral("EJERCICIO INCORRECTO"));
+    QCOMPARE(FondoResultado(), QColor(255, 0, 0));
     QVERIFY(dialogos_.vistos.isEmpty());
 
     // The segments agree, the board holds two strokes of the exercise's three.
-    Clic(Medio(w_->tablero().segmentos(), Matriz::IX, 1));
-    w_->Frame1->btnComprobar->click();
-    QCOMPARE(w_->lblResultado->text(), QStringLiteral("EJERCICIO INCORRECTO 2"));
-    QCOMPARE(Fondo(w_->lblResultado), QColor(255, 0, 0));
+    Clic(Medio(Matriz::IX, 1));
+    Control<QPushButton>(*w_, "btnComprobar").click();
+    QCOMPARE(Resultado(), QStringLiteral("EJERCICIO INCORRECTO 2"));
+    QCOMPARE(FondoResultado(), QColor(255, 0, 0));
     QCOMPARE(dialogos_.vistos.size(), 2);
     QCOMPARE(dialogos_.vistos[0].titulo, QStringLiteral("KALDOVIA"));
     QCOMPARE(dialogos_.vistos[1].titulo, QStringLiteral("KALDOVIA"));
@@ -515,18 +481,18 @@ void TstVistasIsometrico2::veredictos() {
 
     // Any third stroke makes it correct.
     DibujarCadenas({{70, 71}});
-    w_->Frame1->btnComprobar->click();
-    QCOMPARE(w_->lblResultado->text(), QStringLiteral("EJERCICIO CORRECTO"));
+    Control<QPushButton>(*w_, "btnComprobar").click();
+    QCOMPARE(Resultado(), QStringLiteral("EJERCICIO CORRECTO"));
 
     // Against a file whose AH(1) differs, only a message; the verdict stands.
     dialogos_ = DialogosGuion();
     Elegir(QStringLiteral("Vacia"));
-    w_->Frame1->btnComprobar->click();
+    Control<QPushButton>(*w_, "btnComprobar").click();
     QCOMPARE(dialogos_.vistos.size(), 1);
     QCOMPARE(dialogos_.vistos[0].titulo, QStringLiteral("VISTAS 2"));
     QCOMPARE(dialogos_.vistos[0].texto, QStringLiteral("EJERCICIO INCORRECTO"));
-    QCOMPARE(w_->lblResultado->text(), QStringLiteral("EJERCICIO CORRECTO"));
-    QCOMPARE(Fondo(w_->lblResultado), QColor(0, 255, 0));
+    QCOMPARE(Resultado(), QStringLiteral("EJERCICIO CORRECTO"));
+    QCOMPARE(FondoResultado(), QColor(0, 255, 0));
 }
 
 // A file that is no exercise is reported in one message titled with the window's caption, and
@@ -550,14 +516,14 @@ void TstVistasIsometrico2::ficheroNoValido() {
     QVERIFY(TextoFichero::EscribirLineas(Carpeta() + QStringLiteral("Rota.txt"), lineas));
     Abrir(true);
     Elegir(QStringLiteral("Pieza"));
-    w_->Frame1->btnCargar->click();
+    Control<QPushButton>(*w_, "btnCargar").click();
     DibujarCadenas({{20, 21}});
-    w_->Frame1->btnComprobar->click();
-    QCOMPARE(w_->lblResultado->text(), QStringLiteral("EJERCICIO INCORRECTO 2"));
+    Control<QPushButton>(*w_, "btnComprobar").click();
+    QCOMPARE(Resultado(), QStringLiteral("EJERCICIO INCORRECTO 2"));
     dialogos_ = DialogosGuion();
 
     Elegir(QStringLiteral("Rota"));
-    w_->Frame1->btnCargar->click();
+    Control<QPushButton>(*w_, "btnCargar").click();
     QCOMPARE(dialogos_.vistos.size(), 1);
     QCOMPARE(dialogos_.vistos[0].titulo, QStringLiteral("VISTAS 2"));
     QCOMPARE(dialogos_.vistos[0].texto, Mensajes::FicheroNoValido);
@@ -565,16 +531,16 @@ void TstVistasIsometrico2::ficheroNoValido() {
     QVERIFY(!Tinta((Puntos::CentroPunto(0) + Puntos::CentroPunto(1)) / 2));
     QVERIFY(!Tinta((Puntos::CentroPunto(20) + Puntos::CentroPunto(21)) / 2));
     QCOMPARE(Estilo(Matriz::AH, 1), EstiloLinea::Punteada);
-    QVERIFY(w_->lblFichero->text().isEmpty());
-    QVERIFY(w_->lblResultado->text().isEmpty());
+    QVERIFY(Control<QLabel>(*w_, "lblFichero").text().isEmpty());
+    QVERIFY(Resultado().isEmpty());
 
     if (!estilosMalos)
         return;
-    w_->Frame1->btnComprobar->click();
+    Control<QPushButton>(*w_, "btnComprobar").click();
     QCOMPARE(dialogos_.Mensajes(), QStringList(2, Mensajes::FicheroNoValido));
     QCOMPARE(dialogos_.vistos[1].titulo, QStringLiteral("VISTAS 2"));
-    QVERIFY(w_->lblResultado->text().isEmpty());
-    QCOMPARE(Fondo(w_->lblResultado), w_->palette().color(QPalette::Window));
+    QVERIFY(Resultado().isEmpty());
+    QCOMPARE(FondoResultado(), w_->palette().color(QPalette::Window));
 }
 
 // Every exercise shipped with the program loads whole and checks correct as loaded.
@@ -586,10 +552,10 @@ void TstVistasIsometrico2::enviadosCorrectos() {
     QVERIFY(!nombres.isEmpty());
     for (const QString& nombre : nombres) {
         Elegir(nombre);
-        w_->Frame1->btnCargar->click();
+        Control<QPushButton>(*w_, "btnCargar").click();
         QVERIFY2(w_->tablero().NumTrazos() > 0, qPrintable(nombre));
-        w_->Frame1->btnComprobar->click();
-        QVERIFY2(w_->lblResultado->text() == u"EJERCICIO CORRECTO", qPrintable(nombre));
+        Control<QPushButton>(*w_, "btnComprobar").click();
+        QVERIFY2(Resultado() == u"EJERCICIO CORRECTO", qPrintable(nombre));
     }
     QVERIFY(dialogos_.vistos.isEmpty());
 }
@@ -604,8 +570,8 @@ void TstVistasIsometrico2::enviadoDibujadoAMano() {
             .value_or(QStringList()));
     QVERIFY(ejercicio);
     Elegir(nombre);
-    w_->Frame1->chkVistas->click();
-    w_->Frame1->btnCargar->click();
+    Control<QCheckBox>(*w_, "chkVistas").click();
+    Control<QPushButton>(*w_, "btnCargar").click();
     QVERIFY(w_->tablero().NumTrazos() < w_->tablero().NumTrazosEjercicio());
 
     for (int i = 0; i < Segmentos::Total; ++i) {
@@ -628,8 +594,8 @@ void TstVistasIsometrico2::enviadoDibujadoAMano() {
         ++dibujados;
     }
     QVERIFY(dibujados > 0);
-    w_->Frame1->btnComprobar->click();
-    QCOMPARE(w_->lblResultado->text(), QStringLiteral("EJERCICIO CORRECTO"));
+    Control<QPushButton>(*w_, "btnComprobar").click();
+    QCOMPARE(Resultado(), QStringLiteral("EJERCICIO CORRECTO"));
     QVERIFY(dialogos_.vistos.isEmpty());
 }
 
@@ -640,12 +606,13 @@ void TstVistasIsometrico2::flechaAlzado() {
     QList<QRect> marcas;
     for (int k = 0; k < Puntos::Cantidad; ++k)
         marcas.append(CuadroMarca(k));
-    PantallaVistas::FlechaEnSuSitio(*w_, *w_->flechaAlzado, w_->tablero().segmentos(), *w_->Shape1,
-                                    marcas);
+    PantallaVistas::FlechaEnSuSitio(*w_, Control<MarcaAlzado>(*w_, "flechaAlzado"),
+                                    w_->tablero().segmentos(),
+                                    Control<RectanguloControl>(*w_, "Shape1"), marcas);
     Elegir(QStringLiteral("Pieza"));
-    w_->chkLineasAuxiliares->click();
-    QVERIFY(w_->superficie->isHidden());
-    QVERIFY(w_->flechaAlzado->isVisible());
+    Control<QCheckBox>(*w_, "chkLineasAuxiliares").click();
+    QVERIFY(Control<SuperficieSegmentos>(*w_, "superficie").isHidden());
+    QVERIFY(Control<MarcaAlzado>(*w_, "flechaAlzado").isVisible());
 }
 
 // With the box off a check changes nothing on the screen but the verdict; on, the mistake is
@@ -653,18 +620,19 @@ void TstVistasIsometrico2::flechaAlzado() {
 void TstVistasIsometrico2::mostrarErroresApagado() {
     Abrir(true);
     Elegir(QStringLiteral("Pieza"));
-    w_->Frame1->btnCargar->click();
-    Clic(Medio(w_->tablero().segmentos(), Matriz::AV, 1));
+    Control<QPushButton>(*w_, "btnCargar").click();
+    Clic(Medio(Matriz::AV, 1));
     const QImage antes = PantallaVistas::Pantalla(*w_);
-    w_->Frame1->btnComprobar->click();
-    QCOMPARE(w_->lblResultado->text(), QStringLiteral("EJERCICIO INCORRECTO"));
+    Control<QPushButton>(*w_, "btnComprobar").click();
+    QCOMPARE(Resultado(), QStringLiteral("EJERCICIO INCORRECTO"));
     const QImage despues = PantallaVistas::Pantalla(*w_);
-    QVERIFY(PantallaVistas::IgualesSalvo(antes, despues, w_->lblResultado->geometry()));
+    QVERIFY(PantallaVistas::IgualesSalvo(antes, despues,
+                                         Control<QLabel>(*w_, "lblResultado").geometry()));
 
-    w_->chkMostrarErrores->click();
+    Control<QCheckBox>(*w_, "chkMostrarErrores").click();
     const QRect av1 = PantallaVistas::Zona(w_->tablero().segmentos().Elemento(Matriz::AV, 1));
     QVERIFY(PantallaVistas::Rojos(PantallaVistas::Pantalla(*w_), av1) > 0);
-    w_->chkMostrarErrores->click();
+    Control<QCheckBox>(*w_, "chkMostrarErrores").click();
     QVERIFY(PantallaVistas::IgualesSalvo(PantallaVistas::Pantalla(*w_), despues, QRect()));
 }
 
@@ -686,22 +654,24 @@ void TstVistasIsometrico2::erroresEnRojo() {
     QFETCH(bool, enAH);
     QFETCH(int, paso);
     Abrir(true);
-    w_->chkMostrarErrores->click();
+    Control<QCheckBox>(*w_, "chkMostrarErrores").click();
     Elegir(QStringLiteral("Pieza"));
-    w_->Frame1->btnCargar->click();
+    Control<QPushButton>(*w_, "btnCargar").click();
     const Matriz matriz = enAH ? Matriz::AH : Matriz::AV;
-    Clic(Medio(w_->tablero().segmentos(), matriz, indice));
-    w_->Frame1->btnComprobar->click();
+    Clic(Medio(matriz, indice));
+    Control<QPushButton>(*w_, "btnComprobar").click();
     QCOMPARE(dialogos_.Mensajes(), enAH ? QStringList{"EJERCICIO INCORRECTO"} : QStringList{});
-    QCOMPARE(w_->lblResultado->text(), enAH ? QString() : QStringLiteral("EJERCICIO INCORRECTO"));
+    QCOMPARE(Resultado(), enAH ? QString() : QStringLiteral("EJERCICIO INCORRECTO"));
 
     const int mal = Segmentos::Posicion(matriz, indice);
     for (int p = 0; p < Segmentos::Total; ++p)
-        QCOMPARE(w_->superficie->EnRojo(p), p == mal);
+        QCOMPARE(Control<SuperficieSegmentos>(*w_, "superficie").EnRojo(p), p == mal);
     const QRect zona = PantallaVistas::Zona(w_->tablero().segmentos().Todos()[mal]);
     const QImage rojo = PantallaVistas::Pantalla(*w_);
     QVERIFY(PantallaVistas::Rojos(rojo, zona) > 0);
-    QCOMPARE(PantallaVistas::RojosFuera(rojo, {zona, w_->lblResultado->geometry()}), 0);
+    QCOMPARE(
+        PantallaVistas::RojosFuera(rojo, {zona, Control<QLabel>(*w_, "lblResultado").geometry()}),
+        0);
 
     switch (paso) {
     case 0:
@@ -710,21 +680,20 @@ void TstVistasIsometrico2::erroresEnRojo() {
     case 1:
         ClicMarca(5);
         // The verdict stays; only the red goes.
-        QCOMPARE(w_->lblResultado->text(),
-                 enAH ? QString() : QStringLiteral("EJERCICIO INCORRECTO"));
+        QCOMPARE(Resultado(), enAH ? QString() : QStringLiteral("EJERCICIO INCORRECTO"));
         break;
     case 2:
-        w_->Frame1->btnBorrar->click();
+        Control<QPushButton>(*w_, "btnBorrar").click();
         break;
     case 3:
-        w_->Frame1->btnCargar->click();
+        Control<QPushButton>(*w_, "btnCargar").click();
         break;
     }
     for (int p = 0; p < Segmentos::Total; ++p)
-        QVERIFY(!w_->superficie->EnRojo(p));
-    QCOMPARE(
-        PantallaVistas::RojosFuera(PantallaVistas::Pantalla(*w_), {w_->lblResultado->geometry()}),
-        0);
+        QVERIFY(!Control<SuperficieSegmentos>(*w_, "superficie").EnRojo(p));
+    QCOMPARE(PantallaVistas::RojosFuera(PantallaVistas::Pantalla(*w_),
+                                        {Control<QLabel>(*w_, "lblResultado").geometry()}),
+             0);
 }
 
 QTEST_MAIN(TstVistasIsometrico2)
