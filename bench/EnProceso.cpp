@@ -267,13 +267,13 @@ protected:
             p.drawPoints(puntos.data(), int(puntos.size()));
         }
         p.setPen(QPen(palette().color(QPalette::WindowText), 2, Qt::SolidLine, Qt::RoundCap));
-        for (int s = 1; s <= Almacen<Linea>::Capacidad; ++s) {
-            const Linea& l = dibujo_.Lineas[s];
+        for (int s : dibujo_.Lineas.Todas()) {
+            const Linea& l = dibujo_.Lineas(s);
             p.drawLine(QPointF(l.X1, l.Y1) * unidad, QPointF(l.X2, l.Y2) * unidad);
         }
         if (circulos_)
-            for (int s = 1; s <= Almacen<Circulo>::Capacidad; ++s) {
-                const Circulo& c = dibujo_.Circulos[s];
+            for (int s : dibujo_.Circulos.Todas()) {
+                const Circulo& c = dibujo_.Circulos(s);
                 p.drawEllipse(QPointF(c.X, c.Y) * unidad, c.Radio * unidad, c.Radio * unidad);
             }
     }

@@ -18,7 +18,7 @@ Respuesta ModoLineas::ClicIzquierdo(Tablero& tablero, Punto punto) const {
     Punto& pendiente = Pendiente(tablero);
     if (HayPunto(pendiente)) {
         const Linea linea{pendiente.X, pendiente.Y, punto.X, punto.Y, GrosorElemento, EnUso};
-        if (Contenido(tablero).Lineas.Anadir(linea) != 0)
+        if (Contenido(tablero).Lineas.Anadir(linea) != -1)
             respuesta.dibujo = {FijarGrosor{linea.Grosor},
                                 TrazarLinea{linea.X1, linea.Y1, linea.X2, linea.Y2},
                                 FijarGrosor{1}};
@@ -41,7 +41,7 @@ Respuesta ModoCirculos::ClicIzquierdo(Tablero& tablero, Punto punto) const {
         return respuesta;
     }
     const Circulo circulo{pendiente.X, pendiente.Y, Radio(pendiente, punto), GrosorElemento, EnUso};
-    if (Contenido(tablero).Circulos.Anadir(circulo) != 0)
+    if (Contenido(tablero).Circulos.Anadir(circulo) != -1)
         respuesta.dibujo = {FijarGrosor{circulo.Grosor},
                             TrazarCirculo{circulo.X, circulo.Y, circulo.Radio}, FijarGrosor{1}};
     else

@@ -48,10 +48,8 @@ Ordenes Tablero::DibujarCuadricula() {
 
 Ordenes Tablero::DibujarLineas() const {
     Ordenes ordenes;
-    for (int slot = 1; slot <= Almacen<Linea>::Capacidad; ++slot) {
-        if (!contenido_.Lineas.Ocupado(slot))
-            continue;
-        const Linea& l = contenido_.Lineas[slot];
+    for (int slot : contenido_.Lineas.Usadas()) {
+        const Linea& l = contenido_.Lineas(slot);
         ordenes.push_back(FijarGrosor{l.Grosor});
         ordenes.push_back(TrazarLinea{l.X1, l.Y1, l.X2, l.Y2});
     }
@@ -61,10 +59,8 @@ Ordenes Tablero::DibujarLineas() const {
 
 Ordenes Tablero::DibujarCirculos() const {
     Ordenes ordenes;
-    for (int slot = 1; slot <= Almacen<Circulo>::Capacidad; ++slot) {
-        if (!contenido_.Circulos.Ocupado(slot))
-            continue;
-        const Circulo& c = contenido_.Circulos[slot];
+    for (int slot : contenido_.Circulos.Usadas()) {
+        const Circulo& c = contenido_.Circulos(slot);
         ordenes.push_back(FijarGrosor{c.Grosor});
         ordenes.push_back(TrazarCirculo{c.X, c.Y, c.Radio});
     }

@@ -134,7 +134,7 @@ void TstEscalas::copiasHastaCommand2() {
         QVERIFY(Tinta(*w_->Picture2, p));
     w_->Command2->click();
     QCOMPARE(w_->Picture2->Imagen(), soloCuadricula);
-    QCOMPARE(w_->tablero().Lineas()[1].X2, 40.0f);
+    QCOMPARE(w_->tablero().Lineas()(1).X2, 40.0f);
 }
 
 void TstEscalas::factorQueNoEsUnNumero() {
@@ -192,7 +192,7 @@ void TstEscalas::cargarMuestraSoloElTablero() {
     w_->btnCargar->click();
     QVERIFY(dialogos_.vistos.isEmpty());
     // The file's only element, from (10, 20) to (30, 20).
-    QCOMPARE(w_->tablero().Lineas()[1].X2, 30.0f);
+    QCOMPARE(w_->tablero().Lineas()(1).X2, 30.0f);
     QVERIFY(Tinta(*w_->Picture1, {21, 20}));
     QCOMPARE(w_->Picture2->Imagen(), plano);
     w_->Command3[3]->click();

@@ -261,7 +261,7 @@ void TstTablero::cadena() {
                 continue;
             }
             // The new line is drawn with pen width 2 and the pen put back to 1.
-            const Linea& l = t.Lineas()[despues.size()];
+            const Linea& l = t.Lineas()(static_cast<int>(despues.size()));
             QCOMPARE(l.Grosor, qint16{2});
             QCOMPARE(l.Estado, qint16{1});
             QCOMPARE(
@@ -315,7 +315,7 @@ void TstTablero::circulo() {
     const Respuesta r = Clic(t, borde);
     const Circulo esperado =
         C(static_cast<float>(centro.x()), static_cast<float>(centro.y()), radio);
-    QCOMPARE(t.Circulos()[1], esperado);
+    QCOMPARE(t.Circulos()(1), esperado);
     QCOMPARE(
         Trazos(r.dibujo),
         (QStringList{"grosor 2",
@@ -430,7 +430,7 @@ void TstTablero::Borrar(Boton modo) {
     QCOMPARE(Pendiente(t), QStringLiteral("-1 -1"));
     // A freed slot is -1 in every field.
     if (quedanLineas.isEmpty())
-        QCOMPARE(t.Lineas()[1], Linea{});
+        QCOMPARE(t.Lineas()(1), Linea{});
 }
 
 void TstTablero::borrarElemento() {
@@ -620,8 +620,8 @@ void TstTablero::borrarTodo() {
     QCOMPARE(Trazos(ordenes), (QStringList{"borrar", "grosor 1"}));
     QCOMPARE(Puntos(ordenes), 50 * 30);
     for (const int slot : {1, 50}) {
-        QCOMPARE(t.Lineas()[slot], (Linea{-1, -1, -1, -1, -1, -1}));
-        QCOMPARE(t.Circulos()[slot], (Circulo{-1, -1, -1, -1, -1}));
+        QCOMPARE(t.Lineas()(slot), (Linea{-1, -1, -1, -1, -1, -1}));
+        QCOMPARE(t.Circulos()(slot), (Circulo{-1, -1, -1, -1, -1}));
     }
     QCOMPARE(t.Contenido(), Dibujo{});
     QCOMPARE(t.Modo(), QStringLiteral("0"));

@@ -542,7 +542,7 @@ void TstVentanasDibujo::almacenLleno() {
     const Dibujo& d = w_->tablero().Contenido();
     for (int slot = 1; slot <= 50; ++slot)
         QVERIFY(circulos ? d.Circulos.Ocupado(slot) : d.Lineas.Ocupado(slot));
-    QCOMPARE(circulos ? d.Circulos[50].X : d.Lineas[50].X1, circulos ? 50.0f : 20.0f);
+    QCOMPARE(circulos ? d.Circulos(50).X : d.Lineas(50).X1, circulos ? 50.0f : 20.0f);
     // Off the grid's points, on what the 51st would have drawn.
     QVERIFY(!Tinta(*tablero, circulos ? QPointF(22.4, 43.2) : QPointF(10, 25)));
     if (circulos) {
@@ -635,7 +635,7 @@ void TstVentanasDibujo::guardarYCargar() {
     Dibujar();
     const Dibujo dibujado = w_->tablero().Contenido();
     QVERIFY(dibujado.Lineas.Ocupado(2) && dibujado.Circulos.Ocupado(1));
-    QCOMPARE(dibujado.Circulos[1].Radio, 10.0f);
+    QCOMPARE(dibujado.Circulos(1).Radio, 10.0f);
 
     dialogos_.entradas.enqueue(QStringLiteral("Mi dibujo"));
     w_->btnGuardar->click();
@@ -662,7 +662,7 @@ void TstVentanasDibujo::guardarYCargar() {
     QVERIFY(Tinta(*w_->Picture1, BordeCirculo));
     QCOMPARE(w_->tablero().XInicial(), 70.0f);
     Clic(w_->Picture1, {80, 40});
-    QCOMPARE(w_->tablero().Contenido().Lineas[3].X1, 70.0f);
+    QCOMPARE(w_->tablero().Contenido().Lineas(3).X1, 70.0f);
     QCOMPARE(dialogos_.Mensajes().size(), 1);
 }
 
