@@ -289,7 +289,7 @@ void TstVentanasDibujo::carga() {
     QCOMPARE(w_->Titulo(), titulo);
 
     const Tablero& t = w_->tablero();
-    QCOMPARE(t.Modo(), QStringLiteral("0"));
+    QCOMPARE(t.Modo(), ModoTablero::Ninguno);
     QCOMPARE(t.XInicial(), -1.0f);
     QCOMPARE(t.YInicial(), -1.0f);
     QCOMPARE(t.Contenido(), Dibujo{});
@@ -460,7 +460,7 @@ void TstVentanasDibujo::redibujarMuestraLoGuardado() {
     referencia.Circulo(CirculoDibujado.centro, CirculoDibujado.radio);
     const QRect visible(QPoint(0, 0), w_->Picture1->size());
     QCOMPARE(w_->Picture1->Imagen().copy(visible), referencia.Imagen().copy(visible));
-    QCOMPARE(w_->tablero().Modo(), QStringLiteral("0"));
+    QCOMPARE(w_->tablero().Modo(), ModoTablero::Ninguno);
 }
 
 void TstVentanasDibujo::modosYBotonDerecho_data() {
@@ -792,7 +792,7 @@ void TstVentanasDibujo::reabrirTrasSalir() {
     QVERIFY(segunda);
     QVERIFY(QTest::qWaitForWindowExposed(segunda));
     QCOMPARE(segunda->tablero().Contenido(), Dibujo{});
-    QCOMPARE(segunda->tablero().Modo(), QStringLiteral("0"));
+    QCOMPARE(segunda->tablero().Modo(), ModoTablero::Ninguno);
     QVERIFY(segunda->btnDibujar->isVisible());
     QVERIFY(!Tinta(*segunda->Picture1, {15, 10}));
     segunda->close();
