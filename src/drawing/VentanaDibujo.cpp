@@ -24,7 +24,7 @@
 namespace {
 
 // The layout's margins, in twips.
-const int Margen120 = Twips::APixeles(120);
+const int Margen120 = Twips::APixeles(Twips::Margen);
 const int Margen240 = Twips::APixeles(240);
 const int Margen480 = Twips::APixeles(480);
 
@@ -110,10 +110,6 @@ QLabel* VentanaDibujo::Centrada(const QString& texto, const char* nombre, QWidge
     etiqueta->setGeometry(lugar);
     etiqueta->setAlignment(Qt::AlignCenter);
     return etiqueta;
-}
-
-int VentanaDibujo::Margen() {
-    return Margen120;
 }
 
 QRect VentanaDibujo::SitioImagenes() const {

@@ -61,8 +61,6 @@ protected:
     // A label named `nombre` at its designed place in pixels, its text centred.
     static QLabel* Centrada(const QString& texto, const char* nombre, QWidget* padre,
                             const QRect& lugar);
-    // The layout's margin between neighbouring controls, in pixels.
-    static int Margen();
     // The board, Picture1, and the tool bar, Frame1.
     Lienzo& Imagen() const { return *Picture1; }
     QGroupBox& BarraHerramientas() const { return *Frame1; }

@@ -79,7 +79,7 @@ void frmEscalas::MostrarCuadricula() {
 
 // Two equal square pictures side by side, sized by the window's width, each labelled below.
 void frmEscalas::DisponerImagenes() {
-    const int margen = Margen();
+    const int margen = Twips::APixeles(Twips::Margen);
     const int lado = std::max(0, SitioImagenes().width() / 2 - margen);
     Lienzo& Picture1 = Imagen();
     Picture1.resize(lado, lado);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drawing/VentanaDibujo.h"
+#include "toolkit/Nombres.h"
 #include "toolkit/basBasico.h"
 
 class QLineEdit;
@@ -17,7 +18,7 @@ public:
                         const QString& carpetaBase = basBasico::CarpetaPrograma(),
                         QWidget* padre = nullptr);
 
-    static inline const QString Titulo = QStringLiteral("ESCALAS");
+    static inline const QString& Titulo = Nombres::Escalas;
 
 protected:
     // Both grids, the board's and the plano's.
