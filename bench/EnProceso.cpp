@@ -267,13 +267,13 @@ protected:
             p.drawPoints(puntos.data(), int(puntos.size()));
         }
         p.setPen(QPen(palette().color(QPalette::WindowText), 2, Qt::SolidLine, Qt::RoundCap));
-        for (int s = 1; s <= Almacen<Linea>::Capacidad; ++s) {
-            const Linea& l = dibujo_.Lineas[s];
+        for (int s : dibujo_.Lineas.Todas()) {
+            const Linea& l = dibujo_.Lineas(s);
             p.drawLine(QPointF(l.X1, l.Y1) * unidad, QPointF(l.X2, l.Y2) * unidad);
         }
         if (circulos_)
-            for (int s = 1; s <= Almacen<Circulo>::Capacidad; ++s) {
-                const Circulo& c = dibujo_.Circulos[s];
+            for (int s : dibujo_.Circulos.Todas()) {
+                const Circulo& c = dibujo_.Circulos(s);
                 p.drawEllipse(QPointF(c.X, c.Y) * unidad, c.Radio * unidad, c.Radio * unidad);
             }
     }
@@ -298,8 +298,8 @@ struct CarpetaLlena {
 
 // Loads "Lleno" into a drawing window as its user would: chosen in the list, then "Cargar".
 bool CargarLleno(VentanaDibujo& ventana) {
-    ventana.cboPieza->setCurrentText(QStringLiteral("Lleno"));
-    ventana.btnCargar->click();
+    Control<QComboBox>(ventana, QStringLiteral("cboPieza")).setCurrentText(QStringLiteral("Lleno"));
+    Control<QPushButton>(ventana, QStringLiteral("btnCargar")).click();
     QCoreApplication::sendPostedEvents();
     return ventana.tablero().Lineas().Ocupado(Almacen<Linea>::Capacidad) &&
            ventana.tablero().Circulos().Ocupado(Almacen<Circulo>::Capacidad);
@@ -351,12 +351,13 @@ std::vector<Fila> Dibujos(int veces, QStringList& notas) {
                              {},
                              QStringLiteral("the full board did not load")});
         } else {
-            filas.push_back(BotonDibujo(redibujar, ventana, *ventana.btnRedibujar,
-                                        *ventana.Picture1, true, true, veces,
-                                        {Objetivo::Tipo::Absoluto, 2, true}));
+            Lienzo& tablero = Control<Lienzo>(ventana, QStringLiteral("Picture1"));
+            filas.push_back(BotonDibujo(
+                redibujar, ventana, Control<QPushButton>(ventana, QStringLiteral("btnRedibujar")),
+                tablero, true, true, veces, {Objetivo::Tipo::Absoluto, 2, true}));
             notas << QStringLiteral("DIBUJAR board of %1 x %2 pixels.")
-                         .arg(ventana.Picture1->width())
-                         .arg(ventana.Picture1->height());
+                         .arg(tablero.width())
+                         .arg(tablero.height());
         }
     }
     {
@@ -370,9 +371,11 @@ std::vector<Fila> Dibujos(int veces, QStringList& notas) {
                              {},
                              QStringLiteral("the full board did not load")});
         } else {
-            ventana.txtEscala->setText(QLocale().toString(0.5));
-            filas.push_back(BotonDibujo(escalar, ventana, *ventana.Command1, *ventana.Picture2,
-                                        false, false, veces, {}));
+            Control<QLineEdit>(ventana, QStringLiteral("txtEscala"))
+                .setText(QLocale().toString(0.5));
+            filas.push_back(BotonDibujo(
+                escalar, ventana, Control<QPushButton>(ventana, QStringLiteral("Command1")),
+                Control<Lienzo>(ventana, QStringLiteral("Picture2")), false, false, veces, {}));
         }
     }
     if (!dialogos.vistos.isEmpty())

@@ -1,5 +1,7 @@
 #include "drawing/BotonGrafico.h"
 
+#include "toolkit/Controles.h"
+
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <algorithm>
@@ -8,8 +10,6 @@ namespace {
 
 constexpr int Separacion = 2;
 constexpr int FormaTexto = static_cast<int>(Qt::AlignCenter) | static_cast<int>(Qt::TextWordWrap);
-// Below this the caption would not be legible; a longer one may then overflow.
-constexpr double LetraMinima = 6;
 
 } // namespace
 
@@ -46,16 +46,9 @@ QRect BotonGrafico::SitioTexto() const {
     return caja;
 }
 
+// The caption wraps between words, so it is whole when each of its words fits the width.
 void BotonGrafico::AjustarLetra() {
-    const QRect sitio = SitioTexto();
-    QFont letra = font();
-    auto cabe = [&] {
-        const QRect necesario = QFontMetrics(letra).boundingRect(sitio, FormaTexto, text());
-        return necesario.width() <= sitio.width() && necesario.height() <= sitio.height();
-    };
-    while (!cabe() && letra.pointSizeF() > LetraMinima)
-        letra.setPointSizeF(letra.pointSizeF() - 0.5);
-    setFont(letra);
+    setFont(LetraQueCabe(font(), SitioTexto().width(), text().split(u' ', Qt::SkipEmptyParts)));
 }
 
 void BotonGrafico::paintEvent(QPaintEvent*) {

@@ -5,7 +5,7 @@
 
 // A command button whose caption wraps onto as many lines as its designed width needs, below
 // its picture when it has one, as graphical buttons show them. The caption's type is made
-// smaller when even the wrapped caption would not fit, so no caption is cut off.
+// smaller (LetraQueCabe) when a word of it would not fit the width, so no word is cut off.
 class BotonGrafico : public QPushButton {
     Q_OBJECT
 public:

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "toolkit/Ranuras.h"
+
 #include <QtGlobal>
-#include <array>
 
 // A place on the board in board units: x to the right, y downwards from the top left corner.
 struct Punto {
@@ -17,9 +18,8 @@ inline bool HayPunto(Punto p) {
     return p.X != -1 && p.Y != -1;
 }
 
-// Values of `Estado`.
+// The `Estado` of an element in use; a free one holds Libre.
 inline constexpr qint16 EnUso = 1;
-inline constexpr qint16 Libre = -1;
 // The pen width of every element the board makes.
 inline constexpr qint16 GrosorElemento = 2;
 
@@ -43,40 +43,8 @@ struct Circulo {
     bool operator==(const Circulo&) const = default;
 };
 
-// Fixed slots numbered from 1. A new element takes the lowest free slot; freeing a slot leaves
-// the others where they are, so slot order stays the order of drawing and of the file.
-template <typename Elemento> class Almacen {
-public:
-    static constexpr int Capacidad = 50;
-
-    const Elemento& operator[](int slot) const {
-        Q_ASSERT(slot >= 1 && slot <= Capacidad);
-        return slots_[slot - 1];
-    }
-    bool Ocupado(int slot) const { return (*this)[slot].Estado != Libre; }
-
-    // The slot that took it, or 0 when every slot is in use and nothing was stored.
-    int Anadir(const Elemento& elemento) {
-        for (int slot = 1; slot <= Capacidad; ++slot) {
-            if (!Ocupado(slot)) {
-                Fijar(slot, elemento);
-                return slot;
-            }
-        }
-        return 0;
-    }
-    // A record marked free is kept as a free slot, -1 in every field, whatever else it held.
-    void Fijar(int slot, const Elemento& elemento) {
-        Q_ASSERT(slot >= 1 && slot <= Capacidad);
-        slots_[slot - 1] = elemento.Estado == Libre ? Elemento{} : elemento;
-    }
-    void Liberar(int slot) { Fijar(slot, Elemento{}); }
-
-    bool operator==(const Almacen&) const = default;
-
-private:
-    std::array<Elemento, Capacidad> slots_{};
-};
+// Fifty slots of each kind of element.
+template <typename Elemento> using Almacen = Ranuras<Elemento, 50>;
 
 // What a drawing holds and its file keeps: the two stores.
 struct Dibujo {

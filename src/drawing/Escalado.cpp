@@ -29,10 +29,8 @@ Ordenes DibujarEscalado(const Almacen<Linea>& lineas, double escala) {
     // from the lines, so it is compared in single precision.
     float minX = 100;
     float minY = 100;
-    for (int slot = 1; slot <= Almacen<Linea>::Capacidad; ++slot) {
-        if (!lineas.Ocupado(slot))
-            continue;
-        const Linea& l = lineas[slot];
+    for (int slot : lineas.Usadas()) {
+        const Linea& l = lineas(slot);
         if (minX > l.X1)
             minX = l.X1;
         if (minY > l.Y1)
@@ -43,10 +41,8 @@ Ordenes DibujarEscalado(const Almacen<Linea>& lineas, double escala) {
             minY = l.Y2;
     }
     Ordenes ordenes;
-    for (int slot = 1; slot <= Almacen<Linea>::Capacidad; ++slot) {
-        if (!lineas.Ocupado(slot))
-            continue;
-        const Linea& l = lineas[slot];
+    for (int slot : lineas.Usadas()) {
+        const Linea& l = lineas(slot);
         const std::optional<float> x1 = Escalar(l.X1, minX, escala);
         const std::optional<float> y1 = Escalar(l.Y1, minY, escala);
         const std::optional<float> x2 = Escalar(l.X2, minX, escala);

@@ -55,14 +55,14 @@ private:
 QStringList Escribir(const Dibujo& dibujo) {
     QStringList lineas;
     lineas.reserve(NumeroLineas);
-    for (int slot = 1; slot <= Almacen<Linea>::Capacidad; ++slot) {
-        const Linea& l = dibujo.Lineas[slot];
+    for (int slot : Almacen<Linea>::Todas()) {
+        const Linea& l = dibujo.Lineas(slot);
         lineas << QString::number(slot) << TextoEntero(l.Grosor) << Decimales::Escribir(l.X1)
                << Decimales::Escribir(l.Y1) << Decimales::Escribir(l.X2)
                << Decimales::Escribir(l.Y2) << TextoEntero(l.Estado);
     }
-    for (int slot = 1; slot <= Almacen<Circulo>::Capacidad; ++slot) {
-        const Circulo& c = dibujo.Circulos[slot];
+    for (int slot : Almacen<Circulo>::Todas()) {
+        const Circulo& c = dibujo.Circulos(slot);
         lineas << QString::number(slot) << TextoEntero(c.Grosor) << Decimales::Escribir(c.X)
                << Decimales::Escribir(c.Y) << Decimales::Escribir(c.Radio) << TextoEntero(c.Estado);
     }
@@ -74,7 +74,7 @@ std::optional<Dibujo> Interpretar(const QStringList& lineas) {
         return std::nullopt;
     Lector lector(lineas);
     Dibujo dibujo;
-    for (int slot = 1; slot <= Almacen<Linea>::Capacidad; ++slot) {
+    for (int slot : Almacen<Linea>::Todas()) {
         Linea l;
         lector.Saltar();
         l.Grosor = lector.Entero();
@@ -85,7 +85,7 @@ std::optional<Dibujo> Interpretar(const QStringList& lineas) {
         l.Estado = lector.Entero();
         dibujo.Lineas.Fijar(slot, l);
     }
-    for (int slot = 1; slot <= Almacen<Circulo>::Capacidad; ++slot) {
+    for (int slot : Almacen<Circulo>::Todas()) {
         Circulo c;
         lector.Saltar();
         c.Grosor = lector.Entero();

@@ -1,24 +1,22 @@
 #include "drawing/Modos.h"
 
-#include "drawing/Tablero.h"
-
 #include <array>
 
-ModoNinguno::ModoNinguno() : ModoDibujo(QStringLiteral("0"), QString(), Boton::Dibujar) {}
+ModoNinguno::ModoNinguno() : ModoDibujo(ModoTablero::Ninguno, QString(), Boton::Dibujar) {}
 
-Respuesta ModoNinguno::ClicIzquierdo(Tablero&, Punto) const {
+Respuesta ModoNinguno::ClicIzquierdo(EstadoDibujo&, Punto) const {
     return {};
 }
 
 ModoLineas::ModoLineas()
-    : ModoDibujo(QStringLiteral("1"), QStringLiteral("Dibujar"), Boton::AnularDibujar) {}
+    : ModoDibujo(ModoTablero::Lineas, QStringLiteral("Dibujar"), Boton::AnularDibujar) {}
 
-Respuesta ModoLineas::ClicIzquierdo(Tablero& tablero, Punto punto) const {
+Respuesta ModoLineas::ClicIzquierdo(EstadoDibujo& estado, Punto punto) const {
     Respuesta respuesta;
-    Punto& pendiente = Pendiente(tablero);
+    Punto& pendiente = estado.pendiente;
     if (HayPunto(pendiente)) {
         const Linea linea{pendiente.X, pendiente.Y, punto.X, punto.Y, GrosorElemento, EnUso};
-        if (Contenido(tablero).Lineas.Anadir(linea) != 0)
+        if (estado.contenido.Lineas.Anadir(linea) != -1)
             respuesta.dibujo = {FijarGrosor{linea.Grosor},
                                 TrazarLinea{linea.X1, linea.Y1, linea.X2, linea.Y2},
                                 FijarGrosor{1}};
@@ -31,17 +29,17 @@ Respuesta ModoLineas::ClicIzquierdo(Tablero& tablero, Punto punto) const {
 }
 
 ModoCirculos::ModoCirculos()
-    : ModoDibujo(QStringLiteral("C"), QStringLiteral("Círculo"), Boton::AnularDibujarCirculo) {}
+    : ModoDibujo(ModoTablero::Circulos, QStringLiteral("Círculo"), Boton::AnularDibujarCirculo) {}
 
-Respuesta ModoCirculos::ClicIzquierdo(Tablero& tablero, Punto punto) const {
+Respuesta ModoCirculos::ClicIzquierdo(EstadoDibujo& estado, Punto punto) const {
     Respuesta respuesta;
-    Punto& pendiente = Pendiente(tablero);
+    Punto& pendiente = estado.pendiente;
     if (!HayPunto(pendiente)) {
         pendiente = punto;
         return respuesta;
     }
     const Circulo circulo{pendiente.X, pendiente.Y, Radio(pendiente, punto), GrosorElemento, EnUso};
-    if (Contenido(tablero).Circulos.Anadir(circulo) != 0)
+    if (estado.contenido.Circulos.Anadir(circulo) != -1)
         respuesta.dibujo = {FijarGrosor{circulo.Grosor},
                             TrazarCirculo{circulo.X, circulo.Y, circulo.Radio}, FijarGrosor{1}};
     else
@@ -51,19 +49,19 @@ Respuesta ModoCirculos::ClicIzquierdo(Tablero& tablero, Punto punto) const {
     return respuesta;
 }
 
-Respuesta ModoBorrado::ClicIzquierdo(Tablero& tablero, Punto punto) const {
-    Punto& pendiente = Pendiente(tablero);
+Respuesta ModoBorrado::ClicIzquierdo(EstadoDibujo& estado, Punto punto) const {
+    Punto& pendiente = estado.pendiente;
     if (!HayPunto(pendiente)) {
         pendiente = punto;
     } else {
-        Borrar(Contenido(tablero), pendiente, punto);
+        Borrar(estado.contenido, pendiente, punto);
         pendiente = SinPunto;
     }
-    return {tablero.Redibujar()};
+    return {};
 }
 
 ModoBorrar::ModoBorrar()
-    : ModoBorrado(QStringLiteral("B"), QStringLiteral("Borrar"), Boton::AnularDibujar) {}
+    : ModoBorrado(ModoTablero::Borrar, QStringLiteral("Borrar"), Boton::AnularDibujar) {}
 
 void ModoBorrar::Borrar(Dibujo& dibujo, Punto primero, Punto segundo) const {
     // One pair of clicks may take a line and a circle together.
@@ -72,18 +70,10 @@ void ModoBorrar::Borrar(Dibujo& dibujo, Punto primero, Punto segundo) const {
 }
 
 ModoSeleccionar::ModoSeleccionar()
-    : ModoBorrado(QStringLiteral("S"), QStringLiteral("Seleccionar"), Boton::AnularDibujar) {}
+    : ModoBorrado(ModoTablero::Seleccionar, QStringLiteral("Seleccionar"), Boton::AnularDibujar) {}
 
 void ModoSeleccionar::Borrar(Dibujo& dibujo, Punto primero, Punto segundo) const {
     BorrarDentro(dibujo, primero, segundo);
-}
-
-Punto& ModoDibujo::Pendiente(Tablero& tablero) {
-    return tablero.pendiente_;
-}
-
-Dibujo& ModoDibujo::Contenido(Tablero& tablero) {
-    return tablero.contenido_;
 }
 
 namespace Modos {

@@ -6,7 +6,14 @@
 #include <QString>
 #include <utility>
 
-class Tablero;
+// `Modo`, the board's drawing mode; lblModo shows the mode's text, never its code.
+enum class ModoTablero {
+    Ninguno,     // "0"
+    Lineas,      // "1"
+    Circulos,    // "C"
+    Borrar,      // "B"
+    Seleccionar, // "S"
+};
 
 // The buttons of the tool bar that choose the mode.
 enum class Boton {
@@ -28,6 +35,13 @@ struct EstadoBotones {
     bool operator==(const EstadoBotones&) const = default;
 };
 
+// The part of the board that a click changes: the pending first point of a two-click operation
+// and both stores.
+struct EstadoDibujo {
+    Punto pendiente = SinPunto;
+    Dibujo contenido;
+};
+
 // What a click asks of the window: the orders for the board and, when an element did not fit
 // in its full store, the message MensajesDibujo::AlmacenLleno (nothing was drawn or stored).
 struct Respuesta {
@@ -39,26 +53,24 @@ struct Respuesta {
 // button acts as, and what a left click at a grid point does.
 class ModoDibujo {
 public:
-    ModoDibujo(QString codigo, QString texto, Boton derecho)
-        : codigo_(std::move(codigo)), texto_(std::move(texto)), derecho_(derecho) {}
+    ModoDibujo(ModoTablero codigo, QString texto, Boton derecho)
+        : codigo_(codigo), texto_(std::move(texto)), derecho_(derecho) {}
     virtual ~ModoDibujo() = default;
     ModoDibujo(const ModoDibujo&) = delete;
     ModoDibujo& operator=(const ModoDibujo&) = delete;
 
-    const QString& Codigo() const { return codigo_; }
+    ModoTablero Codigo() const { return codigo_; }
     const QString& Texto() const { return texto_; }
     Boton BotonDerecho() const { return derecho_; }
 
     // `punto` is the click already snapped to the grid.
-    virtual Respuesta ClicIzquierdo(Tablero& tablero, Punto punto) const = 0;
-
-protected:
-    // The board's parts that a click changes.
-    static Punto& Pendiente(Tablero& tablero);
-    static Dibujo& Contenido(Tablero& tablero);
+    virtual Respuesta ClicIzquierdo(EstadoDibujo& estado, Punto punto) const = 0;
+    // Whether every left click has the board cleared and drawn again from the stores, in place
+    // of the orders the click returns.
+    virtual bool Redibuja() const { return false; }
 
 private:
-    QString codigo_;
+    ModoTablero codigo_;
     QString texto_;
     Boton derecho_;
 };
@@ -67,29 +79,29 @@ private:
 class ModoNinguno : public ModoDibujo {
 public:
     ModoNinguno();
-    Respuesta ClicIzquierdo(Tablero& tablero, Punto punto) const override;
+    Respuesta ClicIzquierdo(EstadoDibujo& estado, Punto punto) const override;
 };
 
 // "1": lines drawn as a chain, each click joined to the one before.
 class ModoLineas : public ModoDibujo {
 public:
     ModoLineas();
-    Respuesta ClicIzquierdo(Tablero& tablero, Punto punto) const override;
+    Respuesta ClicIzquierdo(EstadoDibujo& estado, Punto punto) const override;
 };
 
 // "C": circles from the centre and then a point of the rim.
 class ModoCirculos : public ModoDibujo {
 public:
     ModoCirculos();
-    Respuesta ClicIzquierdo(Tablero& tablero, Punto punto) const override;
+    Respuesta ClicIzquierdo(EstadoDibujo& estado, Punto punto) const override;
 };
 
-// The deleting modes: the first click marks a point, the second deletes with both; each click
-// repaints the board.
+// The deleting modes: the first click marks a point, the second deletes with both.
 class ModoBorrado : public ModoDibujo {
 public:
     using ModoDibujo::ModoDibujo;
-    Respuesta ClicIzquierdo(Tablero& tablero, Punto punto) const override;
+    Respuesta ClicIzquierdo(EstadoDibujo& estado, Punto punto) const override;
+    bool Redibuja() const override { return true; }
 
 protected:
     virtual void Borrar(Dibujo& dibujo, Punto primero, Punto segundo) const = 0;

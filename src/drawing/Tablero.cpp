@@ -13,14 +13,18 @@ Ordenes Tablero::PulsarBoton(Boton boton) {
     if (boton == Boton::Limpiar)
         ordenes = BorrarTodo();
     modo_ = &Modos::Pulsar(boton, botones_);
-    pendiente_ = SinPunto;
+    estado_.pendiente = SinPunto;
     return ordenes;
 }
 
 Respuesta Tablero::PulsarRaton(BotonRaton boton, float x, float y) {
     switch (boton) {
-    case BotonRaton::Izquierdo:
-        return modo_->ClicIzquierdo(*this, cuadricula_.Ajustar(x, y));
+    case BotonRaton::Izquierdo: {
+        Respuesta respuesta = modo_->ClicIzquierdo(estado_, cuadricula_.Ajustar(x, y));
+        if (modo_->Redibuja())
+            respuesta.dibujo = Redibujar();
+        return respuesta;
+    }
     case BotonRaton::Derecho:
         return {PulsarBoton(modo_->BotonDerecho())};
     case BotonRaton::Otro:
@@ -38,7 +42,7 @@ Ordenes Tablero::Redibujar() {
 }
 
 Ordenes Tablero::MostrarCuadricula() {
-    pendiente_ = SinPunto;
+    estado_.pendiente = SinPunto;
     return DibujarCuadricula();
 }
 
@@ -48,10 +52,8 @@ Ordenes Tablero::DibujarCuadricula() {
 
 Ordenes Tablero::DibujarLineas() const {
     Ordenes ordenes;
-    for (int slot = 1; slot <= Almacen<Linea>::Capacidad; ++slot) {
-        if (!contenido_.Lineas.Ocupado(slot))
-            continue;
-        const Linea& l = contenido_.Lineas[slot];
+    for (int slot : estado_.contenido.Lineas.Usadas()) {
+        const Linea& l = estado_.contenido.Lineas(slot);
         ordenes.push_back(FijarGrosor{l.Grosor});
         ordenes.push_back(TrazarLinea{l.X1, l.Y1, l.X2, l.Y2});
     }
@@ -61,10 +63,8 @@ Ordenes Tablero::DibujarLineas() const {
 
 Ordenes Tablero::DibujarCirculos() const {
     Ordenes ordenes;
-    for (int slot = 1; slot <= Almacen<Circulo>::Capacidad; ++slot) {
-        if (!contenido_.Circulos.Ocupado(slot))
-            continue;
-        const Circulo& c = contenido_.Circulos[slot];
+    for (int slot : estado_.contenido.Circulos.Usadas()) {
+        const Circulo& c = estado_.contenido.Circulos(slot);
         ordenes.push_back(FijarGrosor{c.Grosor});
         ordenes.push_back(TrazarCirculo{c.X, c.Y, c.Radio});
     }
@@ -80,15 +80,15 @@ Ordenes Tablero::LimpiarVentana() {
 
 Ordenes Tablero::Cargar(const Dibujo& dibujo) {
     Ordenes ordenes = LimpiarVentana();
-    contenido_ = dibujo;
+    estado_.contenido = dibujo;
     Anadir(ordenes, DibujarLineas());
     Anadir(ordenes, DibujarCirculos());
     return ordenes;
 }
 
 Ordenes Tablero::BorrarTodo() {
-    contenido_ = Dibujo{};
-    pendiente_ = SinPunto;
+    estado_.contenido = Dibujo{};
+    estado_.pendiente = SinPunto;
     Ordenes ordenes = LimpiarVentana();
     ordenes.push_back(FijarGrosor{1});
     return ordenes;

@@ -23,19 +23,19 @@ public:
     float Ancho() const { return AnchoTablero; }
     float Alto() const { return alto_; }
 
-    // `Modo`: "0", "1", "C", "B" or "S"; `lblModo` shows TextoModo.
-    const QString& Modo() const { return modo_->Codigo(); }
+    // `lblModo` shows TextoModo.
+    ModoTablero Modo() const { return modo_->Codigo(); }
     const QString& TextoModo() const { return modo_->Texto(); }
     const EstadoBotones& Botones() const { return botones_; }
 
     // The pending first point of a two-click operation; -1, -1 when there is none.
-    float XInicial() const { return pendiente_.X; }
-    float YInicial() const { return pendiente_.Y; }
+    float XInicial() const { return estado_.pendiente.X; }
+    float YInicial() const { return estado_.pendiente.Y; }
 
-    const Almacen<Linea>& Lineas() const { return contenido_.Lineas; }
-    const Almacen<Circulo>& Circulos() const { return contenido_.Circulos; }
+    const Almacen<Linea>& Lineas() const { return estado_.contenido.Lineas; }
+    const Almacen<Circulo>& Circulos() const { return estado_.contenido.Circulos; }
     // Both stores, as a drawing file keeps them.
-    const Dibujo& Contenido() const { return contenido_; }
+    const Dibujo& Contenido() const { return estado_.contenido; }
     const TablaCuadricula& Cuadricula() const { return cuadricula_; }
 
     // A mode button of the tool bar; "Borrar todo" (Boton::Limpiar) empties the board first
@@ -63,14 +63,11 @@ public:
     Ordenes Cargar(const Dibujo& dibujo);
 
 private:
-    friend class ModoDibujo;
-
     Ordenes BorrarTodo();
 
     const ModoDibujo* modo_ = &Modos::Ninguno();
     EstadoBotones botones_;
-    Punto pendiente_ = SinPunto;
-    Dibujo contenido_;
+    EstadoDibujo estado_;
     TablaCuadricula cuadricula_;
     float alto_ = AnchoTablero;
 };

@@ -24,7 +24,7 @@
 namespace {
 
 // The layout's margins, in twips.
-const int Margen120 = Twips::APixeles(120);
+const int Margen120 = Twips::APixeles(Twips::Margen);
 const int Margen240 = Twips::APixeles(240);
 const int Margen480 = Twips::APixeles(480);
 
@@ -39,13 +39,6 @@ QLabel* Lectura(QWidget* padre, const QRect& lugar) {
     colores.setColor(QPalette::Window, Qt::white);
     colores.setColor(QPalette::WindowText, Qt::black);
     etiqueta->setPalette(colores);
-    return etiqueta;
-}
-
-QLabel* Centrada(const QString& texto, QWidget* padre, const QRect& lugar) {
-    auto* etiqueta = new QLabel(texto, padre);
-    etiqueta->setGeometry(lugar);
-    etiqueta->setAlignment(Qt::AlignCenter);
     return etiqueta;
 }
 
@@ -71,17 +64,11 @@ VentanaDibujo::VentanaDibujo(Dialogos& dialogos, const QString& carpetaBase, Dis
     CrearFrame1();
     CrearFrame2();
 
-    Picture1 = new Lienzo(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setGeometry(Twips::Rect(diseno_.picture1.x(), diseno_.picture1.y(),
-                                      diseno_.picture1.width(), diseno_.picture1.height()));
-    // A picture area: the system's window background and window text, not the form's.
-    Picture1->setBackgroundRole(QPalette::Base);
-    Picture1->setForegroundRole(QPalette::Text);
+    Picture1 = CrearImagen("Picture1", diseno_.picture1);
     connect(Picture1, &Lienzo::RatonPulsado, this,
-            [this](Qt::MouseButton boton, QPointF p) { Picture1_MouseDown(boton, p); });
+            [this](Qt::MouseButton boton, QPointF p) { PulsarTablero(boton, p); });
     connect(Picture1, &Lienzo::RatonMovido, this,
-            [this](Qt::MouseButtons, QPointF p) { Picture1_MouseMove(p); });
+            [this](Qt::MouseButtons, QPointF p) { MostrarPosicion(p); });
 
     // Saving and deleting leave the board as it is, and loading clears it through the board's
     // own Cargar, after the file has been read whole: the catalogue needs no clearing step.
@@ -96,7 +83,7 @@ VentanaDibujo::VentanaDibujo(Dialogos& dialogos, const QString& carpetaBase, Dis
     for (int i = 0; i < 2; ++i)
         connect(btnMover[i], &QPushButton::clicked, this,
                 [this, i] { catalogo_->MoverSeleccion(i); });
-    connect(btnCargar, &QPushButton::clicked, this, [this] { btnCargar_Click(); });
+    connect(btnCargar, &QPushButton::clicked, this, [this] { CargarDibujo(); });
     connect(btnGuardar, &QPushButton::clicked, this, [this] { catalogo_->GuardarEjercicio(); });
     connect(btnEliminar, &QPushButton::clicked, this, [this] { catalogo_->EliminarEjercicio(); });
     connect(btnSalir, &QPushButton::clicked, this, &QWidget::close);
@@ -106,6 +93,29 @@ VentanaDibujo::VentanaDibujo(Dialogos& dialogos, const QString& carpetaBase, Dis
 }
 
 VentanaDibujo::~VentanaDibujo() = default;
+
+Lienzo* VentanaDibujo::CrearImagen(const char* nombre, const QRect& lugar) {
+    auto* imagen = new Lienzo(this);
+    imagen->setObjectName(QString::fromLatin1(nombre));
+    imagen->setGeometry(Twips::Rect(lugar.x(), lugar.y(), lugar.width(), lugar.height()));
+    imagen->setBackgroundRole(QPalette::Base);
+    imagen->setForegroundRole(QPalette::Text);
+    return imagen;
+}
+
+QLabel* VentanaDibujo::Centrada(const QString& texto, const char* nombre, QWidget* padre,
+                                const QRect& lugar) {
+    auto* etiqueta = new QLabel(texto, padre);
+    etiqueta->setObjectName(QString::fromLatin1(nombre));
+    etiqueta->setGeometry(lugar);
+    etiqueta->setAlignment(Qt::AlignCenter);
+    return etiqueta;
+}
+
+QRect VentanaDibujo::SitioImagenes() const {
+    return {Picture1->pos(), QSize(std::max(0, Frame2->x() - Picture1->x() - Margen120),
+                                   std::max(0, height() - Picture1->y() - Margen480))};
+}
 
 void VentanaDibujo::CrearFrame1() {
     Frame1 = new QGroupBox(this);
@@ -165,21 +175,19 @@ void VentanaDibujo::CrearFrame1() {
     for (const auto& [boton, cual] : modos)
         connect(boton, &QPushButton::clicked, this, [this, cual] { PulsarBoton(cual); });
     connect(btnRedibujar, &QPushButton::clicked, this, [this] { Mostrar(tablero_.Redibujar()); });
-    connect(btnCuadricula, &QPushButton::clicked, this, [this] { btnCuadricula_Click(); });
+    connect(btnCuadricula, &QPushButton::clicked, this, [this] { MostrarCuadricula(); });
 
     lblModo = Rotulo(Frame1, Twips::Rect(9480, 120, 1095, 255), 9.75, Qt::AlignRight);
     QFont sinSerifa = lblModo->font();
     sinSerifa.setStyleHint(QFont::SansSerif);
     sinSerifa.setFamilies({QStringLiteral("Sans Serif")});
     lblModo->setFont(sinSerifa);
-    lblX = Centrada(QStringLiteral("X"), Frame1, Twips::Rect(9360, 480, 375, 255));
-    lblCoordenadaX = Lectura(Frame1, Twips::Rect(9720, 480, 855, 255));
-    lblY = Centrada(QStringLiteral("Y"), Frame1, Twips::Rect(9360, 840, 375, 255));
-    lblCoordenadaY = Lectura(Frame1, Twips::Rect(9720, 840, 855, 255));
     lblModo->setObjectName(QStringLiteral("lblModo"));
-    lblX->setObjectName(QStringLiteral("lblX"));
+    lblX = Centrada(QStringLiteral("X"), "lblX", Frame1, Twips::Rect(9360, 480, 375, 255));
+    lblCoordenadaX = Lectura(Frame1, Twips::Rect(9720, 480, 855, 255));
     lblCoordenadaX->setObjectName(QStringLiteral("lblCoordenadaX"));
-    lblY->setObjectName(QStringLiteral("lblY"));
+    lblY = Centrada(QStringLiteral("Y"), "lblY", Frame1, Twips::Rect(9360, 840, 375, 255));
+    lblCoordenadaY = Lectura(Frame1, Twips::Rect(9720, 840, 855, 255));
     lblCoordenadaY->setObjectName(QStringLiteral("lblCoordenadaY"));
 }
 
@@ -227,12 +235,13 @@ void VentanaDibujo::CrearFrame2() {
         c.boton->setObjectName(QString::fromLatin1(c.nombre));
     }
     btnImprimir->setEnabled(false);
-    Line1 = new LineaControl(Frame2, {120, 1680}, {2040, 1680});
-    Line2 = new LineaControl(Frame2, {120, 3000}, {2040, 3000});
-    Line3 = new LineaControl(Frame2, {120, 3720}, {2040, 3720});
+    for (const auto& [nombre, altura] :
+         {std::pair{"Line1", 1680.0}, std::pair{"Line2", 3000.0}, std::pair{"Line3", 3720.0}})
+        (new LineaControl(Frame2, {120, altura}, {2040, altura}))
+            ->setObjectName(QString::fromLatin1(nombre));
 }
 
-void VentanaDibujo::Form_Load() {
+void VentanaDibujo::Inicializar() {
     setWindowState(windowState() | Qt::WindowMaximized);
     lblModo->clear();
     lblCoordenadaX->clear();
@@ -287,11 +296,11 @@ void VentanaDibujo::PulsarBoton(enum Boton boton) {
     Reflejar();
 }
 
-void VentanaDibujo::btnCuadricula_Click() {
+void VentanaDibujo::MostrarCuadricula() {
     Mostrar(tablero_.MostrarCuadricula());
 }
 
-void VentanaDibujo::Picture1_MouseDown(Qt::MouseButton boton, QPointF posicion) {
+void VentanaDibujo::PulsarTablero(Qt::MouseButton boton, QPointF posicion) {
     const Respuesta respuesta = tablero_.PulsarRaton(Cual(boton), static_cast<float>(posicion.x()),
                                                      static_cast<float>(posicion.y()));
     Mostrar(respuesta.dibujo);
@@ -300,14 +309,14 @@ void VentanaDibujo::Picture1_MouseDown(Qt::MouseButton boton, QPointF posicion) 
         dialogos_.Mensaje(Titulo(), MensajesDibujo::AlmacenLleno);
 }
 
-void VentanaDibujo::Picture1_MouseMove(QPointF posicion) {
+void VentanaDibujo::MostrarPosicion(QPointF posicion) {
     lblCoordenadaX->setText(Decimales::Coordenada(static_cast<float>(posicion.x())));
     lblCoordenadaY->setText(Decimales::Coordenada(static_cast<float>(posicion.y())));
 }
 
 // The whole file is read and checked before the board is touched, so a refused one leaves the
 // drawing as it was.
-void VentanaDibujo::btnCargar_Click() {
+void VentanaDibujo::CargarDibujo() {
     const std::optional<QString> ruta = catalogo_->AbrirEjercicio();
     if (!ruta)
         return;
@@ -324,7 +333,7 @@ void VentanaDibujo::CambioDeVentana(QWindow* activa) {
         return;
     if (activa == windowHandle()) {
         if (std::exchange(vueltaDeOtra_, false))
-            btnCuadricula_Click();
+            MostrarCuadricula();
     } else if (activa->type() == Qt::Window) {
         vueltaDeOtra_ = true;
     }

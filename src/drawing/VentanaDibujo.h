@@ -13,7 +13,6 @@
 
 class Dialogos;
 class Lienzo;
-class LineaControl;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -40,6 +39,53 @@ public:
     const QString& Titulo() const { return diseno_.titulo; }
     const Tablero& tablero() const { return tablero_; }
 
+protected:
+    // The drawings are in the folder "dibujo/" of the base folder.
+    VentanaDibujo(Dialogos& dialogos, const QString& carpetaBase, DisenoDibujo diseno,
+                  QWidget* padre);
+
+    // The state after loading; each window's constructor ends with it.
+    void Inicializar();
+    // "Mostrar cuadricula"; every activation of the window does the same.
+    virtual void MostrarCuadricula();
+    // The window's own part of the layout: its pictures and what depends on them.
+    virtual void DisponerImagenes() = 0;
+    // The board's user scale for Picture1's present size.
+    void EscalarTablero();
+    // Plays the board's orders on Picture1.
+    void Mostrar(const Ordenes& ordenes);
+
+    // A picture area named `nombre` at its designed place in twips: the system's window
+    // background and window text, not the form's.
+    Lienzo* CrearImagen(const char* nombre, const QRect& lugar);
+    // A label named `nombre` at its designed place in pixels, its text centred.
+    static QLabel* Centrada(const QString& texto, const char* nombre, QWidget* padre,
+                            const QRect& lugar);
+    // The board, Picture1, and the tool bar, Frame1.
+    Lienzo& Imagen() const { return *Picture1; }
+    QGroupBox& BarraHerramientas() const { return *Frame1; }
+    // What the tool bar and the file column leave free below and beside them, from the board's
+    // corner on; no size when the window is too small.
+    QRect SitioImagenes() const;
+
+    void resizeEvent(QResizeEvent* evento) override;
+
+    Dialogos& dialogos_;
+
+private:
+    void CrearFrame1();
+    void CrearFrame2();
+    void Disponer();
+    // The twin buttons and lblModo as the board's mode says.
+    void Reflejar();
+    void PulsarBoton(Boton boton);
+    void PulsarTablero(Qt::MouseButton boton, QPointF posicion);
+    void MostrarPosicion(QPointF posicion);
+    void CargarDibujo();
+    // Another window of the application gave the focus back: an activation. Message and input
+    // boxes, menus and drop-down lists are not windows of their own for this.
+    void CambioDeVentana(QWindow* activa);
+
     // Frame1, the tool bar.
     QGroupBox* Frame1 = nullptr;
     BotonGrafico* btnDibujar = nullptr;
@@ -62,51 +108,13 @@ public:
     QComboBox* cboPieza = nullptr;
     std::array<QPushButton*, 2> btnMover{};
     QPushButton* btnCargar = nullptr;
-    LineaControl* Line1 = nullptr;
     QPushButton* btnGuardar = nullptr;
     QPushButton* btnEliminar = nullptr;
-    LineaControl* Line2 = nullptr;
     QPushButton* btnImprimir = nullptr;
-    LineaControl* Line3 = nullptr;
     QPushButton* btnSalir = nullptr;
 
     // The board.
     Lienzo* Picture1 = nullptr;
-
-    // "Mostrar cuadricula"; every activation of the window does the same.
-    virtual void btnCuadricula_Click();
-
-protected:
-    // The drawings are in the folder "dibujo/" of the base folder.
-    VentanaDibujo(Dialogos& dialogos, const QString& carpetaBase, DisenoDibujo diseno,
-                  QWidget* padre);
-
-    // The state after loading; each window's constructor ends with it.
-    void Form_Load();
-    // The window's own part of the layout: its pictures and what depends on them.
-    virtual void DisponerImagenes() = 0;
-    // The board's user scale for Picture1's present size.
-    void EscalarTablero();
-    // Plays the board's orders on Picture1.
-    void Mostrar(const Ordenes& ordenes);
-
-    void resizeEvent(QResizeEvent* evento) override;
-
-    Dialogos& dialogos_;
-
-private:
-    void CrearFrame1();
-    void CrearFrame2();
-    void Disponer();
-    // The twin buttons and lblModo as the board's mode says.
-    void Reflejar();
-    void PulsarBoton(Boton boton);
-    void Picture1_MouseDown(Qt::MouseButton boton, QPointF posicion);
-    void Picture1_MouseMove(QPointF posicion);
-    void btnCargar_Click();
-    // Another window of the application gave the focus back: an activation. Message and input
-    // boxes, menus and drop-down lists are not windows of their own for this.
-    void CambioDeVentana(QWindow* activa);
 
     const DisenoDibujo diseno_;
     Tablero tablero_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drawing/VentanaDibujo.h"
+#include "toolkit/Nombres.h"
 #include "toolkit/basBasico.h"
 
 // The drawing board "DIBUJAR": lines and circles on a grid that fills the window below the
@@ -12,7 +13,7 @@ public:
                        const QString& carpetaBase = basBasico::CarpetaPrograma(),
                        QWidget* padre = nullptr);
 
-    static inline const QString Titulo = QStringLiteral("DIBUJAR");
+    static inline const QString& Titulo = Nombres::Dibujar;
 
 protected:
     void DisponerImagenes() override;

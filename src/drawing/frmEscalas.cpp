@@ -22,24 +22,13 @@ frmEscalas::frmEscalas(Dialogos& dialogos, const QString& carpetaBase, QWidget* 
                      .altoLimpiar = 615,
                      .ficherosIconos = true},
                     padre) {
-    Picture2 = new Lienzo(this);
-    Picture2->setObjectName(QStringLiteral("Picture2"));
-    Picture2->setGeometry(Twips::Rect(4320, 2160, 4095, 4815));
-    Picture2->setBackgroundRole(Picture1->backgroundRole());
-    Picture2->setForegroundRole(Picture1->foregroundRole());
+    Picture2 = CrearImagen("Picture2", {4320, 2160, 4095, 4815});
+    lblRealidad = Centrada(QStringLiteral("Realidad"), "lblRealidad", this,
+                           Twips::Rect(120, 7080, 4095, 255));
+    lblPlano =
+        Centrada(QStringLiteral("Plano"), "lblPlano", this, Twips::Rect(4320, 7080, 4095, 255));
 
-    auto centrada = [this](const QString& texto, const char* nombre, const QRect& lugar) {
-        auto* etiqueta = new QLabel(texto, this);
-        etiqueta->setObjectName(QString::fromLatin1(nombre));
-        etiqueta->setGeometry(lugar);
-        etiqueta->setAlignment(Qt::AlignCenter);
-        return etiqueta;
-    };
-    lblRealidad =
-        centrada(QStringLiteral("Realidad"), "lblRealidad", Twips::Rect(120, 7080, 4095, 255));
-    lblPlano = centrada(QStringLiteral("Plano"), "lblPlano", Twips::Rect(4320, 7080, 4095, 255));
-
-    frameEscalas = new QGroupBox(QStringLiteral("Escalas:"), this);
+    auto* frameEscalas = new QGroupBox(QStringLiteral("Escalas:"), this);
     frameEscalas->setObjectName(QStringLiteral("frameEscalas"));
     frameEscalas->setGeometry(Twips::Rect(120, 1320, 9015, 735));
     // The caption stands in the frame's top edge, as the designed frame has it, so the scale
@@ -47,59 +36,63 @@ frmEscalas::frmEscalas(Dialogos& dialogos, const QString& carpetaBase, QWidget* 
     frameEscalas->setStyleSheet(QStringLiteral(
         "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 7px; }"
         "QGroupBox::title { subcontrol-origin: margin; left: 7px; padding: 0 2px; }"));
-    for (int i = 0; i < static_cast<int>(Command3.size()); ++i) {
+    for (int i = 0; i < static_cast<int>(Escalado::Botones.size()); ++i) {
         const Escalado::BotonEscala& escala = Escalado::Botones[static_cast<std::size_t>(i)];
-        Command3[i] = Boton(QString::fromUtf16(escala.texto), frameEscalas,
-                            Twips::Rect(120 + 840 * i, 240, 855, 375));
-        Command3[i]->setObjectName(QStringLiteral("Command3(%1)").arg(i));
-        connect(Command3[i], &QPushButton::clicked, this,
+        QPushButton* boton = Boton(QString::fromUtf16(escala.texto), frameEscalas,
+                                   Twips::Rect(120 + 840 * i, 240, 855, 375));
+        boton->setObjectName(QStringLiteral("Command3(%1)").arg(i));
+        connect(boton, &QPushButton::clicked, this,
                 [this, valor = escala.escala] { DibujarEscalado(valor); });
     }
-    lblEscala = new QLabel(QStringLiteral("Escala:"), frameEscalas);
+    auto* lblEscala = new QLabel(QStringLiteral("Escala:"), frameEscalas);
     lblEscala->setObjectName(QStringLiteral("lblEscala"));
     lblEscala->setGeometry(Twips::Rect(6480, 240, 615, 255));
     txtEscala = new QLineEdit(frameEscalas);
     txtEscala->setObjectName(QStringLiteral("txtEscala"));
     txtEscala->setGeometry(Twips::Rect(7200, 240, 735, 285));
     txtEscala->setAlignment(Qt::AlignCenter);
-    Command1 = Boton(QStringLiteral("Escalar"), frameEscalas, Twips::Rect(7920, 240, 975, 285));
-    Command1->setObjectName(QStringLiteral("Command1"));
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    QPushButton* escalar =
+        Boton(QStringLiteral("Escalar"), frameEscalas, Twips::Rect(7920, 240, 975, 285));
+    escalar->setObjectName(QStringLiteral("Command1"));
+    connect(escalar, &QPushButton::clicked, this, [this] { Escalar(); });
 
-    Command2 = Boton(QStringLiteral("Command2"), Frame1, Twips::Rect(4920, 960, 1095, 195));
-    Command2->setObjectName(QStringLiteral("Command2"));
+    // Below "Borrar todo", which is shorter here to make room for it: clears the plano.
+    QPushButton* borrarPlano =
+        Boton(QStringLiteral("Command2"), &BarraHerramientas(), Twips::Rect(4920, 960, 1095, 195));
+    borrarPlano->setObjectName(QStringLiteral("Command2"));
     // The designed button is very low; its caption is set small enough to be read.
-    QFont letra = Command2->font();
+    QFont letra = borrarPlano->font();
     letra.setPointSizeF(std::min(letra.pointSizeF(), 6.5));
-    Command2->setFont(letra);
-    connect(Command2, &QPushButton::clicked, this,
+    borrarPlano->setFont(letra);
+    connect(borrarPlano, &QPushButton::clicked, this,
             [this] { MostrarPlano(Escalado::BorrarPlano()); });
 
-    Form_Load();
+    Inicializar();
     Picture2->GrosorPluma(1);
     txtEscala->clear();
 }
 
-void frmEscalas::btnCuadricula_Click() {
-    VentanaDibujo::btnCuadricula_Click();
+void frmEscalas::MostrarCuadricula() {
+    VentanaDibujo::MostrarCuadricula();
     MostrarPlano(Escalado::DibujarCuadriculaPlano());
 }
 
 // Two equal square pictures side by side, sized by the window's width, each labelled below.
 void frmEscalas::DisponerImagenes() {
-    const int margen = Twips::APixeles(120);
-    const int lado = std::max(0, (Frame2->x() - Picture1->x() - margen) / 2 - margen);
-    Picture1->resize(lado, lado);
-    Picture2->setGeometry(Picture1->x() + lado + margen, Picture2->y(), lado, lado);
+    const int margen = Twips::APixeles(Twips::Margen);
+    const int lado = std::max(0, SitioImagenes().width() / 2 - margen);
+    Lienzo& Picture1 = Imagen();
+    Picture1.resize(lado, lado);
+    Picture2->setGeometry(Picture1.x() + lado + margen, Picture2->y(), lado, lado);
     EscalarTablero();
     Picture2->FijarEscala(QRectF(0, 0, AnchoTablero, AnchoTablero));
     for (const auto& [imagen, rotulo] :
-         {std::pair{Picture1, lblRealidad}, std::pair{Picture2, lblPlano}})
+         {std::pair{&Picture1, lblRealidad}, std::pair{Picture2, lblPlano}})
         rotulo->setGeometry(imagen->x(), imagen->y() + imagen->height() + margen, imagen->width(),
                             rotulo->height());
 }
 
-void frmEscalas::Command1_Click() {
+void frmEscalas::Escalar() {
     const Escalado::FactorEscrito factor = Escalado::LeerEscala(txtEscala->text());
     if (factor.texto != txtEscala->text())
         txtEscala->setText(factor.texto);

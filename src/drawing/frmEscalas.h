@@ -1,14 +1,16 @@
 #pragma once
 
 #include "drawing/VentanaDibujo.h"
+#include "toolkit/Nombres.h"
 #include "toolkit/basBasico.h"
-
-#include <array>
 
 class QLineEdit;
 
 // The scales exercise "ESCALAS": the drawing board, square, beside the plano, which shows the
-// board's lines again at a chosen scale.
+// board's lines again at a chosen scale. Its own controls: Picture2, the plano, with lblRealidad
+// and lblPlano below the two pictures; in frameEscalas the scale buttons Command3(0) to
+// Command3(6) (Escalado::Botones), txtEscala and Command1, "Escalar", which scales by the typed
+// factor; on the tool bar below "Borrar todo", Command2, which clears the plano.
 class frmEscalas : public VentanaDibujo {
     Q_OBJECT
 public:
@@ -16,26 +18,23 @@ public:
                         const QString& carpetaBase = basBasico::CarpetaPrograma(),
                         QWidget* padre = nullptr);
 
-    static inline const QString Titulo = QStringLiteral("ESCALAS");
-
-    Lienzo* Picture2 = nullptr;
-    QLabel* lblRealidad = nullptr;
-    QLabel* lblPlano = nullptr;
-    QGroupBox* frameEscalas = nullptr;
-    std::array<QPushButton*, 7> Command3{};
-    QLabel* lblEscala = nullptr;
-    QLineEdit* txtEscala = nullptr;
-    QPushButton* Command1 = nullptr;
-    QPushButton* Command2 = nullptr;
-
-    // Both grids, the board's and the plano's.
-    void btnCuadricula_Click() override;
+    static inline const QString& Titulo = Nombres::Escalas;
 
 protected:
+    // Both grids, the board's and the plano's.
+    void MostrarCuadricula() override;
     void DisponerImagenes() override;
 
 private:
-    void Command1_Click();
+    // "Escalar": the board's lines at the scale typed in txtEscala.
+    void Escalar();
     void DibujarEscalado(double escala);
     void MostrarPlano(const Ordenes& ordenes);
+
+    // The plano and the captions below both pictures.
+    Lienzo* Picture2 = nullptr;
+    QLabel* lblRealidad = nullptr;
+    QLabel* lblPlano = nullptr;
+    // The scale that "Escalar" reads.
+    QLineEdit* txtEscala = nullptr;
 };

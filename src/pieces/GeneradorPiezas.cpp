@@ -224,13 +224,11 @@ std::optional<ListaTrazos> Trazos(const Segmentos::Estilos& estilos) {
                 usado[j] = crece = true;
             }
         }
-        const int slot = trazos.PrimeroLibre();
-        if (slot < 0)
-            return std::nullopt;
         // The centres of the marks lie 7.5 twips right of and below the nodes.
         const QPointF centro(7.5, 7.5);
-        trazos(slot) = {static_cast<std::int16_t>(marca(inicio + centro)),
-                        static_cast<std::int16_t>(marca(fin + centro)), 2, 1};
+        if (trazos.Anadir({static_cast<std::int16_t>(marca(inicio + centro)),
+                           static_cast<std::int16_t>(marca(fin + centro)), 2, 1}) == -1)
+            return std::nullopt;
     }
     return trazos;
 }

@@ -38,7 +38,7 @@ std::optional<Ejercicio> Interpretar(const QStringList& lineas) {
     if (!estilos)
         return std::nullopt;
     Ejercicio ejercicio{*estilos, {}};
-    for (int s = 1; s <= ListaTrazos::Capacidad; ++s) {
+    for (int s : ListaTrazos::Todas()) {
         // The slot's first line is its number, written for the reader's eye only.
         const int primera = Separador + 1 + 5 * (s - 1) + 1;
         std::array<std::int16_t, 4> campos{};
@@ -51,7 +51,7 @@ std::optional<Ejercicio> Interpretar(const QStringList& lineas) {
         const Trazo trazo{campos[1], campos[2], campos[0], campos[3]};
         if (trazo.EnUso() && !Dibujable(trazo))
             return std::nullopt;
-        ejercicio.trazos(s) = trazo;
+        ejercicio.trazos.Fijar(s, trazo);
     }
     return ejercicio;
 }
@@ -59,7 +59,7 @@ std::optional<Ejercicio> Interpretar(const QStringList& lineas) {
 QStringList Escribir(const Segmentos& segmentos, const ListaTrazos& trazos) {
     QStringList lineas = EjercicioVistas::Escribir(segmentos);
     lineas.append(QStringLiteral("-"));
-    for (int s = 1; s <= ListaTrazos::Capacidad; ++s) {
+    for (int s : ListaTrazos::Todas()) {
         const Trazo& t = trazos(s);
         for (const int valor : {s, int(t.Grosor), int(t.Punto1), int(t.Punto2), int(t.Estado)})
             lineas.append(QString::number(valor));

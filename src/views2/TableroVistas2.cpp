@@ -43,8 +43,8 @@ TableroVistas2::EfectoPunto TableroVistas2::ClicPunto(int k, const OpcionesCarga
                 dibujo_.append({QPointF(xInicial_, yInicial_), centro, GrosorRaton});
                 ++numTrazos_;
                 ultimoTrazo_ = slot;
-                trazos_(slot) = {static_cast<std::int16_t>(puntoInicial_),
-                                 static_cast<std::int16_t>(k), GrosorRaton, 1};
+                trazos_.Fijar(slot, {static_cast<std::int16_t>(puntoInicial_),
+                                     static_cast<std::int16_t>(k), GrosorRaton, 1});
                 efecto = EfectoPunto::Trazado;
             }
         }
@@ -59,7 +59,7 @@ TableroVistas2::EfectoPunto TableroVistas2::ClicPunto(int k, const OpcionesCarga
     }
     // One pass frees at most one stroke each way, the first one found.
     for (const auto& [desde, hasta] : {std::pair(puntoInicial_, k), std::pair(k, puntoInicial_)}) {
-        const int slot = trazos_.Buscar(desde, hasta);
+        const int slot = BuscarTrazo(trazos_, desde, hasta);
         if (slot != -1)
             trazos_.Liberar(slot);
     }
@@ -128,10 +128,8 @@ void TableroVistas2::DibujarTrazo(const Trazo& trazo) {
 // Counts every used slot and draws those whose group option is on.
 void TableroVistas2::DibujarTrazos(const OpcionesCarga& opciones) {
     numTrazos_ = 0;
-    for (int s = 1; s <= ListaTrazos::Capacidad; ++s) {
+    for (int s : trazos_.Usadas()) {
         const Trazo& t = trazos_(s);
-        if (!t.EnUso())
-            continue;
         if (OpcionEncendida(GrupoTrazo(t), opciones))
             DibujarTrazo(t);
         ++numTrazos_;
@@ -146,14 +144,12 @@ void TableroVistas2::RedibujarTrazos(const OpcionesCarga& opciones) {
 // After the clearing, so the strokes taken over fill the slots from 1 on.
 void TableroVistas2::CargarTrazosEjercicio(const OpcionesCarga& opciones) {
     numTrazosEjercicio_ = 0;
-    for (int s = 1; s <= ListaTrazos::Capacidad; ++s) {
+    for (int s : trazosEjercicio_.Usadas()) {
         const Trazo& t = trazosEjercicio_(s);
-        if (!t.EnUso())
-            continue;
         if (OpcionEncendida(GrupoTrazo(t), opciones)) {
             DibujarTrazo(t);
             ++numTrazos_;
-            trazos_(trazos_.PrimeroLibre()) = t;
+            trazos_.Anadir(t);
         }
         ++numTrazosEjercicio_;
     }

@@ -1,20 +1,20 @@
 #pragma once
 
+#include "toolkit/Ranuras.h"
 #include "views/EjercicioVistas.h"
 #include "views2/Puntos.h"
 
-#include <array>
 #include <cstdint>
 
 // One stroke between two point marks. A free slot holds -1 in every field.
 struct Trazo {
-    std::int16_t Punto1 = -1;
-    std::int16_t Punto2 = -1;
-    std::int16_t Grosor = -1; // pen width in pixels
-    std::int16_t Estado = -1; // 1 for a stroke drawn with the mouse
+    std::int16_t Punto1 = Libre;
+    std::int16_t Punto2 = Libre;
+    std::int16_t Grosor = Libre; // pen width in pixels
+    std::int16_t Estado = Libre; // 1 for a stroke drawn with the mouse
 
     // Only the state tells a used slot from a free one; a state of 0 is in use too.
-    bool EnUso() const { return Estado != -1; }
+    bool EnUso() const { return Estado != Libre; }
     friend bool operator==(const Trazo&, const Trazo&) = default;
 };
 
@@ -25,26 +25,8 @@ std::optional<Grupo> GrupoTrazo(const Trazo& trazo);
 // alone, so "Cargar vistas" plays no part here; a stroke of no group is never on.
 bool OpcionEncendida(std::optional<Grupo> grupo, const EjercicioVistas::OpcionesCarga& opciones);
 
-// Fifty stroke slots numbered from 1. A new stroke takes the lowest free slot; freeing leaves
-// the slot where it is, so slots are never compacted.
-class ListaTrazos {
-public:
-    static constexpr int Capacidad = 50;
+// Fifty stroke slots; a stroke takes the lowest free slot and slots are never compacted.
+using ListaTrazos = Ranuras<Trazo, 50>;
 
-    const Trazo& operator()(int slot) const;
-    Trazo& operator()(int slot);
-
-    // The lowest free slot, or -1 when all are used.
-    int PrimeroLibre() const;
-    int Usados() const;
-    // The first used slot from `punto1` to `punto2`, or -1.
-    int Buscar(int punto1, int punto2) const;
-
-    void Liberar(int slot);
-    void Vaciar();
-
-    friend bool operator==(const ListaTrazos&, const ListaTrazos&) = default;
-
-private:
-    std::array<Trazo, Capacidad> slots_{};
-};
+// The first stroke in use from `punto1` to `punto2`, or -1.
+int BuscarTrazo(const ListaTrazos& trazos, int punto1, int punto2);

@@ -52,22 +52,19 @@ inline int Puntos(const Ordenes& ordenes) {
 // The slots in use, "slot: x1 y1 x2 y2" and "slot: x y radio".
 inline QStringList Usadas(const Almacen<Linea>& lineas) {
     QStringList textos;
-    for (int slot = 1; slot <= Almacen<Linea>::Capacidad; ++slot) {
-        const Linea& l = lineas[slot];
-        if (lineas.Ocupado(slot))
-            textos << QStringLiteral("%1: %2 %3 %4 %5")
-                          .arg(slot)
-                          .arg(N(l.X1), N(l.Y1), N(l.X2), N(l.Y2));
+    for (int slot : lineas.Usadas()) {
+        const Linea& l = lineas(slot);
+        textos
+            << QStringLiteral("%1: %2 %3 %4 %5").arg(slot).arg(N(l.X1), N(l.Y1), N(l.X2), N(l.Y2));
     }
     return textos;
 }
 
 inline QStringList Usados(const Almacen<Circulo>& circulos) {
     QStringList textos;
-    for (int slot = 1; slot <= Almacen<Circulo>::Capacidad; ++slot) {
-        const Circulo& c = circulos[slot];
-        if (circulos.Ocupado(slot))
-            textos << QStringLiteral("%1: %2 %3 %4").arg(slot).arg(N(c.X), N(c.Y), N(c.Radio));
+    for (int slot : circulos.Usadas()) {
+        const Circulo& c = circulos(slot);
+        textos << QStringLiteral("%1: %2 %3 %4").arg(slot).arg(N(c.X), N(c.Y), N(c.Radio));
     }
     return textos;
 }

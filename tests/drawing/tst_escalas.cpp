@@ -1,4 +1,5 @@
 #include "PruebasLienzo.h"
+#include "common/Control.h"
 #include "common/DialogosGuion.h"
 #include "drawing/MensajesDibujo.h"
 #include "drawing/frmEscalas.h"
@@ -7,8 +8,11 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -61,16 +65,16 @@ void TstEscalas::Abrir() {
     w_->showNormal();
     w_->resize(1000, 700);
     QTRY_COMPARE(w_->width(), 1000);
-    w_->btnRedibujar->click();
-    w_->Command2->click();
-    QCOMPARE(w_->Picture2->width(), 403);
+    Control<QPushButton>(*w_, "btnRedibujar").click();
+    Control<QPushButton>(*w_, "Command2").click();
+    QCOMPARE(Control<Lienzo>(*w_, "Picture2").width(), 403);
 }
 
 void TstEscalas::DibujarLinea() {
-    w_->btnDibujar->click();
-    Clic(w_->Picture1, {20, 30});
-    Clic(w_->Picture1, {40, 50});
-    Clic(w_->Picture1, {0, 0}, Qt::RightButton);
+    Control<QPushButton>(*w_, "btnDibujar").click();
+    Clic(&Control<Lienzo>(*w_, "Picture1"), {20, 30});
+    Clic(&Control<Lienzo>(*w_, "Picture1"), {40, 50});
+    Clic(&Control<Lienzo>(*w_, "Picture1"), {0, 0}, Qt::RightButton);
     QVERIFY(w_->tablero().Lineas().Ocupado(1));
 }
 
@@ -108,78 +112,81 @@ void TstEscalas::escalar() {
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
     Abrir();
     DibujarLinea();
-    const QImage tablero = w_->Picture1->Imagen();
-    w_->txtEscala->setText(caja);
+    const QImage tablero = Control<Lienzo>(*w_, "Picture1").Imagen();
+    Control<QLineEdit>(*w_, "txtEscala").setText(caja);
     if (boton >= 0)
-        w_->Command3[boton]->click();
+        Control<QPushButton>(*w_, QStringLiteral("Command3(%1)").arg(boton)).click();
     else
-        w_->Command1->click();
-    QCOMPARE(w_->txtEscala->text(), queda);
+        Control<QPushButton>(*w_, "Command1").click();
+    QCOMPARE(Control<QLineEdit>(*w_, "txtEscala").text(), queda);
     for (const QPointF p : tinta)
-        QVERIFY2(Tinta(*w_->Picture2, p), qPrintable(QDebug::toString(p)));
+        QVERIFY2(Tinta(Control<Lienzo>(*w_, "Picture2"), p), qPrintable(QDebug::toString(p)));
     for (const QPointF p : limpio)
-        QVERIFY2(!Tinta(*w_->Picture2, p), qPrintable(QDebug::toString(p)));
-    QCOMPARE(w_->Picture1->Imagen(), tablero);
+        QVERIFY2(!Tinta(Control<Lienzo>(*w_, "Picture2"), p), qPrintable(QDebug::toString(p)));
+    QCOMPARE(Control<Lienzo>(*w_, "Picture1").Imagen(), tablero);
     QVERIFY(dialogos_.vistos.isEmpty());
 }
 
 // The plano is drawn over, never cleared, until Command2 gives it back its bare grid.
 void TstEscalas::copiasHastaCommand2() {
     Abrir();
-    const QImage soloCuadricula = w_->Picture2->Imagen();
+    const QImage soloCuadricula = Control<Lienzo>(*w_, "Picture2").Imagen();
     DibujarLinea();
-    w_->Command3[2]->click();
-    w_->Command3[4]->click();
+    Control<QPushButton>(*w_, "Command3(2)").click();
+    Control<QPushButton>(*w_, "Command3(4)").click();
     for (const QPointF p : {QPointF(25, 35), QPointF(45, 55)})
-        QVERIFY(Tinta(*w_->Picture2, p));
-    w_->Command2->click();
-    QCOMPARE(w_->Picture2->Imagen(), soloCuadricula);
-    QCOMPARE(w_->tablero().Lineas()[1].X2, 40.0f);
+        QVERIFY(Tinta(Control<Lienzo>(*w_, "Picture2"), p));
+    Control<QPushButton>(*w_, "Command2").click();
+    QCOMPARE(Control<Lienzo>(*w_, "Picture2").Imagen(), soloCuadricula);
+    QCOMPARE(w_->tablero().Lineas()(1).X2, 40.0f);
 }
 
 void TstEscalas::factorQueNoEsUnNumero() {
     Abrir();
     DibujarLinea();
-    const QImage plano = w_->Picture2->Imagen();
-    w_->txtEscala->setText(QStringLiteral("dos"));
-    w_->Command1->click();
+    const QImage plano = Control<Lienzo>(*w_, "Picture2").Imagen();
+    Control<QLineEdit>(*w_, "txtEscala").setText(QStringLiteral("dos"));
+    Control<QPushButton>(*w_, "Command1").click();
     QCOMPARE(dialogos_.vistos.size(), 1);
     QCOMPARE(dialogos_.vistos[0].titulo, QStringLiteral("ESCALAS"));
     QCOMPARE(dialogos_.vistos[0].texto, MensajesDibujo::EscalaNoValida);
-    QCOMPARE(w_->txtEscala->text(), QStringLiteral("dos"));
-    QCOMPARE(w_->Picture2->Imagen(), plano);
+    QCOMPARE(Control<QLineEdit>(*w_, "txtEscala").text(), QStringLiteral("dos"));
+    QCOMPARE(Control<Lienzo>(*w_, "Picture2").Imagen(), plano);
 }
 
 void TstEscalas::circulosSolos() {
     Abrir();
-    w_->btnDibujarCirculo->click();
-    Clic(w_->Picture1, {30, 30});
-    Clic(w_->Picture1, {40, 30});
+    Control<QPushButton>(*w_, "btnDibujarCirculo").click();
+    Clic(&Control<Lienzo>(*w_, "Picture1"), {30, 30});
+    Clic(&Control<Lienzo>(*w_, "Picture1"), {40, 30});
     QVERIFY(w_->tablero().Circulos().Ocupado(1));
-    const QImage plano = w_->Picture2->Imagen();
-    for (QPushButton* boton : w_->Command3)
+    const QImage plano = Control<Lienzo>(*w_, "Picture2").Imagen();
+    const QList<QPushButton*> escalas =
+        w_->findChildren<QPushButton*>(QRegularExpression(QStringLiteral("^Command3\\(\\d\\)$")));
+    QCOMPARE(escalas.size(), 7);
+    for (QPushButton* boton : escalas)
         boton->click();
-    w_->Command1->click();
-    QCOMPARE(w_->Picture2->Imagen(), plano);
+    Control<QPushButton>(*w_, "Command1").click();
+    QCOMPARE(Control<Lienzo>(*w_, "Picture2").Imagen(), plano);
 }
 
 // "Borrar todo", "Redibujar", the modes and clicks on the plano leave the plano as it is.
 void TstEscalas::elTableroNoTocaElPlano() {
     Abrir();
     DibujarLinea();
-    w_->Command3[3]->click();
-    const QImage plano = w_->Picture2->Imagen();
-    QVERIFY(Tinta(*w_->Picture2, {25, 35}));
-    w_->btnLimpiar->click();
+    Control<QPushButton>(*w_, "Command3(3)").click();
+    const QImage plano = Control<Lienzo>(*w_, "Picture2").Imagen();
+    QVERIFY(Tinta(Control<Lienzo>(*w_, "Picture2"), {25, 35}));
+    Control<QPushButton>(*w_, "btnLimpiar").click();
     QVERIFY(!w_->tablero().Lineas().Ocupado(1));
-    QVERIFY(!Tinta(*w_->Picture1, {25, 35}));
-    w_->btnRedibujar->click();
-    w_->btnDibujar->click();
-    Clic(w_->Picture2, {60, 60});
-    Clic(w_->Picture2, {80, 60});
+    QVERIFY(!Tinta(Control<Lienzo>(*w_, "Picture1"), {25, 35}));
+    Control<QPushButton>(*w_, "btnRedibujar").click();
+    Control<QPushButton>(*w_, "btnDibujar").click();
+    Clic(&Control<Lienzo>(*w_, "Picture2"), {60, 60});
+    Clic(&Control<Lienzo>(*w_, "Picture2"), {80, 60});
     QCOMPARE(w_->tablero().XInicial(), -1.0f);
     QCOMPARE(w_->tablero().Lineas().Ocupado(1), false);
-    QCOMPARE(w_->Picture2->Imagen(), plano);
+    QCOMPARE(Control<Lienzo>(*w_, "Picture2").Imagen(), plano);
 }
 
 void TstEscalas::cargarMuestraSoloElTablero() {
@@ -187,16 +194,16 @@ void TstEscalas::cargarMuestraSoloElTablero() {
         qEnvironmentVariable("KALDOVIA_FIXTURES") + QStringLiteral("/drawing/una-linea.txt");
     QVERIFY(QFile::copy(fixture, dir_->path() + QStringLiteral("/dibujo/Una.txt")));
     Abrir();
-    const QImage plano = w_->Picture2->Imagen();
-    w_->cboPieza->setEditText(QStringLiteral("Una"));
-    w_->btnCargar->click();
+    const QImage plano = Control<Lienzo>(*w_, "Picture2").Imagen();
+    Control<QComboBox>(*w_, "cboPieza").setEditText(QStringLiteral("Una"));
+    Control<QPushButton>(*w_, "btnCargar").click();
     QVERIFY(dialogos_.vistos.isEmpty());
     // The file's only element, from (10, 20) to (30, 20).
-    QCOMPARE(w_->tablero().Lineas()[1].X2, 30.0f);
-    QVERIFY(Tinta(*w_->Picture1, {21, 20}));
-    QCOMPARE(w_->Picture2->Imagen(), plano);
-    w_->Command3[3]->click();
-    QVERIFY(Tinta(*w_->Picture2, {21, 20}));
+    QCOMPARE(w_->tablero().Lineas()(1).X2, 30.0f);
+    QVERIFY(Tinta(Control<Lienzo>(*w_, "Picture1"), {21, 20}));
+    QCOMPARE(Control<Lienzo>(*w_, "Picture2").Imagen(), plano);
+    Control<QPushButton>(*w_, "Command3(3)").click();
+    QVERIFY(Tinta(Control<Lienzo>(*w_, "Picture2"), {21, 20}));
 }
 
 QTEST_MAIN(TstEscalas)

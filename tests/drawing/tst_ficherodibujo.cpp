@@ -26,7 +26,7 @@ QByteArray Bytes(const QString& ruta) {
 
 // Slot 1 of a line store as "Grosor X1 Y1 X2 Y2 Estado".
 QString Slot1(const Almacen<Linea>& lineas) {
-    const Linea& l = lineas[1];
+    const Linea& l = lineas(1);
     return QStringLiteral("%1 %2 %3 %4 %5 %6")
         .arg(l.Grosor)
         .arg(N(l.X1), N(l.Y1), N(l.X2), N(l.Y2))
@@ -139,10 +139,10 @@ void TstFicheroDibujo::guardarBorrarYCargar() {
     QCOMPARE(Usados(t.Circulos()),
              (QStringList{"1: 50 50 10", QStringLiteral("2: 60 60 ") + N(std::sqrt(8.0f)),
                           QStringLiteral("3: 70 70 ") + N(6.324555f)}));
-    QVERIFY(guardado.Circulos[3].Radio != 6.324555f);
+    QVERIFY(guardado.Circulos(3).Radio != 6.324555f);
     for (int slot = 1; slot <= 3; ++slot) {
-        QCOMPARE(t.Circulos()[slot].Grosor, qint16{2});
-        QCOMPARE(t.Circulos()[slot].Estado, qint16{1});
+        QCOMPARE(t.Circulos()(slot).Grosor, qint16{2});
+        QCOMPARE(t.Circulos()(slot).Estado, qint16{1});
     }
 }
 

@@ -72,7 +72,7 @@ void TstGeneradorDibujos::lista() {
     const Dibujo& d = muestras->first().dibujo;
     QCOMPARE(int(d.Lineas.Ocupado(1)) + int(d.Lineas.Ocupado(2)), lineas);
     QCOMPARE(int(d.Circulos.Ocupado(1)) + int(d.Circulos.Ocupado(2)), circulos);
-    QCOMPARE(d.Lineas[1], (Linea{0, 0, 10, 10, GrosorElemento, EnUso}));
+    QCOMPARE(d.Lineas(1), (Linea{0, 0, 10, 10, GrosorElemento, EnUso}));
 }
 
 QTEST_GUILESS_MAIN(TstGeneradorDibujos)

@@ -10,6 +10,7 @@ using namespace OrdenesTexto;
 
 Q_DECLARE_METATYPE(Boton)
 Q_DECLARE_METATYPE(BotonRaton)
+Q_DECLARE_METATYPE(ModoTablero)
 
 namespace {
 
@@ -261,7 +262,7 @@ void TstTablero::cadena() {
                 continue;
             }
             // The new line is drawn with pen width 2 and the pen put back to 1.
-            const Linea& l = t.Lineas()[despues.size()];
+            const Linea& l = t.Lineas()(static_cast<int>(despues.size()));
             QCOMPARE(l.Grosor, qint16{2});
             QCOMPARE(l.Estado, qint16{1});
             QCOMPARE(
@@ -315,7 +316,7 @@ void TstTablero::circulo() {
     const Respuesta r = Clic(t, borde);
     const Circulo esperado =
         C(static_cast<float>(centro.x()), static_cast<float>(centro.y()), radio);
-    QCOMPARE(t.Circulos()[1], esperado);
+    QCOMPARE(t.Circulos()(1), esperado);
     QCOMPARE(
         Trazos(r.dibujo),
         (QStringList{"grosor 2",
@@ -430,7 +431,7 @@ void TstTablero::Borrar(Boton modo) {
     QCOMPARE(Pendiente(t), QStringLiteral("-1 -1"));
     // A freed slot is -1 in every field.
     if (quedanLineas.isEmpty())
-        QCOMPARE(t.Lineas()[1], Linea{});
+        QCOMPARE(t.Lineas()(1), Linea{});
 }
 
 void TstTablero::borrarElemento() {
@@ -505,53 +506,51 @@ void TstTablero::borradoRepinta() {
 void TstTablero::botones_data() {
     QTest::addColumn<QList<Boton>>("antes");
     QTest::addColumn<Boton>("boton");
-    QTest::addColumn<QString>("modo");
+    QTest::addColumn<ModoTablero>("modo");
     QTest::addColumn<QString>("texto");
     QTest::addColumn<QString>("visibles");
     using B = Boton;
     const QString lineas = QStringLiteral("btnAnularDibujar btnDibujarCirculo");
     const QString circulos = QStringLiteral("btnDibujar btnAnularDibujarCirculo");
-    QTest::newRow("Dibujar") << QList<B>{} << B::Dibujar << "1"
-                             << "Dibujar" << lineas;
-    QTest::newRow("Anular dibujar") << QList<B>{B::Dibujar} << B::AnularDibujar << "0"
-                                    << "" << Reposo;
-    QTest::newRow("Círculo") << QList<B>{} << B::DibujarCirculo << "C"
+    QTest::newRow("Dibujar") << QList<B>{} << B::Dibujar << ModoTablero::Lineas << "Dibujar"
+                             << lineas;
+    QTest::newRow("Anular dibujar")
+        << QList<B>{B::Dibujar} << B::AnularDibujar << ModoTablero::Ninguno << "" << Reposo;
+    QTest::newRow("Círculo") << QList<B>{} << B::DibujarCirculo << ModoTablero::Circulos
                              << "Círculo" << circulos;
     QTest::newRow("Anular Dibujar Circulo")
-        << QList<B>{B::DibujarCirculo} << B::AnularDibujarCirculo << "0"
-        << "" << Reposo;
-    QTest::newRow("Borrar elemento") << QList<B>{B::Dibujar} << B::Borrar << "B"
-                                     << "Borrar" << Reposo;
-    QTest::newRow("Borrar selección") << QList<B>{B::DibujarCirculo} << B::Seleccionar << "S"
-                                      << "Seleccionar" << Reposo;
-    QTest::newRow("Borrar todo") << QList<B>{B::Dibujar} << B::Limpiar << "0"
-                                 << "" << Reposo;
-    QTest::newRow("Círculo while drawing lines") << QList<B>{B::Dibujar} << B::DibujarCirculo << "C"
-                                                 << "Círculo" << circulos;
+        << QList<B>{B::DibujarCirculo} << B::AnularDibujarCirculo << ModoTablero::Ninguno << ""
+        << Reposo;
+    QTest::newRow("Borrar elemento")
+        << QList<B>{B::Dibujar} << B::Borrar << ModoTablero::Borrar << "Borrar" << Reposo;
+    QTest::newRow("Borrar selección") << QList<B>{B::DibujarCirculo} << B::Seleccionar
+                                      << ModoTablero::Seleccionar << "Seleccionar" << Reposo;
+    QTest::newRow("Borrar todo") << QList<B>{B::Dibujar} << B::Limpiar << ModoTablero::Ninguno << ""
+                                 << Reposo;
+    QTest::newRow("Círculo while drawing lines") << QList<B>{B::Dibujar} << B::DibujarCirculo
+                                                 << ModoTablero::Circulos << "Círculo" << circulos;
     QTest::newRow("Dibujar while drawing circles")
-        << QList<B>{B::DibujarCirculo} << B::Dibujar << "1"
-        << "Dibujar" << lineas;
+        << QList<B>{B::DibujarCirculo} << B::Dibujar << ModoTablero::Lineas << "Dibujar" << lineas;
     QTest::newRow("Anular dibujar leaves the circle pair")
-        << QList<B>{B::DibujarCirculo} << B::AnularDibujar << "0"
-        << "" << circulos;
+        << QList<B>{B::DibujarCirculo} << B::AnularDibujar << ModoTablero::Ninguno << ""
+        << circulos;
     QTest::newRow("Anular Dibujar Circulo leaves the line pair")
-        << QList<B>{B::Dibujar} << B::AnularDibujarCirculo << "0"
-        << "" << lineas;
+        << QList<B>{B::Dibujar} << B::AnularDibujarCirculo << ModoTablero::Ninguno << "" << lineas;
 }
 
 void TstTablero::botones() {
     QFETCH(QList<Boton>, antes);
     QFETCH(Boton, boton);
-    QFETCH(QString, modo);
+    QFETCH(ModoTablero, modo);
     QFETCH(QString, texto);
     QFETCH(QString, visibles);
     Tablero t = Preparado();
-    QCOMPARE(t.Modo(), QStringLiteral("0"));
+    QCOMPARE(t.Modo(), ModoTablero::Ninguno);
     QCOMPARE(Visibles(t.Botones()), Reposo);
     for (const Boton b : antes)
         t.PulsarBoton(b);
     Clic(t, {10, 10});
-    QCOMPARE(HayPunto({t.XInicial(), t.YInicial()}), t.Modo() != u"0");
+    QCOMPARE(HayPunto({t.XInicial(), t.YInicial()}), t.Modo() != ModoTablero::Ninguno);
 
     t.PulsarBoton(boton);
     QCOMPARE(t.Modo(), modo);
@@ -563,28 +562,27 @@ void TstTablero::botones() {
 void TstTablero::botonDerecho_data() {
     QTest::addColumn<QList<Boton>>("antes");
     QTest::addColumn<BotonRaton>("raton");
-    QTest::addColumn<QString>("modo");
+    QTest::addColumn<ModoTablero>("modo");
     QTest::addColumn<QString>("texto");
     QTest::addColumn<QString>("visibles");
     QTest::addColumn<QString>("pendiente");
     using B = Boton;
     const auto derecho = BotonRaton::Derecho;
-    QTest::newRow("lines end") << QList<B>{B::Dibujar} << derecho << "0"
-                               << "" << Reposo << "-1 -1";
+    QTest::newRow("lines end") << QList<B>{B::Dibujar} << derecho << ModoTablero::Ninguno << ""
+                               << Reposo << "-1 -1";
     QTest::newRow("a half-made circle is cancelled")
-        << QList<B>{B::DibujarCirculo} << derecho << "0"
-        << "" << Reposo << "-1 -1";
-    QTest::newRow("idle enters line mode") << QList<B>{} << derecho << "1"
-                                           << "Dibujar"
-                                           << "btnAnularDibujar btnDibujarCirculo"
-                                           << "-1 -1";
-    QTest::newRow("Borrar is left") << QList<B>{B::Borrar} << derecho << "0"
-                                    << "" << Reposo << "-1 -1";
-    QTest::newRow("Seleccionar is left") << QList<B>{B::Seleccionar} << derecho << "0"
-                                         << "" << Reposo << "-1 -1";
+        << QList<B>{B::DibujarCirculo} << derecho << ModoTablero::Ninguno << "" << Reposo
+        << "-1 -1";
+    QTest::newRow("idle enters line mode")
+        << QList<B>{} << derecho << ModoTablero::Lineas << "Dibujar"
+        << "btnAnularDibujar btnDibujarCirculo"
+        << "-1 -1";
+    QTest::newRow("Borrar is left")
+        << QList<B>{B::Borrar} << derecho << ModoTablero::Ninguno << "" << Reposo << "-1 -1";
+    QTest::newRow("Seleccionar is left")
+        << QList<B>{B::Seleccionar} << derecho << ModoTablero::Ninguno << "" << Reposo << "-1 -1";
     QTest::newRow("another button does nothing")
-        << QList<B>{B::DibujarCirculo} << BotonRaton::Otro << "C"
-        << "Círculo"
+        << QList<B>{B::DibujarCirculo} << BotonRaton::Otro << ModoTablero::Circulos << "Círculo"
         << "btnDibujar btnAnularDibujarCirculo"
         << "10 10";
 }
@@ -592,7 +590,7 @@ void TstTablero::botonDerecho_data() {
 void TstTablero::botonDerecho() {
     QFETCH(QList<Boton>, antes);
     QFETCH(BotonRaton, raton);
-    QFETCH(QString, modo);
+    QFETCH(ModoTablero, modo);
     QFETCH(QString, texto);
     QFETCH(QString, visibles);
     QFETCH(QString, pendiente);
@@ -620,11 +618,11 @@ void TstTablero::borrarTodo() {
     QCOMPARE(Trazos(ordenes), (QStringList{"borrar", "grosor 1"}));
     QCOMPARE(Puntos(ordenes), 50 * 30);
     for (const int slot : {1, 50}) {
-        QCOMPARE(t.Lineas()[slot], (Linea{-1, -1, -1, -1, -1, -1}));
-        QCOMPARE(t.Circulos()[slot], (Circulo{-1, -1, -1, -1, -1}));
+        QCOMPARE(t.Lineas()(slot), (Linea{-1, -1, -1, -1, -1, -1}));
+        QCOMPARE(t.Circulos()(slot), (Circulo{-1, -1, -1, -1, -1}));
     }
     QCOMPARE(t.Contenido(), Dibujo{});
-    QCOMPARE(t.Modo(), QStringLiteral("0"));
+    QCOMPARE(t.Modo(), ModoTablero::Ninguno);
     QCOMPARE(t.TextoModo(), QString());
     QCOMPARE(Visibles(t.Botones()), Reposo);
     QCOMPARE(Pendiente(t), QStringLiteral("-1 -1"));
@@ -650,7 +648,7 @@ void TstTablero::redibujarYCuadricula() {
                                            "linea 60 10 80 10", "grosor 2", "linea 20 10 20 30",
                                            "grosor 1", "grosor 2", "circulo 50 30 6", "grosor 1"}));
     QCOMPARE(Puntos(ordenes), 50 * 30);
-    QCOMPARE(t.Modo(), QStringLiteral("1"));
+    QCOMPARE(t.Modo(), ModoTablero::Lineas);
     QCOMPARE(Pendiente(t), QStringLiteral("40 40"));
 
     // Mostrar cuadricula sets the points over the picture without clearing it.
@@ -672,7 +670,7 @@ void TstTablero::cargar() {
     QCOMPARE(Trazos(ordenes), (QStringList{"borrar", "grosor 2", "linea 30 30 40 40", "grosor 1",
                                            "grosor 2", "circulo 50 30 6", "grosor 1"}));
     QCOMPARE(Puntos(ordenes), 50 * 30);
-    QCOMPARE(t.Modo(), QStringLiteral("1"));
+    QCOMPARE(t.Modo(), ModoTablero::Lineas);
     QCOMPARE(Pendiente(t), QStringLiteral("20 10"));
     QCOMPARE(Trazos(t.LimpiarVentana()), QStringList{"borrar"});
 }

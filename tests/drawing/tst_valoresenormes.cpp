@@ -1,5 +1,6 @@
 #include "PruebasLienzo.h"
 #include "TrazoExacto.h"
+#include "common/Control.h"
 #include "common/DialogosGuion.h"
 #include "drawing/FicheroDibujo.h"
 #include "drawing/frmDibujo.h"
@@ -125,9 +126,9 @@ void TstValoresEnormes::Abrir(const QString& titulo) {
     w_->showNormal();
     w_->resize(1000, 700);
     QTRY_COMPARE(w_->width(), 1000);
-    w_->btnRedibujar->click();
+    Control<QPushButton>(*w_, "btnRedibujar").click();
     if (auto* escalas = dynamic_cast<frmEscalas*>(w_.get()))
-        escalas->Command2->click();
+        Control<QPushButton>(*escalas, "Command2").click();
 }
 
 void TstValoresEnormes::fichero_data() {
@@ -184,20 +185,21 @@ void TstValoresEnormes::fichero() {
     QVERIFY(
         TextoFichero::EscribirLineas(dir_->path() + QStringLiteral("/dibujo/Enorme.txt"), lineas));
     Abrir(titulo);
-    const QImage vacio = w_->Picture1->Imagen();
-    w_->cboPieza->setEditText(QStringLiteral("Enorme"));
-    w_->btnCargar->click();
+    const QImage vacio = Control<Lienzo>(*w_, "Picture1").Imagen();
+    Control<QComboBox>(*w_, "cboPieza").setEditText(QStringLiteral("Enorme"));
+    Control<QPushButton>(*w_, "btnCargar").click();
     QVERIFY(dialogos_.vistos.isEmpty());
     QCOMPARE(std::optional(w_->tablero().Contenido()), FicheroDibujo::Interpretar(lineas));
-    const QImage cargado = w_->Picture1->Imagen();
+    const QImage cargado = Control<Lienzo>(*w_, "Picture1").Imagen();
     if (esperado.forma == TrazoExacto::Forma::Nada) {
         QCOMPARE(cargado, vacio);
     } else {
-        const QString fallo = Comparar(*w_->Picture1, w_->tablero().Alto(), esperado);
+        const QString fallo =
+            Comparar(Control<Lienzo>(*w_, "Picture1"), w_->tablero().Alto(), esperado);
         QVERIFY2(fallo.isEmpty(), qPrintable(fallo));
     }
-    w_->btnRedibujar->click();
-    QCOMPARE(w_->Picture1->Imagen(), cargado);
+    Control<QPushButton>(*w_, "btnRedibujar").click();
+    QCOMPARE(Control<Lienzo>(*w_, "Picture1").Imagen(), cargado);
 }
 
 void TstValoresEnormes::plano_data() {
@@ -214,14 +216,14 @@ void TstValoresEnormes::plano() {
     QFETCH(TrazoExacto, esperado);
     Abrir(frmEscalas::Titulo);
     auto* escalas = static_cast<frmEscalas*>(w_.get());
-    w_->btnDibujar->click();
-    Clic(w_->Picture1, {20, 30});
-    Clic(w_->Picture1, {40, 50});
+    Control<QPushButton>(*w_, "btnDibujar").click();
+    Clic(&Control<Lienzo>(*w_, "Picture1"), {20, 30});
+    Clic(&Control<Lienzo>(*w_, "Picture1"), {40, 50});
     QVERIFY(w_->tablero().Lineas().Ocupado(1));
-    escalas->txtEscala->setText(factor);
-    escalas->Command1->click();
+    Control<QLineEdit>(*escalas, "txtEscala").setText(factor);
+    Control<QPushButton>(*escalas, "Command1").click();
     QVERIFY(dialogos_.vistos.isEmpty());
-    const QString fallo = Comparar(*escalas->Picture2, AnchoTablero, esperado);
+    const QString fallo = Comparar(Control<Lienzo>(*escalas, "Picture2"), AnchoTablero, esperado);
     QVERIFY2(fallo.isEmpty(), qPrintable(fallo));
 }
 
@@ -229,16 +231,16 @@ void TstValoresEnormes::plano() {
 // is there when the board grows again, as it always was.
 void TstValoresEnormes::tableroEncogido() {
     Abrir(frmDibujo::Titulo);
-    w_->btnDibujar->click();
-    Clic(w_->Picture1, {10, 60});
-    Clic(w_->Picture1, {90, 60});
+    Control<QPushButton>(*w_, "btnDibujar").click();
+    Clic(&Control<Lienzo>(*w_, "Picture1"), {10, 60});
+    Clic(&Control<Lienzo>(*w_, "Picture1"), {90, 60});
     w_->resize(1000, 500);
     QTRY_COMPARE(w_->height(), 500);
     QVERIFY(w_->tablero().Alto() < 50);
-    w_->btnRedibujar->click();
+    Control<QPushButton>(*w_, "btnRedibujar").click();
     w_->resize(1000, 700);
     QTRY_COMPARE(w_->height(), 700);
-    QVERIFY(Tinta(*w_->Picture1, {51, 60}));
+    QVERIFY(Tinta(Control<Lienzo>(*w_, "Picture1"), {51, 60}));
 }
 
 QTEST_MAIN(TstValoresEnormes)

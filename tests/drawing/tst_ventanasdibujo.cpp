@@ -174,6 +174,8 @@ private slots:
     void dibujosDistribuidos();
     void discoLleno_data();
     void discoLleno();
+    void leyendaQueCabe_data();
+    void leyendaQueCabe();
 
 private:
     void Ventanas();
@@ -226,18 +228,18 @@ void TstVentanasDibujo::Abrir(const QString& titulo, QSize tamano) {
     w_->resize(tamano);
     QTRY_COMPARE(w_->size(), tamano);
     // The grid of the first showing was set at the maximised size.
-    w_->btnRedibujar->click();
+    Control<QPushButton>(*w_, "btnRedibujar").click();
     if (auto* escalas = dynamic_cast<frmEscalas*>(w_.get()))
-        escalas->Command2->click();
+        Control<QPushButton>(*escalas, "Command2").click();
 }
 
 void TstVentanasDibujo::Dibujar() {
-    Lienzo* tablero = w_->Picture1;
-    w_->btnDibujar->click();
+    Lienzo* tablero = &Control<Lienzo>(*w_, "Picture1");
+    Control<QPushButton>(*w_, "btnDibujar").click();
     for (const QPointF p : {QPointF(10, 10), QPointF(30, 10), QPointF(30, 20)})
         Clic(tablero, p);
     Clic(tablero, {0, 0}, Qt::RightButton);
-    w_->btnDibujarCirculo->click();
+    Control<QPushButton>(*w_, "btnDibujarCirculo").click();
     Clic(tablero, CirculoDibujado.centro);
     Clic(tablero, {56, 28});
     Clic(tablero, {0, 0}, Qt::RightButton);
@@ -266,9 +268,11 @@ void TstVentanasDibujo::lugaresDisenados() {
     QCOMPARE(w->size(), Twips::Tamano(disenado.width(), disenado.height()));
     // The separators of the file column, from 120 to 2040 twips across.
     const QList<std::pair<LineaControl*, int>> separadores = {
-        {w->Line1, 1680}, {w->Line2, 3000}, {w->Line3, 3720}};
+        {&Control<LineaControl>(*w, "Line1"), 1680},
+        {&Control<LineaControl>(*w, "Line2"), 3000},
+        {&Control<LineaControl>(*w, "Line3"), 3720}};
     for (const auto& [linea, arriba] : separadores) {
-        QCOMPARE(linea->parentWidget(), w->Frame2);
+        QCOMPARE(linea->parentWidget(), &Control<QGroupBox>(*w, "Frame2"));
         QCOMPARE(linea->y(), Twips::APixeles(arriba));
         QVERIFY(linea->geometry().contains(Twips::Punto(120, arriba)));
         QVERIFY(linea->geometry().contains(Twips::Punto(2040, arriba)));
@@ -288,35 +292,36 @@ void TstVentanasDibujo::carga() {
     QCOMPARE(w_->windowTitle(), titulo);
     QCOMPARE(w_->Titulo(), titulo);
 
+    // No mode: lblModo, below, shows nothing.
     const Tablero& t = w_->tablero();
-    QCOMPARE(t.Modo(), QStringLiteral("0"));
     QCOMPARE(t.XInicial(), -1.0f);
     QCOMPARE(t.YInicial(), -1.0f);
     QCOMPARE(t.Contenido(), Dibujo{});
-    for (QLabel* vacio : {w_->lblModo, w_->lblCoordenadaX, w_->lblCoordenadaY})
+    for (QLabel* vacio : {&Control<QLabel>(*w_, "lblModo"), &Control<QLabel>(*w_, "lblCoordenadaX"),
+                          &Control<QLabel>(*w_, "lblCoordenadaY")})
         QVERIFY(vacio->text().isEmpty());
-    QVERIFY(w_->lblModo->alignment() & Qt::AlignRight);
-    QVERIFY(w_->btnDibujar->isVisible());
-    QVERIFY(!w_->btnAnularDibujar->isVisible());
-    QVERIFY(w_->btnDibujarCirculo->isVisible());
-    QVERIFY(!w_->btnAnularDibujarCirculo->isVisible());
-    for (BotonGrafico* conIcono : {w_->btnDibujar, w_->btnAnularDibujar, w_->btnBorrar,
-                                   w_->btnSeleccionar, w_->btnLimpiar, w_->btnCuadricula})
-        QVERIFY2(!conIcono->icon().isNull(), qPrintable(conIcono->text()));
-    QVERIFY(!w_->btnImprimir->isEnabled());
+    QVERIFY(Control<QLabel>(*w_, "lblModo").alignment() & Qt::AlignRight);
+    QVERIFY(Control<QPushButton>(*w_, "btnDibujar").isVisible());
+    QVERIFY(!Control<QPushButton>(*w_, "btnAnularDibujar").isVisible());
+    QVERIFY(Control<QPushButton>(*w_, "btnDibujarCirculo").isVisible());
+    QVERIFY(!Control<QPushButton>(*w_, "btnAnularDibujarCirculo").isVisible());
+    for (const char* conIcono : {"btnDibujar", "btnAnularDibujar", "btnBorrar", "btnSeleccionar",
+                                 "btnLimpiar", "btnCuadricula"})
+        QVERIFY2(!Control<QPushButton>(*w_, conIcono).icon().isNull(), conIcono);
+    QVERIFY(!Control<QPushButton>(*w_, "btnImprimir").isEnabled());
 
     // The list of the shared folder.
-    QCOMPARE(w_->cboPieza->count(), 2);
-    QCOMPARE(w_->cboPieza->itemText(1), QStringLiteral("Árbol"));
-    QVERIFY(w_->cboPieza->currentText().isEmpty());
+    QCOMPARE(Control<QComboBox>(*w_, "cboPieza").count(), 2);
+    QCOMPARE(Control<QComboBox>(*w_, "cboPieza").itemText(1), QStringLiteral("Árbol"));
+    QVERIFY(Control<QComboBox>(*w_, "cboPieza").currentText().isEmpty());
 
     const bool iconos = titulo == frmEscalas::Titulo;
     const QList<std::pair<QPushButton*, const char*>> ficheros = {
-        {w_->btnCargar, "Cargar fichero"},
-        {w_->btnGuardar, "Guardar fichero"},
-        {w_->btnEliminar, "Eliminar fichero"},
-        {w_->btnImprimir, "Imprimir"},
-        {w_->btnSalir, "Salir"},
+        {&Control<QPushButton>(*w_, "btnCargar"), "Cargar fichero"},
+        {&Control<QPushButton>(*w_, "btnGuardar"), "Guardar fichero"},
+        {&Control<QPushButton>(*w_, "btnEliminar"), "Eliminar fichero"},
+        {&Control<QPushButton>(*w_, "btnImprimir"), "Imprimir"},
+        {&Control<QPushButton>(*w_, "btnSalir"), "Salir"},
     };
     for (const auto& [boton, texto] : ficheros) {
         QCOMPARE(boton->icon().isNull(), !iconos);
@@ -347,33 +352,38 @@ void TstVentanasDibujo::disposicion() {
     auto px = [](int twips) { return Twips::APixeles(twips); };
     using std::max;
 
-    QCOMPARE(w_->Frame1->geometry(), QRect(px(120), 0, max(0, W - px(120) - px(240)), px(1215)));
-    const int frame1 = w_->Frame1->width();
+    QCOMPARE(Control<QGroupBox>(*w_, "Frame1").geometry(),
+             QRect(px(120), 0, max(0, W - px(120) - px(240)), px(1215)));
+    const int frame1 = Control<QGroupBox>(*w_, "Frame1").width();
     const int frame2 = W - px(2175) - px(240);
-    QCOMPARE(w_->Frame2->geometry(),
+    QCOMPARE(Control<QGroupBox>(*w_, "Frame2").geometry(),
              QRect(frame2, px(1320), px(2175), max(0, H - px(1320) - px(480))));
-    QCOMPARE(w_->btnSalir->geometry(),
-             QRect(px(120), w_->Frame2->height() - px(615) - px(120), px(1935), px(615)));
-    QCOMPARE(w_->lblModo->pos(), QPoint(frame1 - px(1095) - px(120), px(120)));
+    QCOMPARE(Control<QPushButton>(*w_, "btnSalir").geometry(),
+             QRect(px(120), Control<QGroupBox>(*w_, "Frame2").height() - px(615) - px(120),
+                   px(1935), px(615)));
+    QCOMPARE(Control<QLabel>(*w_, "lblModo").pos(), QPoint(frame1 - px(1095) - px(120), px(120)));
     for (const auto& [rotulo, lectura, arriba] :
-         {std::tuple{w_->lblX, w_->lblCoordenadaX, 480}, {w_->lblY, w_->lblCoordenadaY, 840}}) {
+         {std::tuple{&Control<QLabel>(*w_, "lblX"), &Control<QLabel>(*w_, "lblCoordenadaX"), 480},
+          {&Control<QLabel>(*w_, "lblY"), &Control<QLabel>(*w_, "lblCoordenadaY"), 840}}) {
         QCOMPARE(lectura->pos(), QPoint(frame1 - px(855) - px(120), px(arriba)));
         QCOMPARE(rotulo->pos(), QPoint(lectura->x() - px(375) - px(120), px(arriba)));
     }
 
-    Lienzo* tablero = w_->Picture1;
+    Lienzo* tablero = &Control<Lienzo>(*w_, "Picture1");
     if (auto* escalas = dynamic_cast<frmEscalas*>(w_.get())) {
         const int lado = max(0, (frame2 - px(120) - px(120)) / 2 - px(120));
         QCOMPARE(tablero->geometry(), QRect(px(120), px(2160), lado, lado));
-        QCOMPARE(escalas->Picture2->geometry(),
+        QCOMPARE(Control<Lienzo>(*escalas, "Picture2").geometry(),
                  QRect(px(120) + lado + px(120), px(2160), lado, lado));
         const int debajo = px(2160) + lado + px(120);
-        QCOMPARE(escalas->lblRealidad->geometry(), QRect(px(120), debajo, lado, px(255)));
-        QCOMPARE(escalas->lblPlano->geometry(),
-                 QRect(escalas->Picture2->x(), debajo, lado, px(255)));
-        QCOMPARE(escalas->frameEscalas->geometry(), Twips::Rect(120, 1320, 9015, 735));
+        QCOMPARE(Control<QLabel>(*escalas, "lblRealidad").geometry(),
+                 QRect(px(120), debajo, lado, px(255)));
+        QCOMPARE(Control<QLabel>(*escalas, "lblPlano").geometry(),
+                 QRect(Control<Lienzo>(*escalas, "Picture2").x(), debajo, lado, px(255)));
+        QCOMPARE(Control<QGroupBox>(*escalas, "frameEscalas").geometry(),
+                 Twips::Rect(120, 1320, 9015, 735));
         if (lado > 0)
-            QCOMPARE(escalas->Picture2->Escala(), QRectF(0, 0, 100, 100));
+            QCOMPARE(Control<Lienzo>(*escalas, "Picture2").Escala(), QRectF(0, 0, 100, 100));
     } else {
         QCOMPARE(tablero->geometry(), QRect(px(120), px(1440), max(0, frame2 - px(120) - px(120)),
                                             max(0, H - px(1440) - px(480))));
@@ -404,9 +414,9 @@ void TstVentanasDibujo::cuadricula() {
     QFETCH(QSize, tamano);
     QFETCH(int, filas);
     Abrir(titulo, tamano);
-    QList<Lienzo*> imagenes{w_->Picture1};
+    QList<Lienzo*> imagenes{&Control<Lienzo>(*w_, "Picture1")};
     if (auto* escalas = dynamic_cast<frmEscalas*>(w_.get()))
-        imagenes.append(escalas->Picture2);
+        imagenes.append(&Control<Lienzo>(*escalas, "Picture2"));
     for (Lienzo* imagen : imagenes) {
         QList<QPoint> esperados;
         for (int c = 0; c < 50; ++c)
@@ -432,24 +442,24 @@ void TstVentanasDibujo::redibujarMuestraLoGuardado() {
     Abrir(titulo);
     Dibujar();
     // Stray pixels: a line that no store holds, and the grid of a smaller board.
-    w_->Picture1->GrosorPluma(3);
-    w_->Picture1->Linea({60, 50}, {90, 60});
-    w_->Picture1->GrosorPluma(1);
+    Control<Lienzo>(*w_, "Picture1").GrosorPluma(3);
+    Control<Lienzo>(*w_, "Picture1").Linea({60, 50}, {90, 60});
+    Control<Lienzo>(*w_, "Picture1").GrosorPluma(1);
     w_->resize(900, 650);
     QTRY_COMPARE(w_->width(), 900);
-    w_->btnCuadricula->click();
+    Control<QPushButton>(*w_, "btnCuadricula").click();
     w_->resize(1000, 700);
     QTRY_COMPARE(w_->width(), 1000);
-    QVERIFY(Tinta(*w_->Picture1, {75, 55}));
+    QVERIFY(Tinta(Control<Lienzo>(*w_, "Picture1"), {75, 55}));
 
-    w_->btnRedibujar->click();
+    Control<QPushButton>(*w_, "btnRedibujar").click();
 
     // The same board drawn by hand: the grid, the two lines and the circle, 2 pixels wide.
     Lienzo referencia;
-    referencia.setBackgroundRole(w_->Picture1->backgroundRole());
-    referencia.setForegroundRole(w_->Picture1->foregroundRole());
-    referencia.resize(w_->Picture1->size());
-    referencia.FijarEscala(w_->Picture1->Escala());
+    referencia.setBackgroundRole(Control<Lienzo>(*w_, "Picture1").backgroundRole());
+    referencia.setForegroundRole(Control<Lienzo>(*w_, "Picture1").foregroundRole());
+    referencia.resize(Control<Lienzo>(*w_, "Picture1").size());
+    referencia.FijarEscala(Control<Lienzo>(*w_, "Picture1").Escala());
     referencia.Limpiar();
     for (int x = 0; x < 100; x += 2)
         for (int y = 0; y < w_->tablero().Alto(); y += 2)
@@ -458,9 +468,10 @@ void TstVentanasDibujo::redibujarMuestraLoGuardado() {
     for (const Segmento& s : LineasDibujadas)
         referencia.Linea(s.desde, s.hasta);
     referencia.Circulo(CirculoDibujado.centro, CirculoDibujado.radio);
-    const QRect visible(QPoint(0, 0), w_->Picture1->size());
-    QCOMPARE(w_->Picture1->Imagen().copy(visible), referencia.Imagen().copy(visible));
-    QCOMPARE(w_->tablero().Modo(), QStringLiteral("0"));
+    const QRect visible(QPoint(0, 0), Control<Lienzo>(*w_, "Picture1").size());
+    QCOMPARE(Control<Lienzo>(*w_, "Picture1").Imagen().copy(visible),
+             referencia.Imagen().copy(visible));
+    QVERIFY(Control<QLabel>(*w_, "lblModo").text().isEmpty());
 }
 
 void TstVentanasDibujo::modosYBotonDerecho_data() {
@@ -472,39 +483,41 @@ void TstVentanasDibujo::modosYBotonDerecho() {
     QFETCH(QString, titulo);
     Abrir(titulo);
     auto estado = [this] {
-        return QStringList{w_->lblModo->text(),
-                           w_->btnDibujar->isVisible() ? "Dibujar" : "Anular dibujar",
-                           w_->btnDibujarCirculo->isVisible() ? "Círculo" : "Anular circulo"};
+        return QStringList{
+            Control<QLabel>(*w_, "lblModo").text(),
+            Control<QPushButton>(*w_, "btnDibujar").isVisible() ? "Dibujar" : "Anular dibujar",
+            Control<QPushButton>(*w_, "btnDibujarCirculo").isVisible() ? "Círculo"
+                                                                       : "Anular circulo"};
     };
-    Clic(w_->Picture1, {20, 20}, Qt::RightButton);
+    Clic(&Control<Lienzo>(*w_, "Picture1"), {20, 20}, Qt::RightButton);
     QCOMPARE(estado(), (QStringList{"Dibujar", "Anular dibujar", "Círculo"}));
-    w_->btnDibujarCirculo->click();
+    Control<QPushButton>(*w_, "btnDibujarCirculo").click();
     QCOMPARE(estado(), (QStringList{"Círculo", "Dibujar", "Anular circulo"}));
-    Clic(w_->Picture1, {20, 20});
+    Clic(&Control<Lienzo>(*w_, "Picture1"), {20, 20});
     QCOMPARE(w_->tablero().XInicial(), 20.0f);
-    Clic(w_->Picture1, {20, 20}, Qt::RightButton);
+    Clic(&Control<Lienzo>(*w_, "Picture1"), {20, 20}, Qt::RightButton);
     QCOMPARE(estado(), (QStringList{"", "Dibujar", "Círculo"}));
     QCOMPARE(w_->tablero().XInicial(), -1.0f);
-    w_->btnSeleccionar->click();
+    Control<QPushButton>(*w_, "btnSeleccionar").click();
     QCOMPARE(estado(), (QStringList{"Seleccionar", "Dibujar", "Círculo"}));
-    w_->btnBorrar->click();
+    Control<QPushButton>(*w_, "btnBorrar").click();
     QCOMPARE(estado(), (QStringList{"Borrar", "Dibujar", "Círculo"}));
-    w_->btnDibujar->click();
-    w_->btnAnularDibujar->click();
+    Control<QPushButton>(*w_, "btnDibujar").click();
+    Control<QPushButton>(*w_, "btnAnularDibujar").click();
     QCOMPARE(estado(), (QStringList{"", "Dibujar", "Círculo"}));
 
     // Deleting by two clicks repaints the board without the element.
     Dibujar();
-    QVERIFY(Tinta(*w_->Picture1, {21, 10}));
-    w_->btnBorrar->click();
-    Clic(w_->Picture1, {30, 10});
-    Clic(w_->Picture1, {10, 10});
-    QVERIFY(!Tinta(*w_->Picture1, {21, 10}));
-    QVERIFY(Tinta(*w_->Picture1, {30, 15}));
-    w_->btnLimpiar->click();
+    QVERIFY(Tinta(Control<Lienzo>(*w_, "Picture1"), {21, 10}));
+    Control<QPushButton>(*w_, "btnBorrar").click();
+    Clic(&Control<Lienzo>(*w_, "Picture1"), {30, 10});
+    Clic(&Control<Lienzo>(*w_, "Picture1"), {10, 10});
+    QVERIFY(!Tinta(Control<Lienzo>(*w_, "Picture1"), {21, 10}));
+    QVERIFY(Tinta(Control<Lienzo>(*w_, "Picture1"), {30, 15}));
+    Control<QPushButton>(*w_, "btnLimpiar").click();
     QCOMPARE(estado(), (QStringList{"", "Dibujar", "Círculo"}));
     QCOMPARE(w_->tablero().Contenido(), Dibujo{});
-    QVERIFY(!Tinta(*w_->Picture1, {30, 15}));
+    QVERIFY(!Tinta(Control<Lienzo>(*w_, "Picture1"), {30, 15}));
 }
 
 void TstVentanasDibujo::almacenLleno_data() {
@@ -521,9 +534,9 @@ void TstVentanasDibujo::almacenLleno() {
     QFETCH(QString, titulo);
     QFETCH(bool, circulos);
     Abrir(titulo);
-    Lienzo* tablero = w_->Picture1;
+    Lienzo* tablero = &Control<Lienzo>(*w_, "Picture1");
     if (circulos) {
-        w_->btnDibujarCirculo->click();
+        Control<QPushButton>(*w_, "btnDibujarCirculo").click();
         for (int i = 0; i < 50; ++i) {
             Clic(tablero, {50, 30});
             Clic(tablero, {52, 30});
@@ -531,7 +544,7 @@ void TstVentanasDibujo::almacenLleno() {
         Clic(tablero, {20, 40});
         Clic(tablero, {20, 44});
     } else {
-        w_->btnDibujar->click();
+        Control<QPushButton>(*w_, "btnDibujar").click();
         for (int i = 0; i < 51; ++i)
             Clic(tablero, {i % 2 == 0 ? 10.0 : 20.0, 10});
         Clic(tablero, {10, 40});
@@ -542,7 +555,7 @@ void TstVentanasDibujo::almacenLleno() {
     const Dibujo& d = w_->tablero().Contenido();
     for (int slot = 1; slot <= 50; ++slot)
         QVERIFY(circulos ? d.Circulos.Ocupado(slot) : d.Lineas.Ocupado(slot));
-    QCOMPARE(circulos ? d.Circulos[50].X : d.Lineas[50].X1, circulos ? 50.0f : 20.0f);
+    QCOMPARE(circulos ? d.Circulos(50).X : d.Lineas(50).X1, circulos ? 50.0f : 20.0f);
     // Off the grid's points, on what the 51st would have drawn.
     QVERIFY(!Tinta(*tablero, circulos ? QPointF(22.4, 43.2) : QPointF(10, 25)));
     if (circulos) {
@@ -563,17 +576,19 @@ void TstVentanasDibujo::lectura() {
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
     Abrir(titulo);
     const QPointF lugar(12.3, 7.7);
-    QTest::mouseMove(w_->Picture1, w_->Picture1->APixeles(lugar).toPoint());
+    QTest::mouseMove(&Control<Lienzo>(*w_, "Picture1"),
+                     Control<Lienzo>(*w_, "Picture1").APixeles(lugar).toPoint());
     const QRegularExpression forma(QStringLiteral("^\\d+,\\d\\d$"));
     for (const auto& [rotulo, valor] :
-         {std::pair{w_->lblCoordenadaX, lugar.x()}, std::pair{w_->lblCoordenadaY, lugar.y()}}) {
+         {std::pair{&Control<QLabel>(*w_, "lblCoordenadaX"), lugar.x()},
+          std::pair{&Control<QLabel>(*w_, "lblCoordenadaY"), lugar.y()}}) {
         QTRY_VERIFY2(forma.match(rotulo->text()).hasMatch(), qPrintable(rotulo->text()));
         const double leido = QLocale().toDouble(rotulo->text());
         // Within the pixel that the position falls in.
-        QVERIFY2(std::abs(leido - valor) <= 100.0 / w_->Picture1->width() + 0.01,
+        QVERIFY2(std::abs(leido - valor) <= 100.0 / Control<Lienzo>(*w_, "Picture1").width() + 0.01,
                  qPrintable(rotulo->text()));
     }
-    QVERIFY(w_->lblCoordenadaX->text() != QStringLiteral("12,00"));
+    QVERIFY(Control<QLabel>(*w_, "lblCoordenadaX").text() != QStringLiteral("12,00"));
 }
 
 void TstVentanasDibujo::activacion_data() {
@@ -587,10 +602,10 @@ void TstVentanasDibujo::activacion() {
     Abrir(titulo);
     w_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w_.get()));
-    w_->btnDibujar->click();
-    Clic(w_->Picture1, {10, 10});
+    Control<QPushButton>(*w_, "btnDibujar").click();
+    Clic(&Control<Lienzo>(*w_, "Picture1"), {10, 10});
     auto* escalas = dynamic_cast<frmEscalas*>(w_.get());
-    Lienzo* plano = escalas ? escalas->Picture2 : nullptr;
+    Lienzo* plano = escalas ? &Control<Lienzo>(*escalas, "Picture2") : nullptr;
 
     auto volverDe = [this](QWidget& otra) {
         otra.show();
@@ -601,7 +616,7 @@ void TstVentanasDibujo::activacion() {
         otra.hide();
     };
     auto limpiar = [&] {
-        w_->Picture1->Limpiar();
+        Control<Lienzo>(*w_, "Picture1").Limpiar();
         if (plano)
             plano->Limpiar();
     };
@@ -610,18 +625,18 @@ void TstVentanasDibujo::activacion() {
     QDialog dialogo;
     volverDe(dialogo);
     QCOMPARE(w_->tablero().XInicial(), 10.0f);
-    QVERIFY(!Tinta(*w_->Picture1, {50, 50}));
+    QVERIFY(!Tinta(Control<Lienzo>(*w_, "Picture1"), {50, 50}));
 
     QWidget otraVentana;
     otraVentana.resize(200, 100);
     volverDe(otraVentana);
     QCOMPARE(w_->tablero().XInicial(), -1.0f);
     QCOMPARE(w_->tablero().YInicial(), -1.0f);
-    QVERIFY(Tinta(*w_->Picture1, {50, 50}));
+    QVERIFY(Tinta(Control<Lienzo>(*w_, "Picture1"), {50, 50}));
     if (plano)
         QVERIFY(Tinta(*plano, {50, 50}));
     // The next click starts a new chain.
-    Clic(w_->Picture1, {30, 10});
+    Clic(&Control<Lienzo>(*w_, "Picture1"), {30, 10});
     QVERIFY(!w_->tablero().Contenido().Lineas.Ocupado(1));
 }
 
@@ -635,34 +650,34 @@ void TstVentanasDibujo::guardarYCargar() {
     Dibujar();
     const Dibujo dibujado = w_->tablero().Contenido();
     QVERIFY(dibujado.Lineas.Ocupado(2) && dibujado.Circulos.Ocupado(1));
-    QCOMPARE(dibujado.Circulos[1].Radio, 10.0f);
+    QCOMPARE(dibujado.Circulos(1).Radio, 10.0f);
 
     dialogos_.entradas.enqueue(QStringLiteral("Mi dibujo"));
-    w_->btnGuardar->click();
+    Control<QPushButton>(*w_, "btnGuardar").click();
     QCOMPARE(dialogos_.Mensajes(), QStringList{Mensajes::FicheroCreado});
     QCOMPARE(dialogos_.vistos.first().titulo, titulo);
     QCOMPARE(dialogos_.vistos.last().titulo, titulo);
     QCOMPARE(FicheroDibujo::Leer(CarpetaDibujos() + QStringLiteral("Mi dibujo.txt")),
              std::optional<Dibujo>(dibujado));
-    QCOMPARE(w_->cboPieza->count(), 1);
-    QVERIFY(w_->cboPieza->currentText().isEmpty());
+    QCOMPARE(Control<QComboBox>(*w_, "cboPieza").count(), 1);
+    QVERIFY(Control<QComboBox>(*w_, "cboPieza").currentText().isEmpty());
 
-    w_->btnLimpiar->click();
+    Control<QPushButton>(*w_, "btnLimpiar").click();
     QCOMPARE(w_->tablero().Contenido(), Dibujo{});
-    QVERIFY(!Tinta(*w_->Picture1, {21, 10}));
+    QVERIFY(!Tinta(Control<Lienzo>(*w_, "Picture1"), {21, 10}));
     // A chain under way goes on after loading.
-    w_->btnDibujar->click();
-    Clic(w_->Picture1, {70, 40});
+    Control<QPushButton>(*w_, "btnDibujar").click();
+    Clic(&Control<Lienzo>(*w_, "Picture1"), {70, 40});
 
-    w_->btnMover[1]->click();
-    QCOMPARE(w_->cboPieza->currentText(), QStringLiteral("Mi dibujo"));
-    w_->btnCargar->click();
+    Control<QPushButton>(*w_, "btnMover(1)").click();
+    QCOMPARE(Control<QComboBox>(*w_, "cboPieza").currentText(), QStringLiteral("Mi dibujo"));
+    Control<QPushButton>(*w_, "btnCargar").click();
     QCOMPARE(w_->tablero().Contenido(), dibujado);
-    QVERIFY(Tinta(*w_->Picture1, {21, 10}));
-    QVERIFY(Tinta(*w_->Picture1, BordeCirculo));
+    QVERIFY(Tinta(Control<Lienzo>(*w_, "Picture1"), {21, 10}));
+    QVERIFY(Tinta(Control<Lienzo>(*w_, "Picture1"), BordeCirculo));
     QCOMPARE(w_->tablero().XInicial(), 70.0f);
-    Clic(w_->Picture1, {80, 40});
-    QCOMPARE(w_->tablero().Contenido().Lineas[3].X1, 70.0f);
+    Clic(&Control<Lienzo>(*w_, "Picture1"), {80, 40});
+    QCOMPARE(w_->tablero().Contenido().Lineas(3).X1, 70.0f);
     QCOMPARE(dialogos_.Mensajes().size(), 1);
 }
 
@@ -686,14 +701,14 @@ void TstVentanasDibujo::ficheroRechazado() {
     Abrir(titulo);
     Dibujar();
     const Dibujo antes = w_->tablero().Contenido();
-    const QImage imagen = w_->Picture1->Imagen();
-    w_->cboPieza->setEditText(QStringLiteral("Roto"));
-    w_->btnCargar->click();
+    const QImage imagen = Control<Lienzo>(*w_, "Picture1").Imagen();
+    Control<QComboBox>(*w_, "cboPieza").setEditText(QStringLiteral("Roto"));
+    Control<QPushButton>(*w_, "btnCargar").click();
     QCOMPARE(dialogos_.vistos.size(), 1);
     QCOMPARE(dialogos_.vistos[0].titulo, titulo);
     QCOMPARE(dialogos_.vistos[0].texto, Mensajes::FicheroNoValido);
     QCOMPARE(w_->tablero().Contenido(), antes);
-    QCOMPARE(w_->Picture1->Imagen(), imagen);
+    QCOMPARE(Control<Lienzo>(*w_, "Picture1").Imagen(), imagen);
 }
 
 void TstVentanasDibujo::nombreVacio_data() {
@@ -704,10 +719,10 @@ void TstVentanasDibujo::nombreVacio_data() {
 void TstVentanasDibujo::nombreVacio() {
     QFETCH(QString, titulo);
     Abrir(titulo);
-    w_->btnCargar->click();
-    w_->btnEliminar->click();
-    w_->cboPieza->setEditText(QStringLiteral("Ninguno"));
-    w_->btnCargar->click();
+    Control<QPushButton>(*w_, "btnCargar").click();
+    Control<QPushButton>(*w_, "btnEliminar").click();
+    Control<QComboBox>(*w_, "cboPieza").setEditText(QStringLiteral("Ninguno"));
+    Control<QPushButton>(*w_, "btnCargar").click();
     QCOMPARE(dialogos_.Mensajes(), (QStringList{Mensajes::NingunFichero, Mensajes::NingunFichero,
                                                 Mensajes::FicheroNoExiste}));
     for (const DialogosGuion::Visto& visto : dialogos_.vistos)
@@ -721,31 +736,31 @@ void TstVentanasDibujo::deUnaVentanaALaOtra() {
     Dibujar();
     const Dibujo deDibujar = w_->tablero().Contenido();
     dialogos_.entradas.enqueue(QStringLiteral("D"));
-    w_->btnGuardar->click();
+    Control<QPushButton>(*w_, "btnGuardar").click();
     w_.reset();
 
     Abrir(frmEscalas::Titulo);
     auto* escalas = static_cast<frmEscalas*>(w_.get());
-    const QImage plano = escalas->Picture2->Imagen();
-    QCOMPARE(w_->cboPieza->count(), 1);
-    w_->btnMover[1]->click();
-    w_->btnCargar->click();
+    const QImage plano = Control<Lienzo>(*escalas, "Picture2").Imagen();
+    QCOMPARE(Control<QComboBox>(*w_, "cboPieza").count(), 1);
+    Control<QPushButton>(*w_, "btnMover(1)").click();
+    Control<QPushButton>(*w_, "btnCargar").click();
     QCOMPARE(w_->tablero().Contenido(), deDibujar);
-    QVERIFY(Tinta(*w_->Picture1, {21, 10}));
-    QCOMPARE(escalas->Picture2->Imagen(), plano);
-    w_->btnSeleccionar->click();
-    Clic(w_->Picture1, {8, 8});
-    Clic(w_->Picture1, {32, 22});
+    QVERIFY(Tinta(Control<Lienzo>(*w_, "Picture1"), {21, 10}));
+    QCOMPARE(Control<Lienzo>(*escalas, "Picture2").Imagen(), plano);
+    Control<QPushButton>(*w_, "btnSeleccionar").click();
+    Clic(&Control<Lienzo>(*w_, "Picture1"), {8, 8});
+    Clic(&Control<Lienzo>(*w_, "Picture1"), {32, 22});
     const Dibujo deEscalas = w_->tablero().Contenido();
     QVERIFY(!deEscalas.Lineas.Ocupado(1) && deEscalas.Circulos.Ocupado(1));
     dialogos_.entradas.enqueue(QStringLiteral("E"));
-    w_->btnGuardar->click();
+    Control<QPushButton>(*w_, "btnGuardar").click();
     w_.reset();
 
     Abrir(frmDibujo::Titulo);
-    QCOMPARE(w_->cboPieza->count(), 2);
-    w_->cboPieza->setEditText(QStringLiteral("E"));
-    w_->btnCargar->click();
+    QCOMPARE(Control<QComboBox>(*w_, "cboPieza").count(), 2);
+    Control<QComboBox>(*w_, "cboPieza").setEditText(QStringLiteral("E"));
+    Control<QPushButton>(*w_, "btnCargar").click();
     QCOMPARE(w_->tablero().Contenido(), deEscalas);
     QCOMPARE(dialogos_.Mensajes(), (QStringList{Mensajes::FicheroCreado, Mensajes::FicheroCreado}));
 }
@@ -778,13 +793,13 @@ void TstVentanasDibujo::reabrirTrasSalir() {
     QVERIFY(primera);
     QCOMPARE(primera->isModal(), modal);
     QVERIFY(QTest::qWaitForWindowExposed(primera));
-    primera->btnDibujar->click();
-    Clic(primera->Picture1, {10, 10});
-    Clic(primera->Picture1, {20, 10});
+    Control<QPushButton>(*primera, "btnDibujar").click();
+    Clic(&Control<Lienzo>(*primera, "Picture1"), {10, 10});
+    Clic(&Control<Lienzo>(*primera, "Picture1"), {20, 10});
     QVERIFY(primera->tablero().Contenido().Lineas.Ocupado(1));
-    QVERIFY(Tinta(*primera->Picture1, {15, 10}));
+    QVERIFY(Tinta(Control<Lienzo>(*primera, "Picture1"), {15, 10}));
 
-    primera->btnSalir->click();
+    Control<QPushButton>(*primera, "btnSalir").click();
     QTRY_VERIFY(!primera);
     entrada.click();
     QCOMPARE(hechas.size(), 2);
@@ -792,9 +807,9 @@ void TstVentanasDibujo::reabrirTrasSalir() {
     QVERIFY(segunda);
     QVERIFY(QTest::qWaitForWindowExposed(segunda));
     QCOMPARE(segunda->tablero().Contenido(), Dibujo{});
-    QCOMPARE(segunda->tablero().Modo(), QStringLiteral("0"));
-    QVERIFY(segunda->btnDibujar->isVisible());
-    QVERIFY(!Tinta(*segunda->Picture1, {15, 10}));
+    QVERIFY(Control<QLabel>(*segunda, "lblModo").text().isEmpty());
+    QVERIFY(Control<QPushButton>(*segunda, "btnDibujar").isVisible());
+    QVERIFY(!Tinta(Control<Lienzo>(*segunda, "Picture1"), {15, 10}));
     segunda->close();
 }
 
@@ -806,11 +821,12 @@ void TstVentanasDibujo::dibujosDistribuidos_data() {
 void TstVentanasDibujo::dibujosDistribuidos() {
     QFETCH(QString, titulo);
     const std::unique_ptr<VentanaDibujo> w = Crear(titulo, QStringLiteral(KALDOVIA_DATOS "/"));
-    QVERIFY(w->cboPieza->count() >= 1);
-    for (int i = 0; i < w->cboPieza->count(); ++i) {
-        w->btnMover[1]->click();
-        w->btnCargar->click();
-        QVERIFY2(w->tablero().Lineas().Ocupado(1), qPrintable(w->cboPieza->currentText()));
+    QVERIFY(Control<QComboBox>(*w, "cboPieza").count() >= 1);
+    for (int i = 0; i < Control<QComboBox>(*w, "cboPieza").count(); ++i) {
+        Control<QPushButton>(*w, "btnMover(1)").click();
+        Control<QPushButton>(*w, "btnCargar").click();
+        QVERIFY2(w->tablero().Lineas().Ocupado(1),
+                 qPrintable(Control<QComboBox>(*w, "cboPieza").currentText()));
     }
     QVERIFY(dialogos_.vistos.isEmpty());
 }
@@ -833,7 +849,7 @@ void TstVentanasDibujo::discoLleno() {
     QVERIFY(disco.Llenar());
     const Ficheros antes = Contenido(carpeta);
     dialogos_.entradas.enqueue(QStringLiteral("Nuevo"));
-    w_->btnGuardar->click();
+    Control<QPushButton>(*w_, "btnGuardar").click();
     QCOMPARE(dialogos_.Mensajes(), QStringList{Mensajes::NoSePuedeGuardar});
     QCOMPARE(dialogos_.vistos.last().titulo, titulo);
     QCOMPARE(Contenido(carpeta), antes);
@@ -841,4 +857,32 @@ void TstVentanasDibujo::discoLleno() {
 }
 
 QTEST_MAIN(TstVentanasDibujo)
+void TstVentanasDibujo::leyendaQueCabe_data() {
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<int>("ancho"); // twips
+    QTest::addColumn<bool>("menor");
+    // The words fit one by one although the caption does not fit one line: the type stays.
+    QTest::newRow("wrapped caption") << QStringLiteral("Anular Dibujar Circulo") << 1095 << false;
+    QTest::newRow("one word wider than the button")
+        << QStringLiteral("Superposiciones") << 450 << true;
+}
+
+// A caption wraps between its words; the type is made smaller only when a word alone would be
+// cut off, and then until it fits or the type is 6 points.
+void TstVentanasDibujo::leyendaQueCabe() {
+    QFETCH(QString, texto);
+    QFETCH(int, ancho);
+    QFETCH(bool, menor);
+    QWidget padre;
+    const BotonGrafico boton(texto, {}, &padre, Twips::Rect(0, 0, ancho, 855));
+    const QFont original = padre.font();
+    QCOMPARE(boton.font().pointSizeF() < original.pointSizeF(), menor);
+    const QFontMetrics medidas(boton.font());
+    for (const QString& palabra : texto.split(u' '))
+        QVERIFY2(medidas.horizontalAdvance(palabra) < boton.width() ||
+                     boton.font().pointSizeF() == 6,
+                 qPrintable(palabra));
+    QVERIFY(QFontMetrics(original).horizontalAdvance(texto) > boton.width() || menor);
+}
+
 #include "tst_ventanasdibujo.moc"

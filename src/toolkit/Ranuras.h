@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QtGlobal>
+#include <array>
+#include <cstddef>
+
+// The `Estado` of a free slot, and every other field of it.
+inline constexpr qint16 Libre = -1;
+
+// A fixed number of slots numbered from 1, as the boards keep their elements. A default-made
+// element is a free slot, -1 in every field; a slot is in use exactly when its element's
+// `Estado` is not Libre. A new element takes the lowest free slot and freeing a slot leaves the
+// others where they are, so slot order stays the order of drawing and of the files.
+template <typename Elemento, int N> class Ranuras {
+public:
+    static constexpr int Capacidad = N;
+
+    // Slot numbers in order: every one, or only those in use.
+    class Numeros {
+    public:
+        class Iterador {
+        public:
+            Iterador(const Ranuras* usadas, int slot) : usadas_(usadas), slot_(Saltar(slot)) {}
+            int operator*() const { return slot_; }
+            Iterador& operator++() {
+                slot_ = Saltar(slot_ + 1);
+                return *this;
+            }
+            bool operator==(const Iterador& otro) const { return slot_ == otro.slot_; }
+
+        private:
+            int Saltar(int slot) const {
+                while (usadas_ && slot <= Capacidad && !usadas_->Ocupado(slot))
+                    ++slot;
+                return slot;
+            }
+            const Ranuras* usadas_;
+            int slot_;
+        };
+
+        explicit constexpr Numeros(const Ranuras* usadas) : usadas_(usadas) {}
+        Iterador begin() const { return {usadas_, 1}; }
+        Iterador end() const { return {nullptr, Capacidad + 1}; }
+
+    private:
+        // None for every slot.
+        const Ranuras* usadas_;
+    };
+
+    // Every slot number, 1 to Capacidad.
+    static constexpr Numeros Todas() { return Numeros(nullptr); }
+    // The slot numbers in use. Freeing the slot at hand while going through them is safe.
+    Numeros Usadas() const { return Numeros(this); }
+
+    const Elemento& operator()(int slot) const {
+        Q_ASSERT(slot >= 1 && slot <= Capacidad);
+        return slots_[static_cast<std::size_t>(slot - 1)];
+    }
+    bool Ocupado(int slot) const { return (*this)(slot).Estado != Libre; }
+    int Usados() const {
+        int usados = 0;
+        for ([[maybe_unused]] int slot : Usadas())
+            ++usados;
+        return usados;
+    }
+
+    // The lowest free slot, or -1 when every slot is in use.
+    int PrimeroLibre() const {
+        for (int slot : Todas())
+            if (!Ocupado(slot))
+                return slot;
+        return -1;
+    }
+    // The lowest slot in use whose element meets `condicion`, or -1.
+    template <typename Condicion> int Buscar(Condicion condicion) const {
+        for (int slot : Usadas())
+            if (condicion((*this)(slot)))
+                return slot;
+        return -1;
+    }
+
+    // The slot that took it, or -1 when every slot is in use and nothing was stored.
+    int Anadir(const Elemento& elemento) {
+        const int slot = PrimeroLibre();
+        if (slot != -1)
+            Fijar(slot, elemento);
+        return slot;
+    }
+    // A record marked free is kept as a free slot, -1 in every field, whatever else it held.
+    void Fijar(int slot, const Elemento& elemento) {
+        Q_ASSERT(slot >= 1 && slot <= Capacidad);
+        slots_[static_cast<std::size_t>(slot - 1)] =
+            elemento.Estado == Libre ? Elemento{} : elemento;
+    }
+    void Liberar(int slot) { Fijar(slot, Elemento{}); }
+    void Vaciar() { slots_.fill(Elemento{}); }
+
+    bool operator==(const Ranuras&) const = default;
+
+private:
+    std::array<Elemento, Capacidad> slots_{};
+};
