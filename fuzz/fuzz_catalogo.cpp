@@ -1,6 +1,6 @@
-#include "catalogue/Catalogo.h"
+#include "base/TextoFichero.h"
+#include "catalogue/modelo/Catalogo.h"
 #include "fuzz/Exigir.h"
-#include "toolkit/TextoFichero.h"
 
 #include <QDir>
 #include <QFileInfo>

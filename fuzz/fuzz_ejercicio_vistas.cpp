@@ -1,6 +1,6 @@
+#include "base/TextoFichero.h"
 #include "fuzz/Exigir.h"
-#include "toolkit/TextoFichero.h"
-#include "views/EjercicioVistas.h"
+#include "views/modelo/EjercicioVistas.h"
 
 #include <algorithm>
 

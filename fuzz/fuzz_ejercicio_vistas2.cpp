@@ -1,7 +1,7 @@
+#include "base/TextoFichero.h"
 #include "fuzz/Exigir.h"
-#include "toolkit/TextoFichero.h"
-#include "views/EjercicioVistas.h"
-#include "views2/EjercicioVistas2.h"
+#include "views/modelo/EjercicioVistas.h"
+#include "views2/modelo/EjercicioVistas2.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "drawing/FicheroDibujo.h"
+#include "base/TextoFichero.h"
+#include "drawing/modelo/FicheroDibujo.h"
 #include "fuzz/Exigir.h"
-#include "toolkit/TextoFichero.h"
 
 // A drawing accepted from any bytes is written as 650 lines that its file gives back unchanged
 // and that read back; after one round the text and the drawing no longer change (decimals keep

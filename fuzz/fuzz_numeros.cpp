@@ -1,5 +1,5 @@
+#include "base/Numeros.h"
 #include "fuzz/Exigir.h"
-#include "toolkit/Numeros.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,10 +1,10 @@
-#include "drawing/FicheroDibujo.h"
-#include "drawing/Recorte.h"
-#include "drawing/Reproducir.h"
-#include "drawing/Tablero.h"
+#include "base/TextoFichero.h"
+#include "drawing/modelo/FicheroDibujo.h"
+#include "drawing/modelo/Recorte.h"
+#include "drawing/modelo/Reproducir.h"
+#include "drawing/modelo/Tablero.h"
 #include "fuzz/Exigir.h"
 #include "toolkit/Lienzo.h"
-#include "toolkit/TextoFichero.h"
 
 #include <QApplication>
 #include <algorithm>

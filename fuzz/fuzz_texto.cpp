@@ -1,5 +1,5 @@
+#include "base/TextoFichero.h"
 #include "fuzz/Exigir.h"
-#include "toolkit/TextoFichero.h"
 
 // Code page 1252 text and its lines: every byte survives decoding and encoding, lines hold no
 // line end, and writing the lines and reading them again gives the same lines.

@@ -8,9 +8,9 @@
 #include "views/frmVistasIsometrico.h"
 #include "views2/frmVistasIsometrico2.h"
 
-#include "toolkit/Mensajes.h"
-#include "toolkit/Nombres.h"
-#include "toolkit/basBasico.h"
+#include "base/Mensajes.h"
+#include "base/Nombres.h"
+#include "base/basBasico.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "app/frmPrincipal.h"
 
-#include "toolkit/Nombres.h"
-#include "toolkit/Twips.h"
-#include "toolkit/basBasico.h"
+#include "base/Nombres.h"
+#include "base/Twips.h"
+#include "base/basBasico.h"
 
 #include <QFrame>
 #include <QLabel>

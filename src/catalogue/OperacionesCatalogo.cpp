@@ -1,8 +1,8 @@
 #include "catalogue/OperacionesCatalogo.h"
 
+#include "base/Mensajes.h"
+#include "base/basBasico.h"
 #include "toolkit/Dialogos.h"
-#include "toolkit/Mensajes.h"
-#include "toolkit/basBasico.h"
 
 #include <QComboBox>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/Catalogo.h"
+#include "catalogue/modelo/Catalogo.h"
 
 #include <QStringList>
 #include <functional>

@@ -1,16 +1,16 @@
 #include "drawing/VentanaDibujo.h"
 
+#include "base/Mensajes.h"
+#include "base/Twips.h"
 #include "drawing/BotonGrafico.h"
-#include "drawing/Decimales.h"
-#include "drawing/FicheroDibujo.h"
 #include "drawing/IconosDibujo.h"
-#include "drawing/MensajesDibujo.h"
-#include "drawing/Reproducir.h"
+#include "drawing/modelo/Decimales.h"
+#include "drawing/modelo/FicheroDibujo.h"
+#include "drawing/modelo/MensajesDibujo.h"
+#include "drawing/modelo/Reproducir.h"
 #include "toolkit/Controles.h"
 #include "toolkit/Dialogos.h"
 #include "toolkit/Lienzo.h"
-#include "toolkit/Mensajes.h"
-#include "toolkit/Twips.h"
 
 #include <QComboBox>
 #include <QGroupBox>

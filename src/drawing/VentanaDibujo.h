@@ -2,8 +2,8 @@
 
 #include "catalogue/OperacionesCatalogo.h"
 #include "drawing/BotonGrafico.h"
-#include "drawing/Ordenes.h"
-#include "drawing/Tablero.h"
+#include "drawing/modelo/Ordenes.h"
+#include "drawing/modelo/Tablero.h"
 
 #include <QRect>
 #include <QSize>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/Nombres.h"
+#include "base/basBasico.h"
 #include "drawing/VentanaDibujo.h"
-#include "toolkit/Nombres.h"
-#include "toolkit/basBasico.h"
 
 // The drawing board "DIBUJAR": lines and circles on a grid that fills the window below the
 // tool bar, beside the file column.

@@ -1,12 +1,12 @@
 #include "drawing/frmEscalas.h"
 
-#include "drawing/Escalado.h"
-#include "drawing/MensajesDibujo.h"
-#include "drawing/Reproducir.h"
+#include "base/Twips.h"
+#include "drawing/modelo/Escalado.h"
+#include "drawing/modelo/MensajesDibujo.h"
+#include "drawing/modelo/Reproducir.h"
 #include "toolkit/Controles.h"
 #include "toolkit/Dialogos.h"
 #include "toolkit/Lienzo.h"
-#include "toolkit/Twips.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/Nombres.h"
+#include "base/basBasico.h"
 #include "drawing/VentanaDibujo.h"
-#include "toolkit/Nombres.h"
-#include "toolkit/basBasico.h"
 
 class QLineEdit;
 

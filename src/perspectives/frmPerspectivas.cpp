@@ -1,13 +1,13 @@
 #include "perspectives/frmPerspectivas.h"
 
-#include "perspectives/Figuras.h"
+#include "base/Nombres.h"
+#include "base/Numeros.h"
+#include "base/TextoFichero.h"
+#include "base/Twips.h"
+#include "perspectives/modelo/Figuras.h"
 #include "toolkit/Controles.h"
 #include "toolkit/Dialogos.h"
 #include "toolkit/Lienzo.h"
-#include "toolkit/Nombres.h"
-#include "toolkit/Numeros.h"
-#include "toolkit/TextoFichero.h"
-#include "toolkit/Twips.h"
 
 #include <QCheckBox>
 #include <QComboBox>

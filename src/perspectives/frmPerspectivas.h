@@ -1,9 +1,9 @@
 #pragma once
 
-#include "perspectives/Figuras.h"
-#include "perspectives/MotorPerspectivas.h"
-#include "perspectives/TemporizadorQt.h"
-#include "toolkit/basBasico.h"
+#include "base/basBasico.h"
+#include "perspectives/modelo/Figuras.h"
+#include "perspectives/modelo/MotorPerspectivas.h"
+#include "perspectives/modelo/TemporizadorQt.h"
 
 #include <QWidget>
 #include <array>

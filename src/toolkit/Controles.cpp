@@ -1,6 +1,6 @@
 #include "toolkit/Controles.h"
 
-#include "toolkit/Twips.h"
+#include "base/Twips.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "views/ColumnaComandos.h"
 
+#include "base/Twips.h"
 #include "toolkit/Controles.h"
-#include "toolkit/Twips.h"
 
 #include <QCheckBox>
 #include <QComboBox>

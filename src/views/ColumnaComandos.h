@@ -1,7 +1,7 @@
 #pragma once
 
 #include "catalogue/OperacionesCatalogo.h"
-#include "views/EjercicioVistas.h"
+#include "views/modelo/EjercicioVistas.h"
 
 #include <QGroupBox>
 #include <QStringList>

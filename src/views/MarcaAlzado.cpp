@@ -1,6 +1,6 @@
 #include "views/MarcaAlzado.h"
 
-#include "toolkit/Twips.h"
+#include "base/Twips.h"
 
 #include <QFontMetricsF>
 #include <QLineF>

@@ -1,7 +1,7 @@
 #include "views/SuperficieSegmentos.h"
 
-#include "toolkit/Twips.h"
-#include "views/Segmentos.h"
+#include "base/Twips.h"
+#include "views/modelo/Segmentos.h"
 
 #include <QPaintEvent>
 #include <QPainter>

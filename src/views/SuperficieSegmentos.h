@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/Segmentos.h"
+#include "views/modelo/Segmentos.h"
 
 #include <QWidget>
 #include <array>

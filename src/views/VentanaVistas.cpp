@@ -1,8 +1,8 @@
 #include "views/VentanaVistas.h"
 
+#include "base/Twips.h"
+#include "base/basBasico.h"
 #include "toolkit/Controles.h"
-#include "toolkit/Twips.h"
-#include "toolkit/basBasico.h"
 #include "views/MarcaAlzado.h"
 #include "views/SuperficieSegmentos.h"
 

@@ -1,12 +1,12 @@
 #include "views/frmPieza.h"
 
+#include "base/Mensajes.h"
+#include "base/Nombres.h"
+#include "base/Twips.h"
+#include "base/basBasico.h"
 #include "catalogue/OperacionesCatalogo.h"
 #include "toolkit/Controles.h"
 #include "toolkit/Dialogos.h"
-#include "toolkit/Mensajes.h"
-#include "toolkit/Nombres.h"
-#include "toolkit/Twips.h"
-#include "toolkit/basBasico.h"
 #include "views/RejillaCubos.h"
 #include "views/SuperficieSegmentos.h"
 

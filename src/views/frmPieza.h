@@ -1,7 +1,7 @@
 #pragma once
 
-#include "pieces/PiezaCubos.h"
-#include "views/Segmentos.h"
+#include "pieces/modelo/PiezaCubos.h"
+#include "views/modelo/Segmentos.h"
 
 #include <QDialog>
 #include <array>

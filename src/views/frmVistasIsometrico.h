@@ -1,8 +1,8 @@
 #pragma once
 
-#include "toolkit/basBasico.h"
-#include "views/Segmentos.h"
+#include "base/basBasico.h"
 #include "views/VentanaVistas.h"
+#include "views/modelo/Segmentos.h"
 
 class Dialogos;
 class Impresora;

@@ -1,7 +1,7 @@
 #include "views2/SuperficiePuntos.h"
 
-#include "toolkit/Twips.h"
-#include "views2/Puntos.h"
+#include "base/Twips.h"
+#include "views2/modelo/Puntos.h"
 
 #include <QPaintEvent>
 #include <QPainter>

@@ -1,13 +1,13 @@
 #include "views2/frmVistasIsometrico2.h"
 
+#include "base/Nombres.h"
+#include "base/Twips.h"
 #include "toolkit/Controles.h"
 #include "toolkit/Dialogos.h"
 #include "toolkit/Lienzo.h"
-#include "toolkit/Nombres.h"
-#include "toolkit/Twips.h"
 #include "views/SuperficieSegmentos.h"
-#include "views2/Puntos.h"
 #include "views2/SuperficiePuntos.h"
+#include "views2/modelo/Puntos.h"
 
 #include <QCheckBox>
 #include <QDir>

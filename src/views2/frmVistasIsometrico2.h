@@ -1,8 +1,8 @@
 #pragma once
 
-#include "toolkit/basBasico.h"
+#include "base/basBasico.h"
 #include "views/VentanaVistas.h"
-#include "views2/TableroVistas2.h"
+#include "views2/modelo/TableroVistas2.h"
 
 #include <optional>
 

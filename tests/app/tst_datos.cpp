@@ -1,14 +1,14 @@
+#include "base/TextoFichero.h"
+#include "base/Twips.h"
 #include "common/Control.h"
 #include "common/DialogosGuion.h"
-#include "drawing/FicheroDibujo.h"
 #include "drawing/frmDibujo.h"
 #include "drawing/frmEscalas.h"
+#include "drawing/modelo/FicheroDibujo.h"
 #include "toolkit/Lienzo.h"
-#include "toolkit/TextoFichero.h"
-#include "toolkit/Twips.h"
 #include "views/ColumnaComandos.h"
-#include "views/EjercicioVistas.h"
 #include "views/frmVistasIsometrico.h"
+#include "views/modelo/EjercicioVistas.h"
 
 #include <QCheckBox>
 #include <QComboBox>

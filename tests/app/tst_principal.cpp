@@ -1,9 +1,9 @@
 #include "app/basVistas.h"
 #include "app/frmPrincipal.h"
+#include "base/Twips.h"
 #include "common/Control.h"
 #include "common/DialogosGuion.h"
 #include "toolkit/Dialogos.h"
-#include "toolkit/Twips.h"
 
 #include <QAbstractButton>
 #include <QApplication>

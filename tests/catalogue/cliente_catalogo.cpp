@@ -1,4 +1,4 @@
-#include "catalogue/Catalogo.h"
+#include "catalogue/modelo/Catalogo.h"
 
 #include <QCoreApplication>
 #include <cstdio>

@@ -1,9 +1,9 @@
+#include "base/Mensajes.h"
+#include "base/TextoFichero.h"
 #include "catalogue/OperacionesCatalogo.h"
 #include "common/DialogosGuion.h"
 #include "common/FallosReales.h"
 #include "common/Ficheros.h"
-#include "toolkit/Mensajes.h"
-#include "toolkit/TextoFichero.h"
 
 #include <QComboBox>
 #include <QDateTime>

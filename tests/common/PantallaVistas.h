@@ -1,8 +1,8 @@
 #pragma once
 
-#include "toolkit/Twips.h"
+#include "base/Twips.h"
 #include "views/MarcaAlzado.h"
-#include "views/Segmentos.h"
+#include "views/modelo/Segmentos.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "base/Twips.h"
 #include "common/Control.h"
 #include "common/DialogosGuion.h"
-#include "toolkit/Twips.h"
-#include "views/Segmentos.h"
+#include "views/modelo/Segmentos.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/SuperficieDibujo.h"
+#include "base/SuperficieDibujo.h"
 
 #include <QSize>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "drawing/Elementos.h"
-#include "drawing/Ordenes.h"
+#include "drawing/modelo/Elementos.h"
+#include "drawing/modelo/Ordenes.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "OrdenesTexto.h"
-#include "drawing/Escalado.h"
-#include "drawing/Tablero.h"
+#include "drawing/modelo/Escalado.h"
+#include "drawing/modelo/Tablero.h"
 
 #include <QLineF>
 #include <QLocale>

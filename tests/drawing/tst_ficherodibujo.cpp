@@ -1,8 +1,8 @@
 #include "OrdenesTexto.h"
-#include "drawing/Decimales.h"
-#include "drawing/FicheroDibujo.h"
-#include "drawing/Tablero.h"
-#include "toolkit/TextoFichero.h"
+#include "base/TextoFichero.h"
+#include "drawing/modelo/Decimales.h"
+#include "drawing/modelo/FicheroDibujo.h"
+#include "drawing/modelo/Tablero.h"
 
 #include <QFile>
 #include <QLocale>

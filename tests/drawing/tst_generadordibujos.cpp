@@ -1,4 +1,4 @@
-#include "drawing/FicheroDibujo.h"
+#include "drawing/modelo/FicheroDibujo.h"
 #include "generar_dibujos/GeneradorDibujos.h"
 
 #include <QDir>

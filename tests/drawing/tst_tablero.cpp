@@ -1,7 +1,7 @@
 #include "OrdenesTexto.h"
-#include "drawing/Reproducir.h"
-#include "drawing/Tablero.h"
-#include "toolkit/SuperficieDibujo.h"
+#include "base/SuperficieDibujo.h"
+#include "drawing/modelo/Reproducir.h"
+#include "drawing/modelo/Tablero.h"
 
 #include <QPointF>
 #include <QTest>

@@ -1,12 +1,12 @@
 #include "PruebasLienzo.h"
 #include "TrazoExacto.h"
+#include "base/TextoFichero.h"
 #include "common/Control.h"
 #include "common/DialogosGuion.h"
-#include "drawing/FicheroDibujo.h"
 #include "drawing/frmDibujo.h"
 #include "drawing/frmEscalas.h"
+#include "drawing/modelo/FicheroDibujo.h"
 #include "toolkit/Lienzo.h"
-#include "toolkit/TextoFichero.h"
 
 #include <QComboBox>
 #include <QDir>

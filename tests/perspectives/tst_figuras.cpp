@@ -1,7 +1,7 @@
 #include "common/SuperficieGrabada.h"
 #include "common/TemporizadorGrabado.h"
-#include "perspectives/Figuras.h"
-#include "perspectives/MotorPerspectivas.h"
+#include "perspectives/modelo/Figuras.h"
+#include "perspectives/modelo/MotorPerspectivas.h"
 
 #include <QSet>
 #include <QTest>

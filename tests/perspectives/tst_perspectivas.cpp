@@ -1,4 +1,5 @@
 #include "app/frmPrincipal.h"
+#include "base/Twips.h"
 #include "common/Control.h"
 #include "common/DialogosGuion.h"
 #include "common/FallosReales.h"
@@ -6,7 +7,6 @@
 #include "perspectives/frmPerspectivas.h"
 #include "toolkit/Controles.h"
 #include "toolkit/Lienzo.h"
-#include "toolkit/Twips.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
+#include "base/TextoFichero.h"
 #include "generar_vistas/Solidos.h"
-#include "perspectives/Figuras.h"
-#include "toolkit/TextoFichero.h"
+#include "perspectives/modelo/Figuras.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "pieces/GeneradorPiezas.h"
-#include "toolkit/TextoFichero.h"
-#include "views2/TableroVistas2.h"
+#include "base/TextoFichero.h"
+#include "pieces/modelo/GeneradorPiezas.h"
+#include "views2/modelo/TableroVistas2.h"
 
 #include <QDir>
 #include <QFile>

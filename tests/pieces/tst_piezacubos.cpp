@@ -1,8 +1,8 @@
+#include "base/TextoFichero.h"
 #include "common/FallosReales.h"
 #include "common/Ficheros.h"
-#include "pieces/GeneradorPiezas.h"
-#include "pieces/PiezaCubos.h"
-#include "toolkit/TextoFichero.h"
+#include "pieces/modelo/GeneradorPiezas.h"
+#include "pieces/modelo/PiezaCubos.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,4 +1,4 @@
-#include "toolkit/basBasico.h"
+#include "base/basBasico.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
+#include "base/Numeros.h"
+#include "base/TextoFichero.h"
 #include "common/FallosReales.h"
-#include "toolkit/Numeros.h"
-#include "toolkit/TextoFichero.h"
 
 #include <QDir>
 #include <QFile>

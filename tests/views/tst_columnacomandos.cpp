@@ -1,8 +1,8 @@
+#include "base/Mensajes.h"
+#include "base/TextoFichero.h"
 #include "common/Control.h"
 #include "common/DialogosGuion.h"
 #include "toolkit/Controles.h"
-#include "toolkit/Mensajes.h"
-#include "toolkit/TextoFichero.h"
 #include "views/ColumnaComandos.h"
 
 #include <QCheckBox>

@@ -1,5 +1,5 @@
-#include "toolkit/TextoFichero.h"
-#include "views/EjercicioVistas.h"
+#include "base/TextoFichero.h"
+#include "views/modelo/EjercicioVistas.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "views/Segmentos.h"
+#include "views/modelo/Segmentos.h"
 
 #include <QTest>
 #include <algorithm>

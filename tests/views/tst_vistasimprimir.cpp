@@ -1,15 +1,15 @@
-#include "catalogue/Catalogo.h"
+#include "base/TextoFichero.h"
+#include "base/Twips.h"
+#include "catalogue/modelo/Catalogo.h"
 #include "common/Control.h"
 #include "common/DialogosGuion.h"
 #include "common/PantallaVistas.h"
 #include "toolkit/Controles.h"
 #include "toolkit/Impresion.h"
-#include "toolkit/TextoFichero.h"
-#include "toolkit/Twips.h"
-#include "views/EjercicioVistas.h"
-#include "views/Segmentos.h"
 #include "views/frmVistasIsoImprimir.h"
 #include "views/frmVistasIsometrico.h"
+#include "views/modelo/EjercicioVistas.h"
+#include "views/modelo/Segmentos.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,13 +1,13 @@
+#include "base/Mensajes.h"
+#include "base/TextoFichero.h"
+#include "base/Twips.h"
 #include "common/PantallaVistas.h"
 #include "common/Pintadas.h"
 #include "common/PruebaVistas.h"
 #include "toolkit/Controles.h"
-#include "toolkit/Mensajes.h"
-#include "toolkit/TextoFichero.h"
-#include "toolkit/Twips.h"
-#include "views/Segmentos.h"
 #include "views/SuperficieSegmentos.h"
 #include "views/frmVistasIsometrico.h"
+#include "views/modelo/Segmentos.h"
 
 #include <QCheckBox>
 #include <QComboBox>

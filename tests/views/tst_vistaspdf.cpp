@@ -1,11 +1,11 @@
+#include "base/Mensajes.h"
+#include "base/Twips.h"
 #include "common/Control.h"
 #include "common/DialogosGuion.h"
 #include "common/FallosReales.h"
-#include "pieces/GeneradorPiezas.h"
+#include "pieces/modelo/GeneradorPiezas.h"
 #include "toolkit/Controles.h"
 #include "toolkit/Impresion.h"
-#include "toolkit/Mensajes.h"
-#include "toolkit/Twips.h"
 #include "views/frmVistasIsoImprimir.h"
 
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 #include "LineasEjercicio.h"
-#include "toolkit/Mensajes.h"
-#include "toolkit/TextoFichero.h"
-#include "views2/EjercicioVistas2.h"
-#include "views2/TableroVistas2.h"
+#include "base/Mensajes.h"
+#include "base/TextoFichero.h"
+#include "views2/modelo/EjercicioVistas2.h"
+#include "views2/modelo/TableroVistas2.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "views/Segmentos.h"
-#include "views2/Puntos.h"
-#include "views2/Trazos.h"
+#include "views/modelo/Segmentos.h"
+#include "views2/modelo/Puntos.h"
+#include "views2/modelo/Trazos.h"
 
 #include <QSet>
 #include <QTest>

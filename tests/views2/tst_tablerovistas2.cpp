@@ -1,7 +1,7 @@
 #include "LineasEjercicio.h"
-#include "toolkit/Mensajes.h"
-#include "views2/Puntos.h"
-#include "views2/TableroVistas2.h"
+#include "base/Mensajes.h"
+#include "views2/modelo/Puntos.h"
+#include "views2/modelo/TableroVistas2.h"
 
 #include <QTest>
 

@@ -1,16 +1,16 @@
 #include "LineasEjercicio.h"
+#include "base/Mensajes.h"
+#include "base/TextoFichero.h"
+#include "base/Twips.h"
 #include "common/PantallaVistas.h"
 #include "common/PruebaVistas.h"
 #include "toolkit/Controles.h"
 #include "toolkit/Lienzo.h"
-#include "toolkit/Mensajes.h"
-#include "toolkit/TextoFichero.h"
-#include "toolkit/Twips.h"
 #include "views/SuperficieSegmentos.h"
-#include "views2/EjercicioVistas2.h"
-#include "views2/Puntos.h"
 #include "views2/SuperficiePuntos.h"
 #include "views2/frmVistasIsometrico2.h"
+#include "views2/modelo/EjercicioVistas2.h"
+#include "views2/modelo/Puntos.h"
 
 #include <QCheckBox>
 #include <QComboBox>

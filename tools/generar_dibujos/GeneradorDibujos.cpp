@@ -1,7 +1,7 @@
 #include "generar_dibujos/GeneradorDibujos.h"
 
-#include "drawing/FicheroDibujo.h"
-#include "toolkit/TextoFichero.h"
+#include "base/TextoFichero.h"
+#include "drawing/modelo/FicheroDibujo.h"
 
 namespace GeneradorDibujos {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drawing/Elementos.h"
+#include "drawing/modelo/Elementos.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
 // generar_isometrico PIECES DATA: writes the views exercises of the pieces listed in PIECES into
 // DATA/isometrico and their point-joining exercises into DATA/isometrico02, each with its list.
-#include "pieces/GeneradorPiezas.h"
+#include "pieces/modelo/GeneradorPiezas.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "generar_vistas/Solidos.h"
 
-#include "perspectives/Figuras.h"
+#include "perspectives/modelo/Figuras.h"
 
 #include <algorithm>
 #include <array>

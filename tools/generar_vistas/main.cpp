@@ -1,7 +1,7 @@
 // generar_vistas FOLDER: draws the views of every figure into FOLDER, each under the name the
 // animations window looks for.
 #include "generar_vistas/LaminaVistas.h"
-#include "perspectives/Figuras.h"
+#include "perspectives/modelo/Figuras.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -1,0 +1,147 @@
+#include "base/TextoFichero.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace TextoFichero {
+
+namespace {
+
+// 0x80..0x9F; the five bytes the code page leaves undefined keep their own value.
+constexpr std::array<char16_t, 32> Tramo80 = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+std::optional<char> Byte(QChar c) {
+    const char16_t u = c.unicode();
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+        return static_cast<char>(u);
+    for (std::size_t i = 0; i < Tramo80.size(); ++i)
+        if (Tramo80[i] == u)
+            return static_cast<char>(0x80 + i);
+    return std::nullopt;
+}
+
+} // namespace
+
+QString Decodificar(const QByteArray& bytes) {
+    QString texto(bytes.size(), Qt::Uninitialized);
+    QChar* destino = texto.data();
+    for (const char b : bytes) {
+        const auto u = static_cast<unsigned char>(b);
+        *destino++ = QChar(u >= 0x80 && u < 0xA0 ? Tramo80[u - 0x80] : char16_t{u});
+    }
+    return texto;
+}
+
+QByteArray Codificar(const QString& texto) {
+    QByteArray bytes;
+    bytes.reserve(texto.size());
+    for (const QChar c : texto)
+        bytes.append(Byte(c).value_or('?'));
+    return bytes;
+}
+
+bool EsCodificable(const QString& texto) {
+    return std::all_of(texto.begin(), texto.end(), [](QChar c) { return Byte(c).has_value(); });
+}
+
+QStringList PartirLineas(const QString& texto) {
+    QStringList lineas;
+    const QChar* const fin = texto.constData() + texto.size();
+    const QChar* inicio = texto.constData();
+    for (const QChar* c = inicio; c != fin; ++c) {
+        if (*c != u'\r' && *c != u'\n')
+            continue;
+        lineas.append(QString(inicio, c - inicio));
+        if (*c == u'\r' && c + 1 != fin && c[1] == u'\n')
+            ++c;
+        inicio = c + 1;
+    }
+    if (inicio != fin)
+        lineas.append(QString(inicio, fin - inicio));
+    return lineas;
+}
+
+std::optional<QByteArray> LeerBytes(const QString& ruta, qint64 limite) {
+    QFile fichero(ruta);
+    if (!fichero.open(QIODevice::ReadOnly) || fichero.size() > limite)
+        return std::nullopt;
+    // Read one byte past the limit, so a file that grew since it was measured is refused too.
+    const QByteArray bytes = fichero.read(limite + 1);
+    if (fichero.error() != QFileDevice::NoError || bytes.size() > limite)
+        return std::nullopt;
+    return bytes;
+}
+
+std::optional<QStringList> LeerLineas(const QString& ruta, qint64 limite) {
+    const std::optional<QByteArray> bytes = LeerBytes(ruta, limite);
+    if (!bytes)
+        return std::nullopt;
+    return PartirLineas(Decodificar(*bytes));
+}
+
+bool SitioDeFichero(const QString& ruta, qint64 limite) {
+    struct stat datos {};
+    if (::lstat(QFile::encodeName(ruta).constData(), &datos) != 0)
+        return errno == ENOENT;
+    return S_ISREG(datos.st_mode) && datos.st_size <= limite;
+}
+
+bool EscribirBytes(const QString& ruta, const QByteArray& bytes) {
+    // QSaveFile would write through a link to its target, and put a new file where a FIFO was.
+    if (!SitioDeFichero(ruta))
+        return false;
+    QSaveFile fichero(ruta);
+    if (!fichero.open(QIODevice::WriteOnly))
+        return false;
+    // commit() alone is not enough: it puts the file in place even when its last flush failed,
+    // so on a full disk it would replace the old file with an empty one.
+    const bool escrito =
+        fichero.write(bytes) == bytes.size() && fichero.flush() && ::fsync(fichero.handle()) == 0;
+    if (!escrito) {
+        fichero.cancelWriting();
+        return false;
+    }
+    return fichero.commit();
+}
+
+QByteArray Componer(const QStringList& lineas) {
+    QByteArray bytes;
+    for (const QString& linea : lineas)
+        bytes += Codificar(linea) + "\r\n";
+    return bytes;
+}
+
+bool EscribirLineas(const QString& ruta, const QStringList& lineas) {
+    return EscribirBytes(ruta, Componer(lineas));
+}
+
+bool LeerListaNombrada(const QString& ruta, const QString& forma,
+                       const std::function<bool(const QString& nombre, const QString& texto)>& leer,
+                       QString* error) {
+    const std::optional<QStringList> lineas = LeerLineas(ruta);
+    for (qsizetype n = 0; lineas && n < lineas->size(); ++n) {
+        const QString linea = lineas->at(n).trimmed();
+        if (linea.isEmpty() || linea.startsWith(u'#'))
+            continue;
+        const qsizetype dosPuntos = linea.indexOf(u':');
+        const QString nombre = linea.left(dosPuntos).trimmed();
+        if (dosPuntos < 0 || nombre.isEmpty() || !leer(nombre, linea.mid(dosPuntos + 1))) {
+            if (error)
+                *error = QStringLiteral("%1:%2: not %3").arg(ruta).arg(n + 1).arg(forma);
+            return false;
+        }
+    }
+    if (!lineas && error)
+        *error = ruta + QStringLiteral(": cannot be read");
+    return lineas.has_value();
+}
+
+} // namespace TextoFichero

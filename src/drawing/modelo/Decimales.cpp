@@ -1,0 +1,51 @@
+#include "drawing/modelo/Decimales.h"
+
+#include <QLocale>
+#include <cmath>
+#include <limits>
+
+namespace Decimales {
+
+namespace {
+
+QLocale SinGrupos(QLocale locale) {
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator |
+                            QLocale::RejectGroupSeparator);
+    return locale;
+}
+
+constexpr int Cifras = 7;
+
+} // namespace
+
+QString Escribir(float valor) {
+    return SinGrupos(QLocale()).toString(static_cast<double>(valor), 'g', Cifras);
+}
+
+std::optional<double> Leer(const QString& texto) {
+    const QString limpio = texto.trimmed();
+    bool bien = false;
+    double valor = SinGrupos(QLocale()).toDouble(limpio, &bien);
+    if (!bien) {
+        QString conPunto = limpio;
+        conPunto.replace(u',', u'.');
+        valor = SinGrupos(QLocale::c()).toDouble(conPunto, &bien);
+    }
+    if (!bien || !std::isfinite(valor))
+        return std::nullopt;
+    return valor;
+}
+
+float SieteCifras(float valor) {
+    const double leido = QString::number(static_cast<double>(valor), 'g', Cifras).toDouble();
+    // Near the end of the single range the digits may round beyond it.
+    if (!(std::abs(leido) <= std::numeric_limits<float>::max()))
+        return valor;
+    return static_cast<float>(leido);
+}
+
+QString Coordenada(float valor) {
+    return SinGrupos(QLocale()).toString(static_cast<double>(valor), 'f', 2);
+}
+
+} // namespace Decimales

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "views/modelo/Segmentos.h"
+#include "views2/modelo/Trazos.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+#include <optional>
+
+// Sample exercises of the views and point-joining windows, worked out from pieces made of unit
+// cubes.
+namespace GeneradorPiezas {
+
+// A piece: the cubes it fills in the 3 x 3 x 3 block, cube (x, y, z) with each coordinate 0..2.
+// x runs from the back to the front, y from the left to the right, z upwards.
+class Bloque {
+public:
+    explicit Bloque(const std::function<bool(int x, int y, int z)>& lleno);
+    // False outside the block.
+    bool Lleno(int x, int y, int z) const;
+
+private:
+    std::array<bool, 27> cubos_{};
+};
+
+struct Pieza {
+    QString nombre;
+    Bloque bloque;
+};
+
+// The 162 styles of a piece: in the perspective its visible edges solid and every other
+// segment dotted; in each view its visible edges solid, its hidden edges dashed, the rest
+// dotted.
+Segmentos::Estilos Estilos(const Bloque& bloque);
+
+// The strokes of the point-joining exercise of a piece with these styles: one stroke along each
+// straight run of solid or dashed segments of a view and of solid segments of the perspective,
+// from the mark at its start to the mark at its end, 2 pixels wide as the mouse draws them.
+// Nothing when they do not fit in the board's slots.
+std::optional<ListaTrazos> Trazos(const Segmentos::Estilos& estilos);
+
+// The lines of a piece's views exercise file: its styles, all groups.
+QStringList LineasVistas(const Bloque& bloque);
+// The lines of its point-joining exercise file: every segment dotted and its strokes; nothing
+// when they do not fit.
+std::optional<QStringList> LineasPuntos(const Bloque& bloque);
+
+// The pieces of a list file, in its order: one a line, "NAME: LAYER / LAYER / LAYER", the layers
+// from the bottom up, each three rows of three cells from the back row to the front one and
+// from left to right, "#" a cube and "." none. Lines starting with "#" and blank lines are
+// comments. Nothing when a line is not a piece; `error` then tells which and why.
+std::optional<QList<Pieza>> LeerPiezas(const QString& ruta, QString* error = nullptr);
+
+// Writes every piece as "<name>.txt" with the list "Piezas.txt" into each folder (ending in a
+// separator): the views exercise into the first, the point-joining exercise into the second.
+// A piece whose strokes do not fit is left out of the second. False when a file could not be
+// written.
+bool Generar(const QList<Pieza>& piezas, const QString& carpetaVistas,
+             const QString& carpetaPuntos);
+
+} // namespace GeneradorPiezas

@@ -1,0 +1,115 @@
+#include "pieces/modelo/PiezaCubos.h"
+
+#include "base/TextoFichero.h"
+#include "base/basBasico.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+bool Dentro(int c) {
+    return c >= 0 && c < PiezaCubos::Lado;
+}
+
+} // namespace
+
+int PiezaCubos::Indice(int x, int y, int z) {
+    if (!Dentro(x) || !Dentro(y) || !Dentro(z))
+        throw std::out_of_range("cube " + std::to_string(x) + ", " + std::to_string(y) + ", " +
+                                std::to_string(z));
+    return (x * Lado + y) * Lado + z;
+}
+
+bool PiezaCubos::Lleno(int x, int y, int z) const {
+    return Dentro(x) && Dentro(y) && Dentro(z) && cubos_[Indice(x, y, z)];
+}
+
+int PiezaCubos::Altura(int x, int y) const {
+    Indice(x, y, 0);
+    int altura = Lado;
+    while (altura > 0 && !Lleno(x, y, altura - 1))
+        --altura;
+    return altura;
+}
+
+int PiezaCubos::Cubos() const {
+    return static_cast<int>(std::count(cubos_.begin(), cubos_.end(), true));
+}
+
+bool PiezaCubos::Subir(int x, int y) {
+    const int altura = Altura(x, y);
+    if (altura == Lado)
+        return false;
+    cubos_[Indice(x, y, altura)] = true;
+    return true;
+}
+
+bool PiezaCubos::Bajar(int x, int y) {
+    const int altura = Altura(x, y);
+    if (altura == 0)
+        return false;
+    cubos_[Indice(x, y, altura - 1)] = false;
+    return true;
+}
+
+void PiezaCubos::Conmutar(int x, int y, int z) {
+    bool& cubo = cubos_[Indice(x, y, z)];
+    cubo = !cubo;
+}
+
+void PiezaCubos::Vaciar() {
+    cubos_.fill(false);
+}
+
+GeneradorPiezas::Bloque PiezaCubos::Bloque() const {
+    return GeneradorPiezas::Bloque([this](int x, int y, int z) { return Lleno(x, y, z); });
+}
+
+Segmentos::Estilos PiezaCubos::Estilos() const {
+    return GeneradorPiezas::Estilos(Bloque());
+}
+
+std::optional<ListaTrazos> PiezaCubos::Trazos() const {
+    return GeneradorPiezas::Trazos(Estilos());
+}
+
+std::optional<PiezaCubos::Guardado> PiezaCubos::Impedimento() const {
+    if (Cubos() == 0)
+        return Guardado::SinCubos;
+    if (!Trazos())
+        return Guardado::DemasiadosTrazos;
+    return std::nullopt;
+}
+
+bool PiezaCubos::Existe(const QString& nombre, const Catalogo& vistas, const Catalogo& puntos) {
+    return basBasico::ExisteFichero(vistas.RutaEjercicio(nombre)) ||
+           basBasico::ExisteFichero(puntos.RutaEjercicio(nombre));
+}
+
+PiezaCubos::Guardado PiezaCubos::Guardar(const QString& nombre, const Catalogo& vistas,
+                                         const Catalogo& puntos) const {
+    if (const std::optional<Guardado> impedimento = Impedimento())
+        return *impedimento;
+    if (!Catalogo::NombreValido(nombre))
+        return Guardado::NombreNoValido;
+    const GeneradorPiezas::Bloque bloque = Bloque();
+    // The strokes fit: Impedimento has seen them.
+    const QStringList lineasPuntos = GeneradorPiezas::LineasPuntos(bloque).value();
+    // The views exercise that stood under the name, to put back if the second one fails; one
+    // that cannot be read could not be put back, so nothing is started.
+    const QString ruta = vistas.RutaEjercicio(nombre);
+    const bool habia = basBasico::ExisteFichero(ruta);
+    const std::optional<QByteArray> anterior =
+        habia ? TextoFichero::LeerBytes(ruta) : std::optional<QByteArray>(QByteArray());
+    if (!anterior || !vistas.Guardar(nombre, GeneradorPiezas::LineasVistas(bloque)))
+        return Guardado::FalloVistas;
+    if (puntos.Guardar(nombre, lineasPuntos))
+        return Guardado::Hecho;
+    // A new exercise goes off the list with its file; an old one gets its old lines back and
+    // stays listed, as it was listed or at least present before.
+    const bool devuelto =
+        habia ? TextoFichero::EscribirBytes(ruta, *anterior) : vistas.Eliminar(nombre).hecho;
+    return devuelto ? Guardado::FalloPuntos : Guardado::SoloVistas;
+}

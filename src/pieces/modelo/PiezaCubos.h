@@ -1,0 +1,64 @@
+#pragma once
+
+#include "catalogue/modelo/Catalogo.h"
+#include "pieces/modelo/GeneradorPiezas.h"
+
+#include <QString>
+#include <array>
+#include <optional>
+
+// The piece a teacher builds cube by cube inside the 3 x 3 x 3 block, on the axes of
+// GeneradorPiezas::Bloque: x from the back to the front, y from the left to the right, z up.
+// Its views exercise and its point-joining exercise are worked out by the generator, so a
+// piece built here gives the same files as the same cubes listed for the generator.
+class PiezaCubos {
+public:
+    static constexpr int Lado = 3;
+
+    // False outside the block.
+    bool Lleno(int x, int y, int z) const;
+    // One above the column's highest cube; 0 for an empty column.
+    int Altura(int x, int y) const;
+    int Cubos() const;
+
+    // Every call given a place outside the block throws std::out_of_range.
+
+    // Puts a cube on top of the column; false when the column already reaches the top.
+    bool Subir(int x, int y);
+    // Takes the column's highest cube away; false when the column is empty.
+    bool Bajar(int x, int y);
+    // Puts a cube where there is none and takes it where there is one, so tunnels and
+    // overhangs can be made.
+    void Conmutar(int x, int y, int z);
+    void Vaciar();
+
+    GeneradorPiezas::Bloque Bloque() const;
+    // The styles of the views exercise: the drawing the pupil has to reach.
+    Segmentos::Estilos Estilos() const;
+    // The strokes of the point-joining exercise; nothing when they do not fit in its slots.
+    std::optional<ListaTrazos> Trazos() const;
+
+    enum class Guardado {
+        Hecho,
+        SinCubos,         // nothing to draw
+        DemasiadosTrazos, // the point-joining exercise cannot hold it
+        NombreNoValido,   // Catalogo::NombreValido refuses it
+        FalloVistas,      // the views exercise could not be saved; nothing changed
+        FalloPuntos,      // the point-joining one could not be saved; the views one was taken back
+        SoloVistas,       // the point-joining one could not be saved, nor the views one taken back
+    };
+
+    // Why the piece cannot be saved under any name, or nothing when it can.
+    std::optional<Guardado> Impedimento() const;
+    // Whether either folder already has an exercise of that name.
+    static bool Existe(const QString& nombre, const Catalogo& vistas, const Catalogo& puntos);
+    // Saves both exercises under one name, each written and listed by its catalogue; an
+    // existing exercise of the name is overwritten. Both are saved or neither: when the second
+    // fails, the first is put back as it stood (taken away when it is new).
+    Guardado Guardar(const QString& nombre, const Catalogo& vistas, const Catalogo& puntos) const;
+
+private:
+    static int Indice(int x, int y, int z);
+
+    std::array<bool, Lado * Lado * Lado> cubos_{};
+};
