@@ -7,6 +7,7 @@
 #include "toolkit/Lienzo.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -86,6 +87,9 @@ std::vector<Trazo> Trazos(const Ordenes& recortadas, const MarcoDibujo& marco) {
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     new QApplication(*argc, *argv);
+    // The classrooms' regional format, as the drawing-file target reads in, so that a finding
+    // reproduces on any machine.
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
     lienzo = new Lienzo;
     lienzo->resize(Ancho, Alto);
     lienzo->FijarEscala(QRectF(0, 0, AnchoTablero, Alto * AnchoTablero / Ancho));

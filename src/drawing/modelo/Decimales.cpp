@@ -14,22 +14,35 @@ QLocale SinGrupos(QLocale locale) {
     return locale;
 }
 
+// The user's regional format without group separators, made again only when the program's
+// default locale changes: every number of a drawing file is read or written through it.
+const QLocale& Regional() {
+    static QLocale origen;
+    static QLocale regional = SinGrupos(origen);
+    if (QLocale() != origen) {
+        origen = QLocale();
+        regional = SinGrupos(origen);
+    }
+    return regional;
+}
+
 constexpr int Cifras = 7;
 
 } // namespace
 
 QString Escribir(float valor) {
-    return SinGrupos(QLocale()).toString(static_cast<double>(valor), 'g', Cifras);
+    return Regional().toString(static_cast<double>(valor), 'g', Cifras);
 }
 
 std::optional<double> Leer(const QString& texto) {
     const QString limpio = texto.trimmed();
     bool bien = false;
-    double valor = SinGrupos(QLocale()).toDouble(limpio, &bien);
+    double valor = Regional().toDouble(limpio, &bien);
     if (!bien) {
         QString conPunto = limpio;
         conPunto.replace(u',', u'.');
-        valor = SinGrupos(QLocale::c()).toDouble(conPunto, &bien);
+        static const QLocale c = SinGrupos(QLocale::c());
+        valor = c.toDouble(conPunto, &bien);
     }
     if (!bien || !std::isfinite(valor))
         return std::nullopt;
@@ -45,7 +58,7 @@ float SieteCifras(float valor) {
 }
 
 QString Coordenada(float valor) {
-    return SinGrupos(QLocale()).toString(static_cast<double>(valor), 'f', 2);
+    return Regional().toString(static_cast<double>(valor), 'f', 2);
 }
 
 } // namespace Decimales
