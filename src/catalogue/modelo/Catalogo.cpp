@@ -92,6 +92,10 @@ bool Catalogo::Guardar(const QString& nombre, const QStringList& contenido) cons
     });
 }
 
+bool Catalogo::Reponer(const QString& nombre, const QByteArray& bytes) const {
+    return ConCerrojo([&] { return TextoFichero::EscribirBytes(RutaEjercicio(nombre), bytes); });
+}
+
 Catalogo::Eliminacion Catalogo::Eliminar(const QString& nombre) const {
     const QString ruta = RutaEjercicio(nombre);
     Eliminacion resultado;

@@ -34,6 +34,10 @@ public:
     // cannot be listed, a file that did not exist before is taken away again. False on failure.
     bool Guardar(const QString& nombre, const QStringList& contenido) const;
 
+    // Puts an exercise's earlier bytes back in its file, under the lock, leaving the list as it
+    // is: the undoing of a save that a later step could not follow. False on failure.
+    bool Reponer(const QString& nombre, const QByteArray& bytes) const;
+
     struct Eliminacion {
         bool existia = false; // the exercise file was there
         bool hecho = false;   // every step succeeded

@@ -109,7 +109,6 @@ PiezaCubos::Guardado PiezaCubos::Guardar(const QString& nombre, const Catalogo& 
         return Guardado::Hecho;
     // A new exercise goes off the list with its file; an old one gets its old lines back and
     // stays listed, as it was listed or at least present before.
-    const bool devuelto =
-        habia ? TextoFichero::EscribirBytes(ruta, *anterior) : vistas.Eliminar(nombre).hecho;
+    const bool devuelto = habia ? vistas.Reponer(nombre, *anterior) : vistas.Eliminar(nombre).hecho;
     return devuelto ? Guardado::FalloPuntos : Guardado::SoloVistas;
 }
