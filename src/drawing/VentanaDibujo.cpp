@@ -172,8 +172,9 @@ void VentanaDibujo::CrearFrame1() {
         {btnSeleccionar, Boton::Seleccionar},
         {btnLimpiar, Boton::Limpiar},
     };
-    for (const auto& [boton, cual] : modos)
-        connect(boton, &QPushButton::clicked, this, [this, cual] { PulsarBoton(cual); });
+    for (const auto& modo : modos)
+        connect(modo.first, &QPushButton::clicked, this,
+                [this, cual = modo.second] { PulsarBoton(cual); });
     connect(btnRedibujar, &QPushButton::clicked, this, [this] { Mostrar(tablero_.Redibujar()); });
     connect(btnCuadricula, &QPushButton::clicked, this, [this] { MostrarCuadricula(); });
 
