@@ -67,6 +67,17 @@ protected:
         QTest::mouseClick(&boton, Qt::LeftButton);
     }
 
+    // The frame both windows share, as a window opens: the verdict and the file label empty in
+    // their designed type, the list holding the catalogue's `entradas` names.
+    void ComprobarMarcoAlAbrir(int entradas) {
+        QCOMPARE(Control<QLabel>(*w_, "lblResultado").font().pointSizeF(), 18.0);
+        QCOMPARE(Control<QLabel>(*w_, "lblResultado").alignment(), Qt::AlignCenter);
+        QCOMPARE(Control<QLabel>(*w_, "lblFichero").font().pointSizeF(), 9.75);
+        QVERIFY(Control<QLabel>(*w_, "lblFichero").text().isEmpty());
+        QVERIFY(Resultado().isEmpty());
+        QCOMPARE(Control<QComboBox>(*w_, "cboPieza").count(), entradas);
+    }
+
     // The verdict label's text and colour.
     QString Resultado() const { return Control<QLabel>(*w_, "lblResultado").text(); }
     QColor FondoResultado() const {

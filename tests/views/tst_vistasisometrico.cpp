@@ -158,12 +158,7 @@ void TstVistasIsometrico::disposicion() {
         QVERIFY(!PantallaVistas::Zona(s).intersects(
             Control<QCheckBox>(*w_, "chkMostrarErrores").geometry()));
     QVERIFY(Control<QComboBox>(*w_, "cboPieza").isEditable());
-    QCOMPARE(Control<QLabel>(*w_, "lblResultado").font().pointSizeF(), 18.0);
-    QCOMPARE(Control<QLabel>(*w_, "lblResultado").alignment(), Qt::AlignCenter);
-    QCOMPARE(Control<QLabel>(*w_, "lblFichero").font().pointSizeF(), 9.75);
-    QVERIFY(Control<QLabel>(*w_, "lblFichero").text().isEmpty());
-    QVERIFY(Resultado().isEmpty());
-    QCOMPARE(Control<QComboBox>(*w_, "cboPieza").count(), 2);
+    ComprobarMarcoAlAbrir(2);
     QVERIFY(Control<QComboBox>(*w_, "cboPieza").currentText().isEmpty());
     for (QWidget* soloProfesor : std::initializer_list<QWidget*>{
              &Control<QPushButton>(*w_, "btnGuardar"), &Control<QPushButton>(*w_, "btnEliminar"),

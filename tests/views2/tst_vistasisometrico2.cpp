@@ -174,12 +174,7 @@ void TstVistasIsometrico2::disposicion() {
     QVERIFY(Control<SuperficiePuntos>(*w_, "Label1").isHidden());
     QVERIFY(!Control<QCheckBox>(*w_, "chkLineasAuxiliares").isChecked());
     QVERIFY(Control<SuperficieSegmentos>(*w_, "superficie").isVisible());
-    QCOMPARE(Control<QLabel>(*w_, "lblResultado").font().pointSizeF(), 18.0);
-    QCOMPARE(Control<QLabel>(*w_, "lblResultado").alignment(), Qt::AlignCenter);
-    QCOMPARE(Control<QLabel>(*w_, "lblFichero").font().pointSizeF(), 9.75);
-    QVERIFY(Control<QLabel>(*w_, "lblFichero").text().isEmpty());
-    QVERIFY(Resultado().isEmpty());
-    QCOMPARE(Control<QComboBox>(*w_, "cboPieza").count(), 2);
+    ComprobarMarcoAlAbrir(2);
     for (QCheckBox* casilla :
          {&Control<QCheckBox>(*w_, "Check1"), &Control<QCheckBox>(*w_, "chkLineasAuxiliares"),
           &Control<QCheckBox>(*w_, "chkMostrarErrores")})
