@@ -26,14 +26,14 @@ void OperacionesCatalogo::CargarLista() {
     cboPieza_.clearEditText();
 }
 
-void OperacionesCatalogo::MoverSeleccion(int indice) {
+void OperacionesCatalogo::MoverSeleccion(Paso paso) {
     const int total = cboPieza_.count();
     const int actual = cboPieza_.currentIndex();
     if (total == 0)
         return;
-    if (indice == 0 && actual > 0)
+    if (paso == Paso::Anterior && actual > 0)
         cboPieza_.setCurrentIndex(actual - 1);
-    else if (indice == 1 && actual < total - 1)
+    else if (paso == Paso::Siguiente && actual < total - 1)
         cboPieza_.setCurrentIndex(actual + 1);
 }
 

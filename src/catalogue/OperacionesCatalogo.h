@@ -33,8 +33,9 @@ public:
     const Catalogo& catalogo() const { return catalogo_; }
 
     void CargarLista();
-    // 0 steps up ("<"), 1 steps down (">").
-    void MoverSeleccion(int indice);
+    // The list's two step buttons, "<" and ">" in this order.
+    enum class Paso { Anterior, Siguiente };
+    void MoverSeleccion(Paso paso);
     // The path of the exercise named in the list, or nothing after telling the user why.
     std::optional<QString> AbrirEjercicio();
     void GuardarEjercicio();

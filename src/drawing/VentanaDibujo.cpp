@@ -12,7 +12,6 @@
 #include "toolkit/Dialogos.h"
 #include "toolkit/Lienzo.h"
 
-#include <QComboBox>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -62,31 +61,13 @@ VentanaDibujo::VentanaDibujo(Dialogos& dialogos, const QString& carpetaBase, Dis
     resize(Twips::Tamano(diseno_.tamano.width(), diseno_.tamano.height()));
 
     CrearFrame1();
-    CrearFrame2();
+    CrearFrame2(carpetaBase);
 
     Picture1 = CrearImagen("Picture1", diseno_.picture1);
     connect(Picture1, &Lienzo::RatonPulsado, this,
             [this](Qt::MouseButton boton, QPointF p) { PulsarTablero(boton, p); });
     connect(Picture1, &Lienzo::RatonMovido, this,
             [this](Qt::MouseButtons, QPointF p) { MostrarPosicion(p); });
-
-    // Saving and deleting leave the board as it is, and loading clears it through the board's
-    // own Cargar, after the file has been read whole: the catalogue needs no clearing step.
-    catalogo_ = std::make_unique<OperacionesCatalogo>(
-        Catalogo(carpetaBase + QStringLiteral("dibujo/")), *cboPieza, dialogos_,
-        PasosVentana{
-            .titulo = diseno_.titulo,
-            .avisaSinNombre = true,
-            .limpiaTrasCambio = false,
-            .LimpiarVentana = {},
-            .EscribirContenido = [this] { return FicheroDibujo::Escribir(tablero_.Contenido()); }});
-    for (int i = 0; i < 2; ++i)
-        connect(btnMover[i], &QPushButton::clicked, this,
-                [this, i] { catalogo_->MoverSeleccion(i); });
-    connect(btnCargar, &QPushButton::clicked, this, [this] { CargarDibujo(); });
-    connect(btnGuardar, &QPushButton::clicked, this, [this] { catalogo_->GuardarEjercicio(); });
-    connect(btnEliminar, &QPushButton::clicked, this, [this] { catalogo_->EliminarEjercicio(); });
-    connect(btnSalir, &QPushButton::clicked, this, &QWidget::close);
 
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this,
             [this](QWindow* activa) { CambioDeVentana(activa); });
@@ -192,54 +173,34 @@ void VentanaDibujo::CrearFrame1() {
     lblCoordenadaY->setObjectName(QStringLiteral("lblCoordenadaY"));
 }
 
-void VentanaDibujo::CrearFrame2() {
+// Saving and deleting leave the board as it is, and loading clears it through the board's own
+// Cargar, after the file has been read whole: the catalogue needs no clearing step.
+void VentanaDibujo::CrearFrame2(const QString& carpetaBase) {
     Frame2 = new QGroupBox(this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
     Frame2->setGeometry(Twips::Rect(8640, 1320, 2175, 5175));
-
-    cboPieza = new QComboBox(Frame2);
-    cboPieza->setObjectName(QStringLiteral("cboPieza"));
-    cboPieza->setEditable(true);
-    cboPieza->setInsertPolicy(QComboBox::NoInsert);
-    cboPieza->setGeometry(Twips::Rect(120, 240, 1935, 315));
-    btnMover[0] = Boton(QStringLiteral("<"), Frame2, Twips::Rect(1560, 600, 255, 255));
-    btnMover[1] = Boton(QStringLiteral(">"), Frame2, Twips::Rect(1800, 600, 255, 255));
-    btnMover[0]->setObjectName(QStringLiteral("btnMover(0)"));
-    btnMover[1]->setObjectName(QStringLiteral("btnMover(1)"));
-
-    struct Comando {
-        QPushButton*& boton;
-        const char* nombre;
-        const char* texto;
-        QIcon icono;
-        int arriba;
-        int alto;
-    };
-    const Comando comandos[] = {
-        {btnCargar, "btnCargar", "Cargar fichero", IconosDibujo::Cargar(), 1080, 495},
-        {btnGuardar, "btnGuardar", "Guardar fichero", IconosDibujo::Guardar(), 1800, 495},
-        {btnEliminar, "btnEliminar", "Eliminar fichero", IconosDibujo::Eliminar(), 2400, 495},
-        {btnImprimir, "btnImprimir", "Imprimir", IconosDibujo::Imprimir(), 3120, 495},
-        {btnSalir, "btnSalir", "Salir", IconosDibujo::Salir(), 4440, 615},
-    };
-    for (const Comando& c : comandos) {
-        const QString texto = QString::fromUtf8(c.texto);
-        const QRect lugar = Twips::Rect(120, c.arriba, 1935, c.alto);
-        if (diseno_.ficherosIconos) {
-            c.boton = Boton(QString(), Frame2, lugar);
-            c.boton->setIcon(c.icono);
-            c.boton->setIconSize(QSize(24, 24));
-            c.boton->setToolTip(texto);
-        } else {
-            c.boton = Boton(texto, Frame2, lugar);
-        }
-        c.boton->setObjectName(QString::fromLatin1(c.nombre));
-    }
-    btnImprimir->setEnabled(false);
-    for (const auto& [nombre, altura] :
-         {std::pair{"Line1", 1680.0}, std::pair{"Line2", 3000.0}, std::pair{"Line3", 3720.0}})
-        (new LineaControl(Frame2, {120, altura}, {2040, altura}))
-            ->setObjectName(QString::fromLatin1(nombre));
+    const auto icono = [this](QIcon dibujo) { return diseno_.ficherosIconos ? dibujo : QIcon(); };
+    ficheros_ = new ColumnaFicheros(
+        *this, *Frame2, dialogos_, Catalogo(carpetaBase + QStringLiteral("dibujo/")),
+        PasosVentana{
+            .titulo = diseno_.titulo,
+            .avisaSinNombre = true,
+            .limpiaTrasCambio = false,
+            .LimpiarVentana = {},
+            .EscribirContenido = [this] { return FicheroDibujo::Escribir(tablero_.Contenido()); }},
+        ColumnaFicheros::Diseno{
+            .ancho = 1935,
+            .cargar = {1080, 495, QStringLiteral("Cargar fichero"), icono(IconosDibujo::Cargar())},
+            .guardar = {1800, 495, QStringLiteral("Guardar fichero"),
+                        icono(IconosDibujo::Guardar())},
+            .eliminar = {2400, 495, QStringLiteral("Eliminar fichero"),
+                         icono(IconosDibujo::Eliminar())},
+            .imprimir = {3120, 495, QStringLiteral("Imprimir"), icono(IconosDibujo::Imprimir())},
+            .salir = {4440, 615, QStringLiteral("Salir"), icono(IconosDibujo::Salir())},
+            .lineas = {1680, 3000, 3720},
+            .cambios = true,
+            .Cargar = [this](const QString& ruta) { CargarDibujo(ruta); },
+            .Imprimir = {}});
 }
 
 void VentanaDibujo::Inicializar() {
@@ -249,7 +210,7 @@ void VentanaDibujo::Inicializar() {
     lblCoordenadaY->clear();
     Picture1->GrosorPluma(1);
     Reflejar();
-    catalogo_->CargarLista();
+    ficheros_->CargarLista();
 }
 
 void VentanaDibujo::resizeEvent(QResizeEvent*) {
@@ -264,7 +225,7 @@ void VentanaDibujo::Disponer() {
     Frame1->resize(std::max(0, ancho - Frame1->x() - Margen240), Frame1->height());
     Frame2->move(ancho - Frame2->width() - Margen240, Frame2->y());
     Frame2->resize(Frame2->width(), std::max(0, alto - Frame2->y() - Margen480));
-    btnSalir->move(btnSalir->x(), Frame2->height() - btnSalir->height() - Margen120);
+    ficheros_->SalirAlPie();
     lblModo->move(Frame1->width() - lblModo->width() - Margen120, lblModo->y());
     for (const auto& [rotulo, lectura] :
          {std::pair{lblX, lblCoordenadaX}, std::pair{lblY, lblCoordenadaY}}) {
@@ -317,11 +278,8 @@ void VentanaDibujo::MostrarPosicion(QPointF posicion) {
 
 // The whole file is read and checked before the board is touched, so a refused one leaves the
 // drawing as it was.
-void VentanaDibujo::CargarDibujo() {
-    const std::optional<QString> ruta = catalogo_->AbrirEjercicio();
-    if (!ruta)
-        return;
-    const std::optional<Dibujo> dibujo = FicheroDibujo::Leer(*ruta);
+void VentanaDibujo::CargarDibujo(const QString& ruta) {
+    const std::optional<Dibujo> dibujo = FicheroDibujo::Leer(ruta);
     if (!dibujo) {
         dialogos_.Mensaje(Titulo(), Mensajes::FicheroNoValido);
         return;

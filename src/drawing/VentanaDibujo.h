@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/OperacionesCatalogo.h"
+#include "catalogue/ColumnaFicheros.h"
 #include "drawing/BotonGrafico.h"
 #include "drawing/modelo/Ordenes.h"
 #include "drawing/modelo/Tablero.h"
@@ -8,15 +8,11 @@
 #include <QRect>
 #include <QSize>
 #include <QWidget>
-#include <array>
-#include <memory>
 
 class Dialogos;
 class Lienzo;
-class QComboBox;
 class QGroupBox;
 class QLabel;
-class QPushButton;
 class QWindow;
 
 // What sets the two drawing windows apart in the parts they share; places in twips.
@@ -74,14 +70,14 @@ protected:
 
 private:
     void CrearFrame1();
-    void CrearFrame2();
+    void CrearFrame2(const QString& carpetaBase);
     void Disponer();
     // The twin buttons and lblModo as the board's mode says.
     void Reflejar();
     void PulsarBoton(Boton boton);
     void PulsarTablero(Qt::MouseButton boton, QPointF posicion);
     void MostrarPosicion(QPointF posicion);
-    void CargarDibujo();
+    void CargarDibujo(const QString& ruta);
     // Another window of the application gave the focus back: an activation. Message and input
     // boxes, menus and drop-down lists are not windows of their own for this.
     void CambioDeVentana(QWindow* activa);
@@ -105,20 +101,13 @@ private:
 
     // Frame2, the drawing files.
     QGroupBox* Frame2 = nullptr;
-    QComboBox* cboPieza = nullptr;
-    std::array<QPushButton*, 2> btnMover{};
-    QPushButton* btnCargar = nullptr;
-    QPushButton* btnGuardar = nullptr;
-    QPushButton* btnEliminar = nullptr;
-    QPushButton* btnImprimir = nullptr;
-    QPushButton* btnSalir = nullptr;
+    ColumnaFicheros* ficheros_ = nullptr;
 
     // The board.
     Lienzo* Picture1 = nullptr;
 
     const DisenoDibujo diseno_;
     Tablero tablero_;
-    std::unique_ptr<OperacionesCatalogo> catalogo_;
     // The first showing counts as a return from another window.
     bool vueltaDeOtra_ = true;
 };

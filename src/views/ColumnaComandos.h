@@ -1,18 +1,14 @@
 #pragma once
 
-#include "catalogue/OperacionesCatalogo.h"
+#include "catalogue/ColumnaFicheros.h"
 #include "views/modelo/EjercicioVistas.h"
 
 #include <QGroupBox>
 #include <QStringList>
-#include <array>
 #include <functional>
-#include <memory>
 
 class Dialogos;
-class LineaControl;
 class QCheckBox;
-class QComboBox;
 class QLabel;
 class QPushButton;
 
@@ -41,7 +37,6 @@ public:
     // The verdict label is the window's own (each window has it elsewhere); the column only
     // gives it its texts and colours.
     ColumnaComandos(QWidget& ventana, QLabel& lblResultado, Dialogos& dialogos, PasosColumna pasos);
-    ~ColumnaComandos() override;
 
     // The exercise named in the list's text, and a name put there.
     QString Pieza() const;
@@ -57,26 +52,16 @@ private:
     // The three view boxes follow "Cargar vistas".
     void SeguirVistas();
 
-    QComboBox* cboPieza = nullptr;
-    std::array<QPushButton*, 2> btnMover{};
+    ColumnaFicheros* ficheros_ = nullptr;
     QCheckBox* chkVistas = nullptr;
     QCheckBox* chkAlzado = nullptr;
     QCheckBox* chkPlanta = nullptr;
     QCheckBox* chkPerfil = nullptr;
     QCheckBox* chkPerspectiva = nullptr;
-    QPushButton* btnCargar = nullptr;
     QPushButton* btnComprobar = nullptr;
     QPushButton* btnBorrar = nullptr;
-    LineaControl* Line1 = nullptr;
-    QPushButton* btnGuardar = nullptr;
-    QPushButton* btnEliminar = nullptr;
-    LineaControl* Line2 = nullptr;
-    QPushButton* btnImprimir = nullptr;
-    LineaControl* Line3 = nullptr;
     QPushButton* btnNuevaPieza = nullptr; // null without a piece editor or for pupils
-    QPushButton* btnSalir = nullptr;
 
     QLabel& lblResultado_;
     PasosColumna pasos_;
-    std::unique_ptr<OperacionesCatalogo> catalogo_;
 };

@@ -120,26 +120,28 @@ void TstCatalogo::cargarLista() {
 void TstCatalogo::moverSeleccion_data() {
     QTest::addColumn<QByteArray>("piezas");
     QTest::addColumn<int>("desde");
-    QTest::addColumn<int>("boton");
+    QTest::addColumn<OperacionesCatalogo::Paso>("paso");
+    constexpr auto Anterior = OperacionesCatalogo::Paso::Anterior;
+    constexpr auto Siguiente = OperacionesCatalogo::Paso::Siguiente;
     QTest::addColumn<int>("hasta");
-    QTest::newRow("< desde B") << QByteArray("A\r\nB\r\nC\r\n") << 1 << 0 << 0;
-    QTest::newRow("> desde B") << QByteArray("A\r\nB\r\nC\r\n") << 1 << 1 << 2;
-    QTest::newRow("< en A") << QByteArray("A\r\nB\r\nC\r\n") << 0 << 0 << 0;
-    QTest::newRow("> en C") << QByteArray("A\r\nB\r\nC\r\n") << 2 << 1 << 2;
-    QTest::newRow("> sin seleccion") << QByteArray("A\r\nB\r\nC\r\n") << -1 << 1 << 0;
-    QTest::newRow("< sin seleccion") << QByteArray("A\r\nB\r\nC\r\n") << -1 << 0 << -1;
-    QTest::newRow("lista vacia") << QByteArray("") << -1 << 1 << -1;
+    QTest::newRow("< desde B") << QByteArray("A\r\nB\r\nC\r\n") << 1 << Anterior << 0;
+    QTest::newRow("> desde B") << QByteArray("A\r\nB\r\nC\r\n") << 1 << Siguiente << 2;
+    QTest::newRow("< en A") << QByteArray("A\r\nB\r\nC\r\n") << 0 << Anterior << 0;
+    QTest::newRow("> en C") << QByteArray("A\r\nB\r\nC\r\n") << 2 << Siguiente << 2;
+    QTest::newRow("> sin seleccion") << QByteArray("A\r\nB\r\nC\r\n") << -1 << Siguiente << 0;
+    QTest::newRow("< sin seleccion") << QByteArray("A\r\nB\r\nC\r\n") << -1 << Anterior << -1;
+    QTest::newRow("lista vacia") << QByteArray("") << -1 << Siguiente << -1;
 }
 
 void TstCatalogo::moverSeleccion() {
     QFETCH(QByteArray, piezas);
     QFETCH(int, desde);
-    QFETCH(int, boton);
+    QFETCH(OperacionesCatalogo::Paso, paso);
     QFETCH(int, hasta);
     Preparar(piezas, {});
     const Ficheros antes = Contenido(dir_->path());
     cbo_->setCurrentIndex(desde);
-    ops_->MoverSeleccion(boton);
+    ops_->MoverSeleccion(paso);
     QCOMPARE(cbo_->currentIndex(), hasta);
     QCOMPARE(cbo_->currentText(), hasta < 0 ? QString() : cbo_->itemText(hasta));
     QCOMPARE(Contenido(dir_->path()), antes);

@@ -5,6 +5,7 @@
 #include "toolkit/Controles.h"
 #include "views/ColumnaComandos.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -30,16 +31,20 @@ private slots:
     void cargarYComprobar_data();
     void cargarYComprobar();
     void salirCierraLaVentana();
+    void tabulacion_data();
+    void tabulacion();
 
 private:
-    void Abrir(bool profesor, bool imprime);
+    // With `editor`, the window opens a piece editor from "Nueva pieza".
+    void Abrir(bool profesor, bool imprime, bool editor = false);
 
     std::unique_ptr<QTemporaryDir> dir_;
     DialogosGuion dialogos_;
     std::unique_ptr<QWidget> ventana_;
     QLabel* lblResultado_ = nullptr;
     ColumnaComandos* columna_ = nullptr;
-    QStringList pedidos_; // "cargar <path>", "comprobar <path>", "imprimir", "limpiar"
+    // "cargar <path>", "comprobar <path>", "imprimir", "limpiar", "nueva pieza"
+    QStringList pedidos_;
 };
 
 void TstColumnaComandos::init() {
@@ -58,7 +63,7 @@ void TstColumnaComandos::cleanup() {
     dir_.reset();
 }
 
-void TstColumnaComandos::Abrir(bool profesor, bool imprime) {
+void TstColumnaComandos::Abrir(bool profesor, bool imprime, bool editor) {
     ventana_ = std::make_unique<QWidget>();
     lblResultado_ = new QLabel(ventana_.get());
     PasosColumna pasos{
@@ -72,6 +77,8 @@ void TstColumnaComandos::Abrir(bool profesor, bool imprime) {
         {}};
     if (imprime)
         pasos.Imprimir = [this] { pedidos_.append(QStringLiteral("imprimir")); };
+    if (editor)
+        pasos.NuevaPieza = [this] { pedidos_.append(QStringLiteral("nueva pieza")); };
     columna_ = new ColumnaComandos(*ventana_, *lblResultado_, dialogos_, std::move(pasos));
     columna_->CargarLista();
     ventana_->show();
@@ -176,6 +183,47 @@ void TstColumnaComandos::salirCierraLaVentana() {
     Abrir(true, false);
     QTest::mouseClick(&Control<QPushButton>(*columna_, "btnSalir"), Qt::LeftButton);
     QVERIFY(!ventana_->isVisible());
+}
+
+void TstColumnaComandos::tabulacion_data() {
+    QTest::addColumn<bool>("profesor");
+    QTest::addColumn<bool>("imprime");
+    QTest::addColumn<bool>("editor");
+    QTest::addColumn<QStringList>("orden");
+    const QStringList carga = {"cboPieza",  "btnMover(0)",  "btnMover(1)", "chkVistas",
+                               "chkAlzado", "chkPlanta",    "chkPerfil",   "chkPerspectiva",
+                               "btnCargar", "btnComprobar", "btnBorrar"};
+    QTest::newRow("profesor que imprime")
+        << true << true << false
+        << carga + QStringList{"btnGuardar", "btnEliminar", "btnImprimir", "btnSalir"};
+    QTest::newRow("profesor con editor")
+        << true << true << true
+        << carga +
+               QStringList{"btnGuardar", "btnEliminar", "btnImprimir", "btnNuevaPieza", "btnSalir"};
+    // A disabled or hidden button takes no focus.
+    QTest::newRow("profesor sin impresion")
+        << true << false << false << carga + QStringList{"btnGuardar", "btnEliminar", "btnSalir"};
+    QTest::newRow("alumno con editor") << false << true << true << carga + QStringList{"btnSalir"};
+}
+
+// Tab walks the column from top to bottom and comes back to the list.
+void TstColumnaComandos::tabulacion() {
+    QFETCH(bool, profesor);
+    QFETCH(bool, imprime);
+    QFETCH(bool, editor);
+    QFETCH(QStringList, orden);
+    Abrir(profesor, imprime, editor);
+    ventana_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(ventana_.get()));
+    Control<QComboBox>(*columna_, "cboPieza").setFocus();
+    QStringList visto;
+    for (qsizetype i = 0; i <= orden.size(); ++i) {
+        QWidget* foco = QApplication::focusWidget();
+        QVERIFY(foco);
+        visto.append(foco->objectName());
+        QTest::keyClick(foco, Qt::Key_Tab);
+    }
+    QCOMPARE(visto, orden + QStringList{orden.first()});
 }
 
 QTEST_MAIN(TstColumnaComandos)
