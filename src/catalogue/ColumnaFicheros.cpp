@@ -34,7 +34,7 @@ ColumnaFicheros::ColumnaFicheros(QWidget& ventana, QGroupBox& marco, Dialogos& d
             Boton(texto, &marco, Twips::Rect(izquierda, 600, LadoFlecha, LadoFlecha));
         flecha->setObjectName(QStringLiteral("btnMover(%1)").arg(i));
         connect(flecha, &QPushButton::clicked, this,
-                [this, paso] { catalogo_.MoverSeleccion(paso); });
+                [this, haciaDonde = paso] { catalogo_.MoverSeleccion(haciaDonde); });
         btnMover[static_cast<std::size_t>(i)] = flecha;
     }
 
