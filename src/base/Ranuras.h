@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtGlobal>
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -16,7 +17,7 @@ public:
     static constexpr int Capacidad = N;
 
     // Slot numbers in order: every one, or only those in use.
-    class Numeros {
+    class Lista {
     public:
         class Iterador {
         public:
@@ -38,7 +39,7 @@ public:
             int slot_;
         };
 
-        explicit constexpr Numeros(const Ranuras* usadas) : usadas_(usadas) {}
+        explicit constexpr Lista(const Ranuras* usadas) : usadas_(usadas) {}
         Iterador begin() const { return {usadas_, 1}; }
         Iterador end() const { return {nullptr, Capacidad + 1}; }
 
@@ -48,9 +49,9 @@ public:
     };
 
     // Every slot number, 1 to Capacidad.
-    static constexpr Numeros Todas() { return Numeros(nullptr); }
+    static constexpr Lista Todas() { return Lista(nullptr); }
     // The slot numbers in use. Freeing the slot at hand while going through them is safe.
-    Numeros Usadas() const { return Numeros(this); }
+    Lista Usadas() const { return Lista(this); }
 
     const Elemento& operator()(int slot) const {
         Q_ASSERT(slot >= 1 && slot <= Capacidad);
@@ -58,10 +59,8 @@ public:
     }
     bool Ocupado(int slot) const { return (*this)(slot).Estado != Libre; }
     int Usados() const {
-        int usados = 0;
-        for ([[maybe_unused]] int slot : Usadas())
-            ++usados;
-        return usados;
+        return static_cast<int>(std::count_if(slots_.begin(), slots_.end(),
+                                              [](const Elemento& e) { return e.Estado != Libre; }));
     }
 
     // The lowest free slot, or -1 when every slot is in use.
