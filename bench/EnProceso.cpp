@@ -290,8 +290,9 @@ struct CarpetaLlena {
     bool hecha = false;
     CarpetaLlena() {
         QDir(carpeta.path()).mkdir(QStringLiteral("dibujo"));
-        hecha = Catalogo(carpeta.path() + QStringLiteral("/dibujo/"))
-                    .Guardar(QStringLiteral("Lleno"), FicheroDibujo::Escribir(TableroLleno()));
+        hecha =
+            bool(Catalogo(carpeta.path() + QStringLiteral("/dibujo/"))
+                     .Guardar(QStringLiteral("Lleno"), FicheroDibujo::Escribir(TableroLleno())));
     }
     QString Base() const { return carpeta.path() + u'/'; }
 };

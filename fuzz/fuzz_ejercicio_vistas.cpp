@@ -8,7 +8,7 @@ namespace {
 
 // Every mistake named once, in file order, and the verdict correct only without any; no verdict
 // only for a file that ends early.
-void Coherente(const std::optional<EjercicioVistas::Comprobacion>& comprobacion,
+void Coherente(const Resultado<EjercicioVistas::Comprobacion>& comprobacion,
                const QStringList& lineas) {
     if (!comprobacion) {
         EXIGIR(lineas.size() < Segmentos::Total);
@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
         TextoFichero::PartirLineas(TextoFichero::Decodificar(Entrada(datos, tamano)));
     Segmentos segmentos;
     Coherente(EjercicioVistas::Comprobar(segmentos, lineas), lineas);
-    const std::optional<Segmentos::Estilos> estilos = EjercicioVistas::Interpretar(lineas);
+    const Resultado<Segmentos::Estilos> estilos = EjercicioVistas::Interpretar(lineas);
     if (!estilos)
         return 0;
     EjercicioVistas::Cargar(segmentos, *estilos, {});
@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
     const QByteArray fichero = TextoFichero::Componer(escritas);
     EXIGIR(EjercicioVistas::Interpretar(
                TextoFichero::PartirLineas(TextoFichero::Decodificar(fichero))) == estilos);
-    const std::optional<EjercicioVistas::Comprobacion> propia =
+    const Resultado<EjercicioVistas::Comprobacion> propia =
         EjercicioVistas::Comprobar(segmentos, lineas);
     EXIGIR(propia.has_value() && propia->veredicto == EjercicioVistas::Veredicto::Correcto);
     Coherente(propia, lineas);

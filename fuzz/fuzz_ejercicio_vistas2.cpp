@@ -18,15 +18,14 @@ QStringList Escrito(const EjercicioVistas2::Ejercicio& ejercicio) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
     const QStringList lineas =
         TextoFichero::PartirLineas(TextoFichero::Decodificar(Entrada(datos, tamano)));
-    const std::optional<EjercicioVistas2::Ejercicio> ejercicio =
-        EjercicioVistas2::Interpretar(lineas);
+    const Resultado<EjercicioVistas2::Ejercicio> ejercicio = EjercicioVistas2::Interpretar(lineas);
     if (!ejercicio)
         return 0;
     const QStringList escritas = Escrito(*ejercicio);
     EXIGIR(escritas.size() == EjercicioVistas2::LineasTotales);
     const QStringList releidas =
         TextoFichero::PartirLineas(TextoFichero::Decodificar(TextoFichero::Componer(escritas)));
-    const std::optional<EjercicioVistas2::Ejercicio> otra = EjercicioVistas2::Interpretar(releidas);
+    const Resultado<EjercicioVistas2::Ejercicio> otra = EjercicioVistas2::Interpretar(releidas);
     EXIGIR(otra.has_value());
     EXIGIR(Escrito(*otra) == escritas);
     EXIGIR(EjercicioVistas::Interpretar(escritas) == ejercicio->estilos);

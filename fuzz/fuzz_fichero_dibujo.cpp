@@ -8,7 +8,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
     const QStringList lineas =
         TextoFichero::PartirLineas(TextoFichero::Decodificar(Entrada(datos, tamano)));
-    const std::optional<Dibujo> dibujo = FicheroDibujo::Interpretar(lineas);
+    const Resultado<Dibujo> dibujo = FicheroDibujo::Interpretar(lineas);
     if (!dibujo)
         return 0;
     const QStringList escritas = FicheroDibujo::Escribir(*dibujo);
@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
     const QStringList leidas =
         TextoFichero::PartirLineas(TextoFichero::Decodificar(TextoFichero::Componer(escritas)));
     EXIGIR(leidas == escritas);
-    const std::optional<Dibujo> releido = FicheroDibujo::Interpretar(leidas);
+    const Resultado<Dibujo> releido = FicheroDibujo::Interpretar(leidas);
     EXIGIR(releido.has_value());
     EXIGIR(FicheroDibujo::Escribir(*releido) == escritas);
     return 0;

@@ -97,7 +97,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
-    const std::optional<Dibujo> dibujo = FicheroDibujo::Interpretar(
+    const Resultado<Dibujo> dibujo = FicheroDibujo::Interpretar(
         TextoFichero::PartirLineas(TextoFichero::Decodificar(Entrada(datos, tamano))));
     if (!dibujo)
         return 0;

@@ -69,21 +69,24 @@ QStringList PartirLineas(const QString& texto) {
     return lineas;
 }
 
-std::optional<QByteArray> LeerBytes(const QString& ruta, qint64 limite) {
+Resultado<QByteArray> LeerBytes(const QString& ruta, qint64 limite) {
     QFile fichero(ruta);
-    if (!fichero.open(QIODevice::ReadOnly) || fichero.size() > limite)
-        return std::nullopt;
+    if (!fichero.open(QIODevice::ReadOnly))
+        return fichero.error() == QFileDevice::OpenError && !fichero.exists() ? Fallo::NoExiste
+                                                                              : Fallo::NoLegible;
+    if (fichero.size() > limite)
+        return Fallo::NoLegible;
     // Read one byte past the limit, so a file that grew since it was measured is refused too.
     const QByteArray bytes = fichero.read(limite + 1);
     if (fichero.error() != QFileDevice::NoError || bytes.size() > limite)
-        return std::nullopt;
+        return Fallo::NoLegible;
     return bytes;
 }
 
-std::optional<QStringList> LeerLineas(const QString& ruta, qint64 limite) {
-    const std::optional<QByteArray> bytes = LeerBytes(ruta, limite);
+Resultado<QStringList> LeerLineas(const QString& ruta, qint64 limite) {
+    const Resultado<QByteArray> bytes = LeerBytes(ruta, limite);
     if (!bytes)
-        return std::nullopt;
+        return bytes.fallo();
     return PartirLineas(Decodificar(*bytes));
 }
 
@@ -94,22 +97,24 @@ bool SitioDeFichero(const QString& ruta, qint64 limite) {
     return S_ISREG(datos.st_mode) && datos.st_size <= limite;
 }
 
-bool EscribirBytes(const QString& ruta, const QByteArray& bytes) {
+Resultado<> EscribirBytes(const QString& ruta, const QByteArray& bytes) {
     // QSaveFile would write through a link to its target, and put a new file where a FIFO was.
     if (!SitioDeFichero(ruta))
-        return false;
+        return Fallo::NoEscrito;
     QSaveFile fichero(ruta);
     if (!fichero.open(QIODevice::WriteOnly))
-        return false;
+        return Fallo::NoEscrito;
     // commit() alone is not enough: it puts the file in place even when its last flush failed,
     // so on a full disk it would replace the old file with an empty one.
     const bool escrito =
         fichero.write(bytes) == bytes.size() && fichero.flush() && ::fsync(fichero.handle()) == 0;
     if (!escrito) {
         fichero.cancelWriting();
-        return false;
+        return Fallo::NoEscrito;
     }
-    return fichero.commit();
+    if (!fichero.commit())
+        return Fallo::NoEscrito;
+    return {};
 }
 
 QByteArray Componer(const QStringList& lineas) {
@@ -119,29 +124,26 @@ QByteArray Componer(const QStringList& lineas) {
     return bytes;
 }
 
-bool EscribirLineas(const QString& ruta, const QStringList& lineas) {
+Resultado<> EscribirLineas(const QString& ruta, const QStringList& lineas) {
     return EscribirBytes(ruta, Componer(lineas));
 }
 
-bool LeerListaNombrada(const QString& ruta, const QString& forma,
-                       const std::function<bool(const QString& nombre, const QString& texto)>& leer,
-                       QString* error) {
-    const std::optional<QStringList> lineas = LeerLineas(ruta);
-    for (qsizetype n = 0; lineas && n < lineas->size(); ++n) {
+Resultado<>
+LeerListaNombrada(const QString& ruta,
+                  const std::function<bool(const QString& nombre, const QString& texto)>& leer) {
+    const Resultado<QStringList> lineas = LeerLineas(ruta);
+    if (!lineas)
+        return lineas.fallo();
+    for (qsizetype n = 0; n < lineas->size(); ++n) {
         const QString linea = lineas->at(n).trimmed();
         if (linea.isEmpty() || linea.startsWith(u'#'))
             continue;
         const qsizetype dosPuntos = linea.indexOf(u':');
         const QString nombre = linea.left(dosPuntos).trimmed();
-        if (dosPuntos < 0 || nombre.isEmpty() || !leer(nombre, linea.mid(dosPuntos + 1))) {
-            if (error)
-                *error = QStringLiteral("%1:%2: not %3").arg(ruta).arg(n + 1).arg(forma);
-            return false;
-        }
+        if (dosPuntos < 0 || nombre.isEmpty() || !leer(nombre, linea.mid(dosPuntos + 1)))
+            return {Fallo::NoValido, static_cast<int>(n + 1)};
     }
-    if (!lineas && error)
-        *error = ruta + QStringLiteral(": cannot be read");
-    return lineas.has_value();
+    return {};
 }
 
 } // namespace TextoFichero

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "base/Resultado.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <limits>
-#include <optional>
 
 // Text files are 8-bit Windows code page 1252, as the school machines wrote them.
 namespace TextoFichero {
@@ -22,11 +23,11 @@ QStringList PartirLineas(const QString& texto);
 // No exercise or drawing file comes near this size; a larger one is not one of ours.
 inline constexpr qint64 LimiteEjercicio = 64 * 1024;
 
-// The bytes of a file, or nothing when it cannot be read or holds more than `limite` bytes:
-// a larger file is refused without being read.
-std::optional<QByteArray> LeerBytes(const QString& ruta, qint64 limite = LimiteEjercicio);
+// The bytes of a file; NoExiste when it is not there, NoLegible when it cannot be read or holds
+// more than `limite` bytes: a larger file is refused without being read.
+Resultado<QByteArray> LeerBytes(const QString& ruta, qint64 limite = LimiteEjercicio);
 // The lines of a file, under the same conditions.
-std::optional<QStringList> LeerLineas(const QString& ruta, qint64 limite = LimiteEjercicio);
+Resultado<QStringList> LeerLineas(const QString& ruta, qint64 limite = LimiteEjercicio);
 
 // Whether the path holds nothing or a regular file of at most `limite` bytes, judged on the
 // path itself: a symbolic link is not followed. A link, a folder, a FIFO or a device is no place
@@ -36,19 +37,19 @@ bool SitioDeFichero(const QString& ruta, qint64 limite = std::numeric_limits<qin
 
 // Puts the bytes in the file: they are written aside, flushed and synced, and only then put in
 // place of the old file in one step. Any failure (a short write, a full disk, a file that cannot
-// be replaced) leaves the old file byte for byte as it was and gives false. Only a regular file
-// is replaced (SitioDeFichero): anything else at the path is left as it is.
-bool EscribirBytes(const QString& ruta, const QByteArray& bytes);
+// be replaced) leaves the old file byte for byte as it was and gives NoEscrito. Only a regular
+// file is replaced (SitioDeFichero): anything else at the path is left as it is.
+Resultado<> EscribirBytes(const QString& ruta, const QByteArray& bytes);
 // Every line followed by CR LF, written as EscribirBytes writes.
-bool EscribirLineas(const QString& ruta, const QStringList& lineas);
+Resultado<> EscribirLineas(const QString& ruta, const QStringList& lineas);
 QByteArray Componer(const QStringList& lineas);
 
 // Reads a data list of "NAME: TEXT" lines, as the generators of the shipped files keep them
 // (blank lines and lines starting with "#" are comments), handing each name and text to `leer`,
-// which says whether the text is good. False when the file cannot be read or a line has no name
-// or is not good; `error` then names the line and says what a line must be (`forma`).
-bool LeerListaNombrada(const QString& ruta, const QString& forma,
-                       const std::function<bool(const QString& nombre, const QString& texto)>& leer,
-                       QString* error);
+// which says whether the text is good. The reading's failure, or NoValido at the first line that
+// has no name or is not good.
+Resultado<>
+LeerListaNombrada(const QString& ruta,
+                  const std::function<bool(const QString& nombre, const QString& texto)>& leer);
 
 } // namespace TextoFichero

@@ -18,7 +18,7 @@ void OperacionesCatalogo::Avisar(const QString& texto) {
 void OperacionesCatalogo::CargarLista() {
     cboPieza_.clear();
     cboPieza_.clearEditText();
-    const std::optional<QStringList> nombres = catalogo_.LeerLista();
+    const Resultado<QStringList> nombres = catalogo_.LeerLista();
     if (!nombres)
         Avisar(Mensajes::FicheroNoValido);
     cboPieza_.addItems(nombres.value_or(QStringList()));
@@ -98,12 +98,12 @@ void OperacionesCatalogo::EliminarEjercicio() {
     const std::optional<QString> nombre = NombreElegido();
     if (!nombre || !dialogos_.Pregunta(pasos_.titulo, Mensajes::SeguroEliminar))
         return;
-    const Catalogo::Eliminacion eliminacion = catalogo_.Eliminar(*nombre);
-    if (!eliminacion.hecho)
+    const Resultado<Catalogo::Eliminacion> eliminacion = catalogo_.Eliminar(*nombre);
+    if (!eliminacion)
         Avisar(Mensajes::NoSePuedeEliminar);
-    else if (!eliminacion.existia)
+    else if (!eliminacion->existia)
         Avisar(Mensajes::FicheroNoExiste);
-    if (eliminacion.cambio)
+    if (eliminacion ? eliminacion->cambio : eliminacion.fallo() == Fallo::AMedias)
         TrasCambio();
 }
 

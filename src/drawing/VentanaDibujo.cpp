@@ -4,9 +4,9 @@
 #include "base/Twips.h"
 #include "drawing/BotonGrafico.h"
 #include "drawing/IconosDibujo.h"
+#include "drawing/MensajesDibujo.h"
 #include "drawing/modelo/Decimales.h"
 #include "drawing/modelo/FicheroDibujo.h"
-#include "drawing/modelo/MensajesDibujo.h"
 #include "drawing/modelo/Reproducir.h"
 #include "toolkit/Controles.h"
 #include "toolkit/Dialogos.h"
@@ -265,9 +265,9 @@ void VentanaDibujo::MostrarCuadricula() {
 void VentanaDibujo::PulsarTablero(Qt::MouseButton boton, QPointF posicion) {
     const Respuesta respuesta = tablero_.PulsarRaton(Cual(boton), static_cast<float>(posicion.x()),
                                                      static_cast<float>(posicion.y()));
-    Mostrar(respuesta.dibujo);
+    Mostrar(respuesta.value_or(Ordenes{}));
     Reflejar();
-    if (respuesta.almacenLleno)
+    if (!respuesta)
         dialogos_.Mensaje(Titulo(), MensajesDibujo::AlmacenLleno);
 }
 
@@ -279,7 +279,7 @@ void VentanaDibujo::MostrarPosicion(QPointF posicion) {
 // The whole file is read and checked before the board is touched, so a refused one leaves the
 // drawing as it was.
 void VentanaDibujo::CargarDibujo(const QString& ruta) {
-    const std::optional<Dibujo> dibujo = FicheroDibujo::Leer(ruta);
+    const Resultado<Dibujo> dibujo = FicheroDibujo::Leer(ruta);
     if (!dibujo) {
         dialogos_.Mensaje(Titulo(), Mensajes::FicheroNoValido);
         return;

@@ -1,8 +1,8 @@
 #include "drawing/frmEscalas.h"
 
 #include "base/Twips.h"
+#include "drawing/MensajesDibujo.h"
 #include "drawing/modelo/Escalado.h"
-#include "drawing/modelo/MensajesDibujo.h"
 #include "drawing/modelo/Reproducir.h"
 #include "toolkit/Controles.h"
 #include "toolkit/Dialogos.h"

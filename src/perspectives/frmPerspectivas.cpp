@@ -120,9 +120,9 @@ void frmPerspectivas::ElegirFigura(int indice) {
 void frmPerspectivas::MostrarVistas(int figura) {
     const QString ruta = carpeta_ + Figuras::FicheroVistas(figura);
     // A missing, unreadable or oversized picture only leaves the place of the views empty.
-    const std::optional<QByteArray> bytes =
-        basBasico::ExisteFichero(ruta) ? TextoFichero::LeerBytes(ruta, Figuras::LimiteVistas)
-                                       : std::nullopt;
+    const Resultado<QByteArray> bytes = basBasico::ExisteFichero(ruta)
+                                            ? TextoFichero::LeerBytes(ruta, Figuras::LimiteVistas)
+                                            : Fallo::NoExiste;
     QPixmap imagen;
     if (bytes && imagen.loadFromData(*bytes)) {
         Image1->setPixmap(imagen);

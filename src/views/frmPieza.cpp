@@ -149,7 +149,7 @@ void frmPieza::Actualizar() {
     superficie->update();
     Planta->update();
     Capa->update();
-    const std::optional<ListaTrazos> trazos = pieza_.Trazos();
+    const Resultado<ListaTrazos> trazos = pieza_.Trazos();
     lblTrazos->setText(
         QStringLiteral("Cubos: %1. Trazos del ejercicio de VISTAS 2: %2")
             .arg(pieza_.Cubos())
@@ -160,29 +160,27 @@ void frmPieza::Actualizar() {
 }
 
 void frmPieza::Guardar() {
-    using G = PiezaCubos::Guardado;
-    const auto texto = [](G guardado) {
-        switch (guardado) {
-        case G::Hecho:
+    const auto texto = [](const Resultado<>& guardado) {
+        if (guardado)
             return Mensajes::FicheroCreado;
-        case G::SinCubos:
+        switch (guardado.fallo()) {
+        case Fallo::Vacio:
             return SinCubos;
-        case G::DemasiadosTrazos:
+        case Fallo::SinSitio:
             return DemasiadosTrazos.arg(ListaTrazos::Capacidad);
-        case G::NombreNoValido:
+        case Fallo::NombreNoValido:
             return Mensajes::NombreNoValido;
-        case G::FalloVistas:
-            return Mensajes::NoSePuedeGuardar;
-        case G::FalloPuntos:
+        case Fallo::Deshecho:
             return FalloPuntos;
-        case G::SoloVistas:
+        case Fallo::AMedias:
             return SoloVistas;
+        default:
+            return Mensajes::NoSePuedeGuardar;
         }
-        return QString();
     };
     // A piece that cannot be saved is said so before a name is asked for.
-    if (const std::optional<G> impedimento = pieza_.Impedimento()) {
-        dialogos_.Mensaje(Nombres::NuevaPieza, texto(*impedimento));
+    if (const Resultado<> impedimento = pieza_.Impedimento(); !impedimento) {
+        dialogos_.Mensaje(Nombres::NuevaPieza, texto(impedimento));
         return;
     }
     const std::optional<QString> nombre =
@@ -191,9 +189,9 @@ void frmPieza::Guardar() {
         });
     if (!nombre)
         return;
-    const G guardado = pieza_.Guardar(*nombre, vistas_, puntos_);
+    const Resultado<> guardado = pieza_.Guardar(*nombre, vistas_, puntos_);
     dialogos_.Mensaje(Nombres::NuevaPieza, texto(guardado));
     // The views exercise stands when only the second failed: its list must show it.
-    if (guardado == G::Hecho || guardado == G::SoloVistas)
+    if (guardado || guardado.fallo() == Fallo::AMedias)
         emit Guardada(*nombre);
 }

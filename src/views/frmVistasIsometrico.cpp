@@ -91,7 +91,7 @@ void frmVistasIsometrico::LimpiarVentana() {
 
 void frmVistasIsometrico::Cargar(const QString& ruta) {
     // The whole file is read and checked first, so a bad one leaves the drawing as it was.
-    const std::optional<Segmentos::Estilos> estilos = EjercicioVistas::Leer(ruta);
+    const Resultado<Segmentos::Estilos> estilos = EjercicioVistas::Leer(ruta);
     if (!estilos) {
         dialogos_.Mensaje(Nombres::Vistas, Mensajes::FicheroNoValido);
         return;
@@ -103,7 +103,7 @@ void frmVistasIsometrico::Cargar(const QString& ruta) {
 }
 
 void frmVistasIsometrico::Comprobar(const QString& ruta) {
-    const std::optional<EjercicioVistas::Comprobacion> comprobacion =
+    const Resultado<EjercicioVistas::Comprobacion> comprobacion =
         EjercicioVistas::ComprobarFichero(segmentos_, ruta);
     if (!comprobacion) {
         Frame1->MostrarVeredicto(EjercicioVistas::Veredicto::Ninguno);

@@ -1,5 +1,6 @@
 #include "views2/frmVistasIsometrico2.h"
 
+#include "base/Mensajes.h"
 #include "base/Nombres.h"
 #include "base/Twips.h"
 #include "toolkit/Controles.h"
@@ -120,11 +121,6 @@ void frmVistasIsometrico2::RedibujarTrazos() {
     DibujarLineas(0);
 }
 
-void frmVistasIsometrico2::Avisar(const QList<TableroVistas2::Aviso>& avisos) {
-    for (const TableroVistas2::Aviso& aviso : avisos)
-        dialogos_.Mensaje(aviso.titulo, aviso.texto);
-}
-
 void frmVistasIsometrico2::mousePressEvent(QMouseEvent* evento) {
     const QPointF punto = EnTwips(*evento);
     const int k = Puntos::PuntoEn(punto);
@@ -209,15 +205,25 @@ void frmVistasIsometrico2::LimpiarVentana() {
 }
 
 void frmVistasIsometrico2::Cargar(const QString& ruta) {
-    const QList<TableroVistas2::Aviso> avisos = tablero_.CargarFichero(ruta, Frame1->Opciones());
+    const Resultado<> cargado = tablero_.CargarFichero(ruta, Frame1->Opciones());
     RedibujarTrazos();
     superficie->update();
     MostrarEstado();
-    Avisar(avisos);
+    if (!cargado)
+        dialogos_.Mensaje(Nombres::Vistas2, Mensajes::FicheroNoValido);
 }
 
 void frmVistasIsometrico2::Comprobar(const QString& ruta) {
-    const TableroVistas2::Comprobacion comprobacion = tablero_.ComprobarFichero(ruta);
+    using C = TableroVistas2::Comprobacion;
+    const Resultado<C> comprobacion = tablero_.ComprobarFichero(ruta);
     MostrarEstado();
-    Avisar(comprobacion.avisos);
+    if (!comprobacion) {
+        dialogos_.Mensaje(Nombres::Vistas2, Mensajes::FicheroNoValido);
+    } else if (*comprobacion == C::IncorrectoAlzado) {
+        dialogos_.Mensaje(Nombres::Vistas2, QStringLiteral("EJERCICIO INCORRECTO"));
+    } else if (*comprobacion == C::Incorrecto2) {
+        // The pupil's strokes, then the exercise's.
+        dialogos_.Mensaje(Nombres::Programa, QString::number(tablero_.NumTrazos()));
+        dialogos_.Mensaje(Nombres::Programa, QString::number(tablero_.NumTrazosEjercicio()));
+    }
 }

@@ -63,7 +63,6 @@ private:
     void DibujarLineas(qsizetype primera);
     // A cleared surface with every line the board shows.
     void RedibujarTrazos();
-    void Avisar(const QList<TableroVistas2::Aviso>& avisos);
 
     // Bottom to top: the strokes, Shape1, the segments, the marks, then every other control.
     Lienzo* lienzo = nullptr;

@@ -61,7 +61,7 @@ void TstDatos::vistasDibujadasAMano() {
     ventana.show();
     QVERIFY(QTest::qWaitForWindowExposed(&ventana));
     const QString nombre = QStringLiteral("06 Escalera");
-    const std::optional<Segmentos::Estilos> estilos =
+    const auto estilos =
         EjercicioVistas::Leer(Datos + QStringLiteral("isometrico/") + nombre + ".txt");
     QVERIFY(estilos);
     Control<QComboBox>(ventana, "cboPieza").setCurrentText(nombre);
@@ -110,7 +110,7 @@ void TstDatos::dibujos() {
     for (const QString& nombre : nombres) {
         Control<QComboBox>(*ventana, QStringLiteral("cboPieza")).setCurrentText(nombre);
         Control<QPushButton>(*ventana, QStringLiteral("btnCargar")).click();
-        const std::optional<Dibujo> guardado =
+        const auto guardado =
             FicheroDibujo::Leer(Datos + QStringLiteral("dibujo/") + nombre + ".txt");
         QVERIFY(guardado);
         QVERIFY2(ventana->tablero().Contenido() == *guardado, qPrintable(nombre));

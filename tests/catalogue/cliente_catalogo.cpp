@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "no se pudo guardar %d\n", i);
             return 1;
         }
-        if (i % 2 == 1 && !catalogo.Eliminar(args[2] + QString::number(i - 1)).hecho) {
+        if (i % 2 == 1 && !catalogo.Eliminar(args[2] + QString::number(i - 1))) {
             std::fprintf(stderr, "no se pudo eliminar %d\n", i - 1);
             return 1;
         }

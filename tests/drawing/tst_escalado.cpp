@@ -88,8 +88,8 @@ void TstEscalado::soloCirculos() {
     Tablero t;
     t.MostrarCuadricula();
     t.PulsarBoton(Boton::DibujarCirculo);
-    t.PulsarRaton(BotonRaton::Izquierdo, 50, 50);
-    t.PulsarRaton(BotonRaton::Izquierdo, 56, 58);
+    QVERIFY(t.PulsarRaton(BotonRaton::Izquierdo, 50, 50));
+    QVERIFY(t.PulsarRaton(BotonRaton::Izquierdo, 56, 58));
     QCOMPARE(Usados(t.Circulos()).size(), 1);
     QCOMPARE(Trazos(Escalado::DibujarEscalado(t.Lineas(), 0.5)), QStringList{"grosor 1"});
 

@@ -1,8 +1,8 @@
 #include "PruebasLienzo.h"
 #include "common/Control.h"
 #include "common/DialogosGuion.h"
+#include "drawing/MensajesDibujo.h"
 #include "drawing/frmEscalas.h"
-#include "drawing/modelo/MensajesDibujo.h"
 #include "toolkit/Lienzo.h"
 
 #include <QComboBox>

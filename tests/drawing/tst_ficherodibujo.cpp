@@ -92,16 +92,15 @@ void TstFicheroDibujo::ejemplo() {
     Tablero t;
     t.MostrarCuadricula();
     t.PulsarBoton(Boton::Dibujar);
-    t.PulsarRaton(BotonRaton::Izquierdo, 10, 20);
-    t.PulsarRaton(BotonRaton::Izquierdo, 30, 20);
+    QVERIFY(t.PulsarRaton(BotonRaton::Izquierdo, 10, 20));
+    QVERIFY(t.PulsarRaton(BotonRaton::Izquierdo, 30, 20));
 
     QTemporaryDir carpeta;
     const QString ruta = carpeta.filePath(QStringLiteral("una-linea.txt"));
     QVERIFY(TextoFichero::EscribirLineas(ruta, FicheroDibujo::Escribir(t.Contenido())));
     QCOMPARE(Bytes(ruta), Bytes(Fixture(QStringLiteral("una-linea.txt"))));
 
-    const std::optional<Dibujo> leido =
-        FicheroDibujo::Leer(Fixture(QStringLiteral("una-linea.txt")));
+    const auto leido = FicheroDibujo::Leer(Fixture(QStringLiteral("una-linea.txt")));
     QVERIFY(leido);
     QCOMPARE(*leido, t.Contenido());
 }
@@ -112,16 +111,18 @@ void TstFicheroDibujo::guardarBorrarYCargar() {
     t.MostrarCuadricula();
     t.PulsarBoton(Boton::Dibujar);
     for (const QPointF p : {QPointF(10, 10), QPointF(20, 10), QPointF(20, 30), QPointF(20, 30)})
-        t.PulsarRaton(BotonRaton::Izquierdo, static_cast<float>(p.x()), static_cast<float>(p.y()));
+        QVERIFY(t.PulsarRaton(BotonRaton::Izquierdo, static_cast<float>(p.x()),
+                              static_cast<float>(p.y())));
     t.PulsarBoton(Boton::DibujarCirculo);
     // Radii of 10, the square root of 8 and the square root of 40.
     for (const QPointF p : {QPointF(50, 50), QPointF(56, 58), QPointF(60, 60), QPointF(62, 62),
                             QPointF(70, 70), QPointF(72, 76)})
-        t.PulsarRaton(BotonRaton::Izquierdo, static_cast<float>(p.x()), static_cast<float>(p.y()));
+        QVERIFY(t.PulsarRaton(BotonRaton::Izquierdo, static_cast<float>(p.x()),
+                              static_cast<float>(p.y())));
     // A free slot between the lines in use.
     t.PulsarBoton(Boton::Borrar);
-    t.PulsarRaton(BotonRaton::Izquierdo, 20, 10);
-    t.PulsarRaton(BotonRaton::Izquierdo, 20, 30);
+    QVERIFY(t.PulsarRaton(BotonRaton::Izquierdo, 20, 10));
+    QVERIFY(t.PulsarRaton(BotonRaton::Izquierdo, 20, 30));
     QCOMPARE(Usadas(t.Lineas()), (QStringList{"1: 10 10 20 10", "3: 20 30 20 30"}));
     const Dibujo guardado = t.Contenido();
 
@@ -130,7 +131,7 @@ void TstFicheroDibujo::guardarBorrarYCargar() {
     QVERIFY(TextoFichero::EscribirLineas(ruta, FicheroDibujo::Escribir(guardado)));
     t.PulsarBoton(Boton::Limpiar);
     QCOMPARE(t.Contenido(), Dibujo{});
-    const std::optional<Dibujo> leido = FicheroDibujo::Leer(ruta);
+    const auto leido = FicheroDibujo::Leer(ruta);
     QVERIFY(leido);
     t.Cargar(*leido);
 
@@ -226,7 +227,7 @@ void TstFicheroDibujo::interpretar() {
     else if (indice >= 0)
         lineas[indice] = texto;
 
-    const std::optional<Dibujo> leido = FicheroDibujo::Interpretar(lineas);
+    const auto leido = FicheroDibujo::Interpretar(lineas);
     QCOMPARE(leido.has_value(), valido);
     if (!valido)
         return;
@@ -296,7 +297,7 @@ void TstFicheroDibujo::leerDecimal() {
     QFETCH(bool, valido);
     QFETCH(double, valor);
     QLocale::setDefault(locale);
-    const std::optional<double> leido = Decimales::Leer(texto);
+    const auto leido = Decimales::Leer(texto);
     QCOMPARE(leido.has_value(), valido);
     if (valido)
         QCOMPARE(*leido, valor);

@@ -63,10 +63,12 @@ void TstGeneradorDibujos::lista() {
     QFile f(dir.filePath("dibujos.txt"));
     QVERIFY(f.open(QIODevice::WriteOnly) && f.write(texto) == texto.size());
     f.close();
-    QString error;
-    const auto muestras = GeneradorDibujos::LeerDibujos(f.fileName(), &error);
+    const auto muestras = GeneradorDibujos::LeerDibujos(f.fileName());
     QCOMPARE(muestras.has_value(), lineas >= 0);
-    QCOMPARE(error.isEmpty(), lineas >= 0);
+    if (!muestras) {
+        QCOMPARE(muestras.fallo(), Fallo::NoValido);
+        QCOMPARE(muestras.linea(), int(texto.count('\n')));
+    }
     if (!muestras)
         return;
     const Dibujo& d = muestras->first().dibujo;

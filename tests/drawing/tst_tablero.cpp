@@ -204,7 +204,7 @@ void TstTablero::ajustar() {
     QCOMPARE(t.Cuadricula().Ajustar(x, y), (Punto{X, Y}));
     // Drawing a line with it stores the snapped point.
     t.PulsarBoton(Boton::Dibujar);
-    t.PulsarRaton(BotonRaton::Izquierdo, x, y);
+    QVERIFY(t.PulsarRaton(BotonRaton::Izquierdo, x, y));
     QCOMPARE(t.XInicial(), X);
     QCOMPARE(t.YInicial(), Y);
 }
@@ -244,7 +244,7 @@ void TstTablero::cadena() {
     t.PulsarBoton(Boton::Dibujar);
     for (const QString& accion : acciones) {
         if (accion == u"derecho") {
-            QVERIFY(t.PulsarRaton(BotonRaton::Derecho, 0, 0).dibujo.empty());
+            QVERIFY(t.PulsarRaton(BotonRaton::Derecho, 0, 0)->empty());
         } else if (accion == u"cuadricula") {
             t.MostrarCuadricula();
         } else if (accion == u"redibujar") {
@@ -255,10 +255,10 @@ void TstTablero::cadena() {
             const QStringList xy = accion.split(u' ');
             const QStringList antes = Usadas(t.Lineas());
             const Respuesta r = Clic(t, {xy[0].toDouble(), xy[1].toDouble()});
-            QVERIFY(!r.almacenLleno);
+            QVERIFY(r);
             const QStringList despues = Usadas(t.Lineas());
             if (despues.size() == antes.size()) {
-                QVERIFY(r.dibujo.empty());
+                QVERIFY(r->empty());
                 continue;
             }
             // The new line is drawn with pen width 2 and the pen put back to 1.
@@ -266,7 +266,7 @@ void TstTablero::cadena() {
             QCOMPARE(l.Grosor, qint16{2});
             QCOMPARE(l.Estado, qint16{1});
             QCOMPARE(
-                Trazos(r.dibujo),
+                Trazos(*r),
                 (QStringList{
                     "grosor 2",
                     QStringLiteral("linea %1 %2 %3 %4").arg(N(l.X1), N(l.Y1), N(l.X2), N(l.Y2)),
@@ -281,14 +281,14 @@ void TstTablero::primerSlotLibre() {
     Tablero t = Preparado();
     t.Cargar(Desde({"1: 0 0 2 0", "2: 0 2 2 2", "4: 0 4 2 4"}, {"1: 10 10 2", "2: 20 20 2"}));
     t.PulsarBoton(Boton::Dibujar);
-    Clic(t, {60, 10});
-    Clic(t, {70, 10});
-    Clic(t, {80, 10});
+    QVERIFY(Clic(t, {60, 10}));
+    QVERIFY(Clic(t, {70, 10}));
+    QVERIFY(Clic(t, {80, 10}));
     QCOMPARE(Usadas(t.Lineas()), (QStringList{"1: 0 0 2 0", "2: 0 2 2 2", "3: 60 10 70 10",
                                               "4: 0 4 2 4", "5: 70 10 80 10"}));
     t.PulsarBoton(Boton::DibujarCirculo);
-    Clic(t, {50, 50});
-    Clic(t, {50, 54});
+    QVERIFY(Clic(t, {50, 50}));
+    QVERIFY(Clic(t, {50, 54}));
     QCOMPARE(Usados(t.Circulos()), (QStringList{"1: 10 10 2", "2: 20 20 2", "3: 50 50 4"}));
 }
 
@@ -309,22 +309,23 @@ void TstTablero::circulo() {
     QFETCH(float, radio);
     Tablero t = Preparado();
     t.PulsarBoton(Boton::DibujarCirculo);
-    QVERIFY(Clic(t, centro).dibujo.empty());
+    QVERIFY(Clic(t, centro)->empty());
     QCOMPARE(t.XInicial(), static_cast<float>(centro.x()));
     QCOMPARE(t.YInicial(), static_cast<float>(centro.y()));
 
     const Respuesta r = Clic(t, borde);
+    QVERIFY(r);
     const Circulo esperado =
         C(static_cast<float>(centro.x()), static_cast<float>(centro.y()), radio);
     QCOMPARE(t.Circulos()(1), esperado);
     QCOMPARE(
-        Trazos(r.dibujo),
+        Trazos(*r),
         (QStringList{"grosor 2",
                      QStringLiteral("circulo %1 %2 %3").arg(N(esperado.X), N(esperado.Y), N(radio)),
                      "grosor 1"}));
     QCOMPARE(Pendiente(t), QStringLiteral("-1 -1"));
     // The next click is the centre of a new circle.
-    QVERIFY(Clic(t, {40, 40}).dibujo.empty());
+    QVERIFY(Clic(t, {40, 40})->empty());
     QCOMPARE(Pendiente(t), QStringLiteral("40 40"));
     QCOMPARE(Usados(t.Circulos()).size(), 1);
 }
@@ -350,19 +351,19 @@ void TstTablero::almacenLleno() {
     Tablero t = Preparado();
     t.Cargar(lleno);
     t.PulsarBoton(circulos ? Boton::DibujarCirculo : Boton::Dibujar);
-    QVERIFY(!Clic(t, {10, 10}).almacenLleno);
+    QVERIFY(Clic(t, {10, 10}));
     const Respuesta r = Clic(t, {20, 10});
-    QVERIFY(r.almacenLleno);
-    QVERIFY(r.dibujo.empty());
+    QVERIFY(!r);
+    QCOMPARE(r.fallo(), Fallo::SinSitio);
     QCOMPARE(t.Contenido(), lleno);
     QCOMPARE(Pendiente(t), pendiente);
 
     // The other store still takes an element.
     t.PulsarBoton(circulos ? Boton::Dibujar : Boton::DibujarCirculo);
-    Clic(t, {10, 10});
+    QVERIFY(Clic(t, {10, 10}));
     const Respuesta otro = Clic(t, {20, 10});
-    QVERIFY(!otro.almacenLleno);
-    QCOMPARE(Trazos(otro.dibujo).size(), 3);
+    QVERIFY(otro);
+    QCOMPARE(Trazos(*otro).size(), 3);
 }
 
 namespace {
@@ -424,8 +425,8 @@ void TstTablero::Borrar(Boton modo) {
     Tablero t = Preparado();
     t.Cargar(Desde(lineas, circulos));
     t.PulsarBoton(modo);
-    Clic(t, primero);
-    Clic(t, segundo);
+    QVERIFY(Clic(t, primero));
+    QVERIFY(Clic(t, segundo));
     QCOMPARE(Usadas(t.Lineas()), quedanLineas);
     QCOMPARE(Usados(t.Circulos()), quedanCirculos);
     QCOMPARE(Pendiente(t), QStringLiteral("-1 -1"));
@@ -491,16 +492,17 @@ void TstTablero::borradoRepinta() {
     t.PulsarBoton(boton);
 
     const Respuesta marca = Clic(t, primero);
-    QCOMPARE(Trazos(marca.dibujo),
-             (QStringList{"borrar", "grosor 2", "linea 20 20 40 20", "grosor 1", "grosor 2",
-                          "circulo 70 20 4", "grosor 1"}));
-    QCOMPARE(Puntos(marca.dibujo), 50 * 30);
+    QVERIFY(marca);
+    QCOMPARE(Trazos(*marca), (QStringList{"borrar", "grosor 2", "linea 20 20 40 20", "grosor 1",
+                                          "grosor 2", "circulo 70 20 4", "grosor 1"}));
+    QCOMPARE(Puntos(*marca), 50 * 30);
     QCOMPARE(Pendiente(t), QStringLiteral("%1 %2").arg(primero.x()).arg(primero.y()));
 
     const Respuesta borrado = Clic(t, segundo);
-    QCOMPARE(Trazos(borrado.dibujo),
+    QVERIFY(borrado);
+    QCOMPARE(Trazos(*borrado),
              (QStringList{"borrar", "grosor 1", "grosor 2", "circulo 70 20 4", "grosor 1"}));
-    QCOMPARE(Puntos(borrado.dibujo), 50 * 30);
+    QCOMPARE(Puntos(*borrado), 50 * 30);
 }
 
 void TstTablero::botones_data() {
@@ -549,7 +551,7 @@ void TstTablero::botones() {
     QCOMPARE(Visibles(t.Botones()), Reposo);
     for (const Boton b : antes)
         t.PulsarBoton(b);
-    Clic(t, {10, 10});
+    QVERIFY(Clic(t, {10, 10}));
     QCOMPARE(HayPunto({t.XInicial(), t.YInicial()}), t.Modo() != ModoTablero::Ninguno);
 
     t.PulsarBoton(boton);
@@ -598,9 +600,10 @@ void TstTablero::botonDerecho() {
     t.Cargar(Desde({"1: 10 10 20 10"}));
     for (const Boton b : antes)
         t.PulsarBoton(b);
-    Clic(t, {10, 10});
+    QVERIFY(Clic(t, {10, 10}));
     const Respuesta r = t.PulsarRaton(raton, 30, 30);
-    QVERIFY(r.dibujo.empty());
+    QVERIFY(r);
+    QVERIFY(r->empty());
     QCOMPARE(t.Modo(), modo);
     QCOMPARE(t.TextoModo(), texto);
     QCOMPARE(Visibles(t.Botones()), visibles);
@@ -612,7 +615,7 @@ void TstTablero::borrarTodo() {
     Tablero t = Preparado();
     t.Cargar(Desde({"1: 10 10 20 10", "50: 2 2 4 4"}, {"1: 30 30 4", "50: 60 30 2"}));
     t.PulsarBoton(Boton::Dibujar);
-    Clic(t, {40, 40});
+    QVERIFY(Clic(t, {40, 40}));
 
     const Ordenes ordenes = t.PulsarBoton(Boton::Limpiar);
     QCOMPARE(Trazos(ordenes), (QStringList{"borrar", "grosor 1"}));
@@ -638,7 +641,7 @@ void TstTablero::redibujarYCuadricula() {
     d.Lineas.Fijar(2, ancha);
     t.Cargar(d);
     t.PulsarBoton(Boton::Dibujar);
-    Clic(t, {40, 40});
+    QVERIFY(Clic(t, {40, 40}));
 
     const Ordenes ordenes = t.Redibujar();
     // Cleared first, then the grid, then the stores in slot order, each with its own pen.
@@ -661,8 +664,8 @@ void TstTablero::redibujarYCuadricula() {
 void TstTablero::cargar() {
     Tablero t = Preparado();
     t.PulsarBoton(Boton::Dibujar);
-    Clic(t, {10, 10});
-    Clic(t, {20, 10});
+    QVERIFY(Clic(t, {10, 10}));
+    QVERIFY(Clic(t, {20, 10}));
     const Dibujo leido = Desde({"4: 30 30 40 40"}, {"1: 50 30 6"});
 
     const Ordenes ordenes = t.Cargar(leido);

@@ -8,10 +8,10 @@
 #include "common/FallosReales.h"
 #include "common/Ficheros.h"
 #include "drawing/BotonGrafico.h"
+#include "drawing/MensajesDibujo.h"
 #include "drawing/frmDibujo.h"
 #include "drawing/frmEscalas.h"
 #include "drawing/modelo/FicheroDibujo.h"
-#include "drawing/modelo/MensajesDibujo.h"
 #include "toolkit/Controles.h"
 #include "toolkit/Lienzo.h"
 

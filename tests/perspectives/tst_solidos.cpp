@@ -137,8 +137,7 @@ void TstSolidos::vistas() {
 void TstSolidos::imagenesDelPrograma() {
     for (int n = 1; n <= Figuras::Cantidad; ++n) {
         const QString ruta = QStringLiteral(KALDOVIA_IMAGENES "/") + Figuras::FicheroVistas(n);
-        const std::optional<QByteArray> bytes =
-            TextoFichero::LeerBytes(ruta, Figuras::LimiteVistas);
+        const auto bytes = TextoFichero::LeerBytes(ruta, Figuras::LimiteVistas);
         QVERIFY2(bytes, qPrintable(ruta));
         const QImage imagen = QImage::fromData(*bytes);
         QCOMPARE(imagen.size(), Figuras::CajaVistas().size());

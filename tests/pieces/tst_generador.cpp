@@ -109,6 +109,8 @@ void TstGenerador::listaDePiezas_data() {
                                 << -1;
     QTest::newRow("sin nombre") << QByteArray(": ### ### ### / ... ... ... / ... ... ...\r\n")
                                 << -1;
+    QTest::newRow("mal tras una buena")
+        << QByteArray("# una\r\nA: ### ### ### / ... ... ... / ... ... ...\r\nB: ###\r\n") << -1;
 }
 
 void TstGenerador::listaDePiezas() {
@@ -118,10 +120,13 @@ void TstGenerador::listaDePiezas() {
     QFile f(dir.filePath("piezas.txt"));
     QVERIFY(f.open(QIODevice::WriteOnly) && f.write(texto) == texto.size());
     f.close();
-    QString error;
-    const auto leidas = GeneradorPiezas::LeerPiezas(f.fileName(), &error);
+    const auto leidas = GeneradorPiezas::LeerPiezas(f.fileName());
     QCOMPARE(leidas ? int(leidas->size()) : -1, piezas);
-    QCOMPARE(error.isEmpty(), piezas >= 0);
+    // Every refused list is refused at its one piece, on its last line.
+    if (!leidas) {
+        QCOMPARE(leidas.fallo(), Fallo::NoValido);
+        QCOMPARE(leidas.linea(), int(texto.count('\n')));
+    }
     if (leidas && piezas == 1) {
         // Bottom layer full, the left column of the top layer: a base with a strip on top.
         QVERIFY(leidas->first().bloque.Lleno(2, 2, 0) && leidas->first().bloque.Lleno(1, 0, 2));
@@ -217,7 +222,7 @@ void TstGenerador::vistasDePiezas() {
 void TstGenerador::trazosDeUnCubo() {
     const Segmentos::Estilos estilos = GeneradorPiezas::Estilos(Pieza("01 Cubo"));
     QCOMPARE(Contar(estilos, Grupo::Perspectiva, EstiloLinea::Continua), 9);
-    const std::optional<ListaTrazos> trazos = GeneradorPiezas::Trazos(estilos);
+    const auto trazos = GeneradorPiezas::Trazos(estilos);
     QVERIFY(trazos);
     QCOMPARE(trazos->Usados(), 4 * 3 + 9);
     QSet<QPair<int, int>> alzado;
@@ -242,8 +247,7 @@ void TstGenerador::trazosCaben_data() {
 void TstGenerador::trazosCaben() {
     QFETCH(QString, pieza);
     QFETCH(int, trazos);
-    const std::optional<ListaTrazos> lista =
-        GeneradorPiezas::Trazos(GeneradorPiezas::Estilos(Pieza(pieza)));
+    const auto lista = GeneradorPiezas::Trazos(GeneradorPiezas::Estilos(Pieza(pieza)));
     QVERIFY(lista);
     QCOMPARE(lista->Usados(), trazos);
     // Solid and dashed by turns: every segment of the views is a stroke of its own, 72 in all.
@@ -266,7 +270,7 @@ void TstGenerador::dibujarLosTrazosEsCorrecto() {
         EjercicioVistas::OpcionesCarga soloPerspectiva;
         soloPerspectiva.vistas = soloPerspectiva.alzado = soloPerspectiva.planta =
             soloPerspectiva.perfil = false;
-        QVERIFY(tablero.CargarFichero(ruta, soloPerspectiva).isEmpty());
+        QVERIFY(tablero.CargarFichero(ruta, soloPerspectiva));
         QVERIFY(tablero.NumTrazos() < tablero.NumTrazosEjercicio());
         const EjercicioVistas::OpcionesCarga todas;
         for (int s = 1; s <= ListaTrazos::Capacidad; ++s) {
@@ -278,8 +282,7 @@ void TstGenerador::dibujarLosTrazosEsCorrecto() {
             QCOMPARE(tablero.ClicPunto(t.Punto2, todas), TableroVistas2::EfectoPunto::Trazado);
             tablero.AlternarDibujo();
         }
-        QCOMPARE(tablero.ComprobarFichero(ruta).resultado,
-                 TableroVistas2::ResultadoComprobacion::Correcto);
+        QCOMPARE(tablero.ComprobarFichero(ruta), TableroVistas2::Comprobacion::Correcto);
     }
 }
 

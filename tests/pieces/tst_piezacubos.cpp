@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-Q_DECLARE_METATYPE(PiezaCubos::Guardado)
+Q_DECLARE_METATYPE(Resultado<>)
 
 namespace {
 
@@ -173,7 +173,7 @@ void TstPiezaCubos::mismosFicherosQueElGenerador() {
     QCOMPARE(construida.Estilos(), GeneradorPiezas::Estilos(pieza->bloque));
     QCOMPARE(construida.Guardar(nombre, Catalogo(dir.filePath("vistas/")),
                                 Catalogo(dir.filePath("puntos/"))),
-             PiezaCubos::Guardado::Hecho);
+             Resultado<>());
     QVERIFY(GeneradorPiezas::Generar({*pieza}, dir.filePath("gen-vistas/"),
                                      dir.filePath("gen-puntos/")));
 
@@ -191,11 +191,11 @@ void TstPiezaCubos::sobrescribe() {
     QVERIFY(QDir(dir.path()).mkdir("vistas") && QDir(dir.path()).mkdir("puntos"));
     const Catalogo vistas(dir.filePath("vistas/")), puntos(dir.filePath("puntos/"));
     QVERIFY(!PiezaCubos::Existe("P", vistas, puntos));
-    QCOMPARE(UnCubo().Guardar("P", vistas, puntos), PiezaCubos::Guardado::Hecho);
+    QCOMPARE(UnCubo().Guardar("P", vistas, puntos), Resultado<>());
     QVERIFY(PiezaCubos::Existe("P", vistas, puntos));
     PiezaCubos dos = UnCubo();
     dos.Subir(2, 1);
-    QCOMPARE(dos.Guardar("P", vistas, puntos), PiezaCubos::Guardado::Hecho);
+    QCOMPARE(dos.Guardar("P", vistas, puntos), Resultado<>());
     QCOMPARE(TextoFichero::LeerLineas(vistas.RutaEjercicio("P")),
              GeneradorPiezas::LineasVistas(dos.Bloque()));
     QCOMPARE(TextoFichero::LeerLineas(puntos.RutaEjercicio("P")),
@@ -212,25 +212,21 @@ void TstPiezaCubos::noSeGuarda_data() {
     QTest::addColumn<int>("pieza"); // 0 empty, 1 one cube, 2 chequerboard
     QTest::addColumn<QString>("nombre");
     QTest::addColumn<bool>("impedida");
-    QTest::addColumn<PiezaCubos::Guardado>("guardado");
-    QTest::newRow("sin cubos") << 0 << "P" << true << PiezaCubos::Guardado::SinCubos;
-    QTest::newRow("demasiados trazos")
-        << 2 << "P" << true << PiezaCubos::Guardado::DemasiadosTrazos;
-    QTest::newRow("nombre con barra")
-        << 1 << "a/b" << false << PiezaCubos::Guardado::NombreNoValido;
+    QTest::addColumn<Resultado<>>("guardado");
+    QTest::newRow("sin cubos") << 0 << "P" << true << Resultado<>(Fallo::Vacio);
+    QTest::newRow("demasiados trazos") << 2 << "P" << true << Resultado<>(Fallo::SinSitio);
+    QTest::newRow("nombre con barra") << 1 << "a/b" << false << Resultado<>(Fallo::NombreNoValido);
     QTest::newRow("nombre de la lista")
-        << 1 << "Piezas" << false << PiezaCubos::Guardado::NombreNoValido;
+        << 1 << "Piezas" << false << Resultado<>(Fallo::NombreNoValido);
 }
 
 void TstPiezaCubos::noSeGuarda() {
     QFETCH(int, pieza);
     QFETCH(QString, nombre);
     QFETCH(bool, impedida);
-    QFETCH(PiezaCubos::Guardado, guardado);
+    QFETCH(Resultado<>, guardado);
     const PiezaCubos piezas[] = {PiezaCubos(), UnCubo(), Ajedrez()};
-    QCOMPARE(piezas[pieza].Impedimento().has_value(), impedida);
-    if (impedida)
-        QCOMPARE(*piezas[pieza].Impedimento(), guardado);
+    QCOMPARE(piezas[pieza].Impedimento(), impedida ? guardado : Resultado<>());
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir("vistas") && QDir(dir.path()).mkdir("puntos"));
     QCOMPARE(piezas[pieza].Guardar(nombre, Catalogo(dir.filePath("vistas/")),
@@ -279,7 +275,7 @@ void TstPiezaCubos::segundoFalla() {
     const Catalogo puntos(carpetaPuntos);
     const Ficheros puntosAntes = Contenido(carpetaPuntos);
 
-    QCOMPARE(UnCubo().Guardar("P", vistas, puntos), PiezaCubos::Guardado::FalloPuntos);
+    QCOMPARE(UnCubo().Guardar("P", vistas, puntos), Resultado<>(Fallo::Deshecho));
     QCOMPARE(Contenido(vistas.CarpetaEjercicios()), antes);
     QCOMPARE(Contenido(carpetaPuntos), puntosAntes);
 }

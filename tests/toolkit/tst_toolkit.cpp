@@ -131,7 +131,7 @@ void TstToolkit::leerHastaElLimite() {
     QFile f(dir.filePath("f.txt"));
     QVERIFY(f.open(QIODevice::WriteOnly) && f.resize(tamano));
     f.close();
-    const std::optional<QByteArray> bytes = TextoFichero::LeerBytes(f.fileName());
+    const auto bytes = TextoFichero::LeerBytes(f.fileName());
     QCOMPARE(bytes.has_value(), leido);
     QCOMPARE(bytes.value_or(QByteArray()), leido ? QByteArray(tamano, '\0') : QByteArray());
     QCOMPARE(TextoFichero::LeerLineas(f.fileName()).has_value(), leido);

@@ -59,8 +59,7 @@ private slots:
 };
 
 void TstEjercicioVistas::leerFixture() {
-    const std::optional<Segmentos::Estilos> estilos =
-        EjercicioVistas::Leer(Fixture("dibujada.txt"));
+    const auto estilos = EjercicioVistas::Leer(Fixture("dibujada.txt"));
     QVERIFY(estilos);
     QCOMPARE(*estilos, Dibujada());
     QVERIFY(!EjercicioVistas::Leer(Fixture("no-existe.txt")));
@@ -105,7 +104,7 @@ void TstEjercicioVistas::interpretar_data() {
 void TstEjercicioVistas::interpretar() {
     QFETCH(QStringList, lineas);
     QFETCH(bool, valido);
-    const std::optional<Segmentos::Estilos> estilos = EjercicioVistas::Interpretar(lineas);
+    const auto estilos = EjercicioVistas::Interpretar(lineas);
     QCOMPARE(estilos.has_value(), valido);
     if (valido)
         for (int i = 0; i < Segmentos::Total; ++i)
@@ -144,8 +143,7 @@ void TstEjercicioVistas::cargar() {
 
 void TstEjercicioVistas::releerYGuardarEsIdentico() {
     QTemporaryDir dir;
-    const std::optional<Segmentos::Estilos> estilos =
-        EjercicioVistas::Leer(Fixture("dibujada.txt"));
+    const auto estilos = EjercicioVistas::Leer(Fixture("dibujada.txt"));
     QVERIFY(estilos);
     Segmentos segmentos;
     EjercicioVistas::Cargar(segmentos, *estilos, {});
@@ -237,8 +235,7 @@ void TstEjercicioVistas::comprobar() {
     for (const auto& [linea, texto] : cambios)
         lineas[linea] = texto;
 
-    const std::optional<EjercicioVistas::Comprobacion> hallado =
-        EjercicioVistas::Comprobar(segmentos, lineas);
+    const auto hallado = EjercicioVistas::Comprobar(segmentos, lineas);
     QCOMPARE(hallado.has_value(), juzgado);
     if (juzgado)
         QCOMPARE(*hallado, (EjercicioVistas::Comprobacion{
@@ -300,8 +297,7 @@ void TstEjercicioVistas::diferencias() {
     const std::vector<int> halladas = EjercicioVistas::Diferencias(segmentos, guardados);
     QCOMPARE(Posiciones(halladas.begin(), halladas.end()), errores);
     // The check of the written file finds the same mistakes, and is correct exactly without.
-    const std::optional<EjercicioVistas::Comprobacion> comprobacion =
-        EjercicioVistas::Comprobar(segmentos, Lineas(guardados));
+    const auto comprobacion = EjercicioVistas::Comprobar(segmentos, Lineas(guardados));
     QVERIFY(comprobacion);
     QCOMPARE(comprobacion->errores, halladas);
     QCOMPARE(comprobacion->veredicto, errores.isEmpty() ? V::Correcto : V::Incorrecto);

@@ -379,8 +379,7 @@ void TstVistasIsometrico::cargarYComprobar() {
     Elegir(QStringLiteral("Dibujada"));
     Control<QPushButton>(*w_, "btnCargar").click();
     QVERIFY(dialogos_.vistos.isEmpty());
-    const std::optional<Segmentos::Estilos> fichero =
-        EjercicioVistas::Leer(Carpeta() + QStringLiteral("Dibujada.txt"));
+    const auto fichero = EjercicioVistas::Leer(Carpeta() + QStringLiteral("Dibujada.txt"));
     QVERIFY(fichero);
     for (int i = 0; i < Segmentos::Total; ++i) {
         const int grupo = static_cast<int>(Segmentos::Grupo(i));

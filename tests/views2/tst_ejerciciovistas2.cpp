@@ -1,5 +1,4 @@
 #include "LineasEjercicio.h"
-#include "base/Mensajes.h"
 #include "base/TextoFichero.h"
 #include "views2/modelo/EjercicioVistas2.h"
 #include "views2/modelo/TableroVistas2.h"
@@ -69,8 +68,7 @@ void TstEjercicioVistas2::escritoComoElFixture() {
         t.ClicPunto(k, Todas);
     const QStringList lineas = t.EscribirContenido();
     QCOMPARE(lineas.size(), 413);
-    const std::optional<QStringList> fixture =
-        TextoFichero::LeerLineas(Fixture("trazos_0-1_1-5.txt"));
+    const auto fixture = TextoFichero::LeerLineas(Fixture("trazos_0-1_1-5.txt"));
     QVERIFY(fixture);
     QCOMPARE(lineas, *fixture);
 
@@ -83,7 +81,7 @@ void TstEjercicioVistas2::escritoComoElFixture() {
 void TstEjercicioVistas2::cargarFixture() {
     Tablero t;
     const QString ruta = Fixture("trazos_0-1_1-5.txt");
-    QVERIFY(t.CargarFichero(ruta, Todas).isEmpty());
+    QVERIFY(t.CargarFichero(ruta, Todas));
     QCOMPARE(t.NumTrazos(), 2);
     QCOMPARE(t.NumTrazosEjercicio(), 2);
     QCOMPARE(TrazosUsados(t.Trazos()), QStringLiteral("1:0-1 2:1-5"));
@@ -122,8 +120,7 @@ void TstEjercicioVistas2::opcionesDeCarga() {
     QFETCH(QString, grupos);
     QFETCH(QString, tomados);
     Tablero t;
-    QVERIFY(t.Cargar(LineasEjercicio(EstilosDeCadaGrupo, TrazosDeCadaGrupo), opciones, "e.txt")
-                .isEmpty());
+    QVERIFY(t.Cargar(LineasEjercicio(EstilosDeCadaGrupo, TrazosDeCadaGrupo), opciones, "e.txt"));
     for (auto [p, estilo] : EstilosDeCadaGrupo.asKeyValueRange()) {
         const QChar grupo = p < 24 ? u'A' : p < 48 ? u'P' : p < 72 ? u'L' : u'I';
         QCOMPARE(int(t.segmentos().Todos()[p].estilo), grupos.contains(grupo) ? estilo : 3);
@@ -142,8 +139,7 @@ void TstEjercicioVistas2::opcionesDeCarga() {
 // Slots 1, 3 and 7 land in 1, 2 and 3, are saved there, and "Deshacer" removes none of them.
 void TstEjercicioVistas2::huecosSeCierran() {
     Tablero t;
-    QVERIFY(
-        t.Cargar(LineasEjercicio({}, {{1, 0, 1}, {3, 2, 3}, {7, 4, 5}}), Todas, "e.txt").isEmpty());
+    QVERIFY(t.Cargar(LineasEjercicio({}, {{1, 0, 1}, {3, 2, 3}, {7, 4, 5}}), Todas, "e.txt"));
     QCOMPARE(TrazosUsados(t.Trazos()), QStringLiteral("1:0-1 2:2-3 3:4-5"));
     QCOMPARE(t.EscribirContenido(), LineasEjercicio({}, {{1, 0, 1}, {2, 2, 3}, {3, 4, 5}}));
     t.AlternarDibujo();
@@ -199,7 +195,7 @@ void TstEjercicioVistas2::interpretar() {
 // One message; the board is cleared and the exercise loaded before stays for the check.
 void TstEjercicioVistas2::rechazadoDejaElTableroLimpio() {
     Tablero t;
-    QVERIFY(t.Cargar(LineasEjercicio({{5, 1}}, {{4, 10, 11}}), Todas, "antes.txt").isEmpty());
+    QVERIFY(t.Cargar(LineasEjercicio({{5, 1}}, {{4, 10, 11}}), Todas, "antes.txt"));
     const ListaTrazos antes = t.TrazosEjercicio();
     Dibujar(t, {{20, 21}});
     t.PulsarSuperficie({1140, 1200}, Qt::LeftButton);
@@ -207,8 +203,9 @@ void TstEjercicioVistas2::rechazadoDejaElTableroLimpio() {
 
     QStringList mala = LineasEjercicio({{7, 1}}, {{1, 30, 31}});
     mala[412] = QStringLiteral("uno");
-    QCOMPARE(t.Cargar(mala, Todas, "mala.txt"),
-             (QList<Tablero::Aviso>{{"VISTAS 2", Mensajes::FicheroNoValido}}));
+    const Resultado<> cargado = t.Cargar(mala, Todas, "mala.txt");
+    QVERIFY(!cargado);
+    QCOMPARE(cargado.fallo(), Fallo::NoValido);
     QCOMPARE(t.Trazos(), ListaTrazos());
     QCOMPARE(t.NumTrazos(), 0);
     QVERIFY(t.Dibujo().isEmpty());
@@ -237,18 +234,23 @@ void TstEjercicioVistas2::tamanoDelFichero() {
     QCOMPARE(QFileInfo(ruta).size(), bytes);
 
     Tablero t;
-    QCOMPARE(t.CargarFichero(ruta, Todas).isEmpty(), valido);
+    QCOMPARE(bool(t.CargarFichero(ruta, Todas)), valido);
     QCOMPARE(t.NumTrazosEjercicio(), valido ? 1 : 0);
-    QCOMPARE(t.ComprobarFichero(ruta).resultado, valido ? Tablero::ResultadoComprobacion::Correcto
-                                                        : Tablero::ResultadoComprobacion::NoValido);
+    const Resultado<Tablero::Comprobacion> comprobacion = t.ComprobarFichero(ruta);
+    QCOMPARE(bool(comprobacion), valido);
+    if (valido)
+        QCOMPARE(*comprobacion, Tablero::Comprobacion::Correcto);
 }
 
 void TstEjercicioVistas2::ficheroQueNoSePuedeLeer() {
     QTemporaryDir dir;
     Tablero t;
-    QCOMPARE(t.CargarFichero(dir.filePath("no-existe.txt"), Todas),
-             (QList<Tablero::Aviso>{{"VISTAS 2", Mensajes::FicheroNoValido}}));
-    QCOMPARE(t.ComprobarFichero(dir.path()).resultado, Tablero::ResultadoComprobacion::NoValido);
+    const Resultado<> cargado = t.CargarFichero(dir.filePath("no-existe.txt"), Todas);
+    QVERIFY(!cargado);
+    QCOMPARE(cargado.fallo(), Fallo::NoValido);
+    const Resultado<Tablero::Comprobacion> comprobacion = t.ComprobarFichero(dir.path());
+    QVERIFY(!comprobacion);
+    QCOMPARE(comprobacion.fallo(), Fallo::NoValido);
 }
 
 // What the window writes loads back whole and checks correct at once.
@@ -265,13 +267,12 @@ void TstEjercicioVistas2::escritoCargadoYComprobado() {
     QVERIFY(TextoFichero::EscribirLineas(ruta, dibujo.EscribirContenido()));
 
     Tablero t;
-    QVERIFY(t.CargarFichero(ruta, Todas).isEmpty());
+    QVERIFY(t.CargarFichero(ruta, Todas));
     QCOMPARE(t.segmentos().EstilosActuales(), dibujo.segmentos().EstilosActuales());
     QCOMPARE(t.segmentos().Elemento(Matriz::AH, 1).estilo, EstiloLinea::Discontinua);
     QCOMPARE(t.Trazos(), dibujo.Trazos());
     QCOMPARE(t.EscribirContenido(), dibujo.EscribirContenido());
-    const Tablero::Comprobacion c = t.ComprobarFichero(ruta);
-    QCOMPARE(c.resultado, Tablero::ResultadoComprobacion::Correcto);
+    QCOMPARE(t.ComprobarFichero(ruta), Tablero::Comprobacion::Correcto);
     QCOMPARE(t.veredicto(), EjercicioVistas::Veredicto::Correcto);
 }
 

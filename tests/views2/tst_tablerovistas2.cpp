@@ -1,5 +1,4 @@
 #include "LineasEjercicio.h"
-#include "base/Mensajes.h"
 #include "views2/modelo/Puntos.h"
 #include "views2/modelo/TableroVistas2.h"
 
@@ -8,12 +7,30 @@
 using Tablero = TableroVistas2;
 Q_DECLARE_METATYPE(Tablero::Modo)
 Q_DECLARE_METATYPE(Tablero::Botones)
-Q_DECLARE_METATYPE(Tablero::ResultadoComprobacion)
 Q_DECLARE_METATYPE(EjercicioVistas::Veredicto)
-Q_DECLARE_METATYPE(Tablero::Aviso)
 Q_DECLARE_METATYPE(Tablero::OpcionesCarga)
 
 namespace {
+
+// What a check answered, a file that is no exercise included, as one value for the tables.
+enum class Desenlace { NoValido, OtroFallo, IncorrectoAlzado, Incorrecto, Incorrecto2, Correcto };
+
+Desenlace De(const Resultado<Tablero::Comprobacion>& comprobacion) {
+    using C = Tablero::Comprobacion;
+    if (!comprobacion)
+        return comprobacion.fallo() == Fallo::NoValido ? Desenlace::NoValido : Desenlace::OtroFallo;
+    switch (*comprobacion) {
+    case C::IncorrectoAlzado:
+        return Desenlace::IncorrectoAlzado;
+    case C::Incorrecto:
+        return Desenlace::Incorrecto;
+    case C::Incorrecto2:
+        return Desenlace::Incorrecto2;
+    case C::Correcto:
+        break;
+    }
+    return Desenlace::Correcto;
+}
 
 const Tablero::OpcionesCarga Todas;
 
@@ -54,6 +71,8 @@ QStringList EjercicioConErrores() {
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Desenlace)
 
 class TstTableroVistas2 : public QObject {
     Q_OBJECT
@@ -340,7 +359,7 @@ void TstTableroVistas2::clicSuperficie() {
     QFETCH(QList<int>, cambian);
     Tablero t;
     Dibujar(t, {{0, 1}});
-    t.Comprobar(LineasEjercicio());
+    QCOMPARE(De(t.Comprobar(LineasEjercicio())), Desenlace::Incorrecto2);
     QCOMPARE(t.veredicto(), V::Incorrecto2);
     t.AlternarDibujo();
     t.ClicPunto(5, Todas);
@@ -370,13 +389,11 @@ void TstTableroVistas2::pulsacionDerechaEnLaSuperficie() {
 
 void TstTableroVistas2::limpiarTablero() {
     Tablero t;
-    QVERIFY(
-        t.Cargar(LineasEjercicio({{3, 1}}, {{1, 0, 1}, {2, 50, 51}}), Todas, "a.txt").isEmpty());
+    QVERIFY(t.Cargar(LineasEjercicio({{3, 1}}, {{1, 0, 1}, {2, 50, 51}}), Todas, "a.txt"));
     Dibujar(t, {{2, 3}});
     t.PulsarSuperficie({1140, 1200}, Qt::LeftButton);
     t.ClicSuperficie();
-    QCOMPARE(t.Comprobar(t.EscribirContenido()).resultado,
-             Tablero::ResultadoComprobacion::Incorrecto2);
+    QCOMPARE(De(t.Comprobar(t.EscribirContenido())), Desenlace::Incorrecto2);
     t.AlternarDibujo();
     t.ClicPunto(7, Todas);
 
@@ -399,52 +416,42 @@ void TstTableroVistas2::limpiarTablero() {
 
 void TstTableroVistas2::comprobarSegmentos_data() {
     QTest::addColumn<QList<int>>("continuas"); // places the file marks solid
-    QTest::addColumn<Tablero::ResultadoComprobacion>("resultado");
-    QTest::addColumn<QList<Tablero::Aviso>>("avisos");
+    QTest::addColumn<Desenlace>("resultado");
     QTest::addColumn<EjercicioVistas::Veredicto>("veredicto");
-    using R = Tablero::ResultadoComprobacion;
-    const QList<Tablero::Aviso> porMensaje{{"VISTAS 2", "EJERCICIO INCORRECTO"}};
+    using R = Desenlace;
     // The board has one stroke and the exercise none, so a look at the counts would say 2.
     QTest::newRow("AH(3): a message, the verdict stays")
-        << QList<int>{2} << R::IncorrectoAlzado << porMensaje << V::Incorrecto2;
-    QTest::newRow("AH(12)") << QList<int>{11} << R::IncorrectoAlzado << porMensaje
-                            << V::Incorrecto2;
+        << QList<int>{2} << R::IncorrectoAlzado << V::Incorrecto2;
+    QTest::newRow("AH(12)") << QList<int>{11} << R::IncorrectoAlzado << V::Incorrecto2;
     QTest::newRow("AH(3) before a later one")
-        << QList<int>{2, 100} << R::IncorrectoAlzado << porMensaje << V::Incorrecto2;
-    QTest::newRow("AV(1), right after AH")
-        << QList<int>{12} << R::Incorrecto << QList<Tablero::Aviso>{} << V::Incorrecto;
+        << QList<int>{2, 100} << R::IncorrectoAlzado << V::Incorrecto2;
+    QTest::newRow("AV(1), right after AH") << QList<int>{12} << R::Incorrecto << V::Incorrecto;
     QTest::newRow("IV(5): the counts are not looked at")
-        << QList<int>{Segmentos::Posicion(Matriz::IV, 5)} << R::Incorrecto
-        << QList<Tablero::Aviso>{} << V::Incorrecto;
-    QTest::newRow("IY(30), the last line")
-        << QList<int>{161} << R::Incorrecto << QList<Tablero::Aviso>{} << V::Incorrecto;
-    QTest::newRow("all match: the counts")
-        << QList<int>{} << R::Incorrecto2
-        << QList<Tablero::Aviso>{{"KALDOVIA", "1"}, {"KALDOVIA", "0"}} << V::Incorrecto2;
+        << QList<int>{Segmentos::Posicion(Matriz::IV, 5)} << R::Incorrecto << V::Incorrecto;
+    QTest::newRow("IY(30), the last line") << QList<int>{161} << R::Incorrecto << V::Incorrecto;
+    QTest::newRow("all match: the counts") << QList<int>{} << R::Incorrecto2 << V::Incorrecto2;
 }
 
 void TstTableroVistas2::comprobarSegmentos() {
     QFETCH(QList<int>, continuas);
-    QFETCH(Tablero::ResultadoComprobacion, resultado);
-    QFETCH(QList<Tablero::Aviso>, avisos);
+    QFETCH(Desenlace, resultado);
     QFETCH(EjercicioVistas::Veredicto, veredicto);
     Tablero t;
     Dibujar(t, {{0, 1}});
-    QCOMPARE(t.Comprobar(LineasEjercicio()).resultado, Tablero::ResultadoComprobacion::Incorrecto2);
+    QCOMPARE(De(t.Comprobar(LineasEjercicio())), Desenlace::Incorrecto2);
     QMap<int, int> estilos;
     for (const int p : continuas)
         estilos.insert(p, 1);
-    const Tablero::Comprobacion c = t.Comprobar(LineasEjercicio(estilos));
-    QCOMPARE(c.resultado, resultado);
-    QCOMPARE(c.avisos, avisos);
+    const auto c = t.Comprobar(LineasEjercicio(estilos));
+    QCOMPARE(De(c), resultado);
     QCOMPARE(t.veredicto(), veredicto);
     QCOMPARE(TrazosUsados(t.Trazos()), QStringLiteral("1:0-1"));
 }
 
 void TstTableroVistas2::comprobarFicheroNoValido_data() {
     QTest::addColumn<QStringList>("lineas");
-    QTest::addColumn<Tablero::ResultadoComprobacion>("resultado");
-    using R = Tablero::ResultadoComprobacion;
+    QTest::addColumn<Desenlace>("resultado");
+    using R = Desenlace;
     const QStringList buenas = LineasEjercicio();
     auto con = [&](int linea, const QString& texto) {
         QStringList l = buenas;
@@ -463,14 +470,13 @@ void TstTableroVistas2::comprobarFicheroNoValido_data() {
 // A file that is no exercise gives one message and leaves the verdict empty.
 void TstTableroVistas2::comprobarFicheroNoValido() {
     QFETCH(QStringList, lineas);
-    QFETCH(Tablero::ResultadoComprobacion, resultado);
+    QFETCH(Desenlace, resultado);
     Tablero t;
     Dibujar(t, {{0, 1}});
-    t.Comprobar(LineasEjercicio());
-    const Tablero::Comprobacion c = t.Comprobar(lineas);
-    QCOMPARE(c.resultado, resultado);
-    if (resultado == Tablero::ResultadoComprobacion::NoValido) {
-        QCOMPARE(c.avisos, (QList<Tablero::Aviso>{{"VISTAS 2", Mensajes::FicheroNoValido}}));
+    QCOMPARE(De(t.Comprobar(LineasEjercicio())), Desenlace::Incorrecto2);
+    const auto c = t.Comprobar(lineas);
+    QCOMPARE(De(c), resultado);
+    if (resultado == Desenlace::NoValido) {
         QCOMPARE(t.veredicto(), V::Ninguno);
     } else {
         QCOMPARE(t.veredicto(), V::Incorrecto2);
@@ -489,13 +495,12 @@ void TstTableroVistas2::ejemploDeVeinteTrazos() {
     Tablero::OpcionesCarga sinPerspectiva;
     sinPerspectiva.perspectiva = false;
     Tablero t;
-    QVERIFY(t.Cargar(ejercicio, sinPerspectiva, "veinte.txt").isEmpty());
+    QVERIFY(t.Cargar(ejercicio, sinPerspectiva, "veinte.txt"));
     QCOMPARE(t.NumTrazos(), 14);
     QCOMPARE(t.NumTrazosEjercicio(), 20);
 
-    Tablero::Comprobacion c = t.Comprobar(ejercicio);
-    QCOMPARE(c.resultado, Tablero::ResultadoComprobacion::Incorrecto2);
-    QCOMPARE(c.avisos, (QList<Tablero::Aviso>{{"KALDOVIA", "14"}, {"KALDOVIA", "20"}}));
+    auto c = t.Comprobar(ejercicio);
+    QCOMPARE(De(c), Desenlace::Incorrecto2);
     QCOMPARE(t.veredicto(), V::Incorrecto2);
     QCOMPARE(t.Trazos().Usados(), 14);
 
@@ -507,8 +512,7 @@ void TstTableroVistas2::ejemploDeVeinteTrazos() {
 
     for (int vez = 1; vez <= 2; ++vez) {
         c = t.Comprobar(ejercicio);
-        QCOMPARE(c.resultado, Tablero::ResultadoComprobacion::Correcto);
-        QVERIFY(c.avisos.isEmpty());
+        QCOMPARE(De(c), Desenlace::Correcto);
         QCOMPARE(t.veredicto(), V::Correcto);
         // The slots are freed; the count and the surface keep the strokes.
         QCOMPARE(t.Trazos(), ListaTrazos());
@@ -527,8 +531,8 @@ void TstTableroVistas2::ejemploDeVeinteTrazos() {
 
 void TstTableroVistas2::correctoSinEjercicioCargado() {
     Tablero t;
-    const Tablero::Comprobacion c = t.Comprobar(LineasEjercicio());
-    QCOMPARE(c.resultado, Tablero::ResultadoComprobacion::Correcto);
+    const auto c = t.Comprobar(LineasEjercicio());
+    QCOMPARE(De(c), Desenlace::Correcto);
     QCOMPARE(t.veredicto(), V::Correcto);
 }
 
@@ -540,9 +544,9 @@ void TstTableroVistas2::errores_data() {
     QTest::addColumn<Tablero::OpcionesCarga>("opciones");
     QTest::addColumn<QList<int>>("conmutados");
     QTest::addColumn<bool>("trazoDeMas");
-    QTest::addColumn<Tablero::ResultadoComprobacion>("resultado");
+    QTest::addColumn<Desenlace>("resultado");
     QTest::addColumn<QList<int>>("errores");
-    using R = Tablero::ResultadoComprobacion;
+    using R = Desenlace;
     Tablero::OpcionesCarga sinPlanta;
     sinPlanta.planta = false;
     QTest::newRow("checked at once")
@@ -568,14 +572,14 @@ void TstTableroVistas2::errores() {
     QFETCH(Tablero::OpcionesCarga, opciones);
     QFETCH(QList<int>, conmutados);
     QFETCH(bool, trazoDeMas);
-    QFETCH(Tablero::ResultadoComprobacion, resultado);
+    QFETCH(Desenlace, resultado);
     QFETCH(QList<int>, errores);
     Tablero t;
-    QVERIFY(t.Cargar(EjercicioConErrores(), opciones, "a.txt").isEmpty());
+    QVERIFY(t.Cargar(EjercicioConErrores(), opciones, "a.txt"));
     ConmutarEn(t, conmutados);
     if (trazoDeMas)
         Dibujar(t, {{2, 3}});
-    QCOMPARE(t.Comprobar(EjercicioConErrores()).resultado, resultado);
+    QCOMPARE(De(t.Comprobar(EjercicioConErrores())), resultado);
     QCOMPARE(QList<int>(t.Errores().begin(), t.Errores().end()), errores);
 }
 
@@ -596,9 +600,9 @@ void TstTableroVistas2::erroresHastaElSiguienteClic() {
     QFETCH(int, paso);
     QFETCH(bool, quedan);
     Tablero t;
-    QVERIFY(t.Cargar(EjercicioConErrores(), Todas, "a.txt").isEmpty());
+    QVERIFY(t.Cargar(EjercicioConErrores(), Todas, "a.txt"));
     ConmutarEn(t, {PosAV1});
-    t.Comprobar(EjercicioConErrores());
+    QCOMPARE(De(t.Comprobar(EjercicioConErrores())), Desenlace::Incorrecto);
     QCOMPARE(QList<int>(t.Errores().begin(), t.Errores().end()), QList<int>{PosAV1});
     switch (paso) {
     case 0:
@@ -612,10 +616,10 @@ void TstTableroVistas2::erroresHastaElSiguienteClic() {
         t.LimpiarTablero();
         break;
     case 3:
-        QVERIFY(t.Cargar(EjercicioConErrores(), Todas, "a.txt").isEmpty());
+        QVERIFY(t.Cargar(EjercicioConErrores(), Todas, "a.txt"));
         break;
     case 4:
-        QCOMPARE(t.Comprobar({}).resultado, Tablero::ResultadoComprobacion::NoValido);
+        QCOMPARE(De(t.Comprobar({})), Desenlace::NoValido);
         break;
     case 5:
         t.AlternarDibujo();

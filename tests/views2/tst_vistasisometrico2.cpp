@@ -560,7 +560,7 @@ void TstVistasIsometrico2::enviadosCorrectos() {
 void TstVistasIsometrico2::enviadoDibujadoAMano() {
     Abrir(false, Datos);
     const QString nombre = QStringLiteral("06 Escalera");
-    const std::optional<EjercicioVistas2::Ejercicio> ejercicio = EjercicioVistas2::Interpretar(
+    const auto ejercicio = EjercicioVistas2::Interpretar(
         TextoFichero::LeerLineas(Datos + QStringLiteral("isometrico02/") + nombre + ".txt")
             .value_or(QStringList()));
     QVERIFY(ejercicio);

@@ -26,7 +26,7 @@ bool Anadir(const QString& texto, Dibujo& dibujo) {
 
 } // namespace
 
-std::optional<QList<Muestra>> LeerDibujos(const QString& ruta, QString* error) {
+Resultado<QList<Muestra>> LeerDibujos(const QString& ruta) {
     QList<Muestra> muestras;
     const auto leer = [&muestras](const QString& nombre, const QString& texto) {
         Muestra muestra{nombre, {}};
@@ -36,19 +36,19 @@ std::optional<QList<Muestra>> LeerDibujos(const QString& ruta, QString* error) {
         muestras.append(muestra);
         return true;
     };
-    if (!TextoFichero::LeerListaNombrada(
-            ruta, QStringLiteral("NAME: L X1 Y1 X2 Y2, C X Y RADIUS, ... (at most 50 of each)"),
-            leer, error))
-        return std::nullopt;
+    if (const Resultado<> leido = TextoFichero::LeerListaNombrada(ruta, leer); !leido)
+        return {leido.fallo(), leido.linea()};
     return muestras;
 }
 
-bool Generar(const QList<Muestra>& muestras, const QString& carpeta) {
+Resultado<> Generar(const QList<Muestra>& muestras, const QString& carpeta) {
     QStringList nombres;
     for (const Muestra& muestra : muestras) {
-        if (!TextoFichero::EscribirLineas(carpeta + muestra.nombre + QStringLiteral(".txt"),
-                                          FicheroDibujo::Escribir(muestra.dibujo)))
-            return false;
+        if (Resultado<> escrito =
+                TextoFichero::EscribirLineas(carpeta + muestra.nombre + QStringLiteral(".txt"),
+                                             FicheroDibujo::Escribir(muestra.dibujo));
+            !escrito)
+            return escrito;
         nombres.append(muestra.nombre);
     }
     return TextoFichero::EscribirLineas(carpeta + QStringLiteral("Piezas.txt"), nombres);

@@ -1,5 +1,6 @@
 // generar_dibujos DRAWINGS FOLDER: writes the drawings listed in DRAWINGS and their list into
 // FOLDER (data/dibujo).
+#include "comun/ListaRechazada.h"
 #include "generar_dibujos/GeneradorDibujos.h"
 
 #include <QCoreApplication>
@@ -13,10 +14,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: generar_dibujos DRAWINGS FOLDER\n");
         return 2;
     }
-    QString error;
-    const auto muestras = GeneradorDibujos::LeerDibujos(argumentos[1], &error);
+    const auto muestras = GeneradorDibujos::LeerDibujos(argumentos[1]);
     if (!muestras) {
-        std::fprintf(stderr, "%s\n", qPrintable(error));
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(ListaRechazada(argumentos[1], GeneradorDibujos::Forma, muestras)));
         return 1;
     }
     const QString carpeta = QDir(argumentos[2]).absolutePath() + u'/';

@@ -1,5 +1,6 @@
 // generar_isometrico PIECES DATA: writes the views exercises of the pieces listed in PIECES into
 // DATA/isometrico and their point-joining exercises into DATA/isometrico02, each with its list.
+#include "comun/ListaRechazada.h"
 #include "pieces/modelo/GeneradorPiezas.h"
 
 #include <QCoreApplication>
@@ -13,11 +14,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: generar_isometrico PIECES DATA\n");
         return 2;
     }
-    QString error;
-    const std::optional<QList<GeneradorPiezas::Pieza>> piezas =
-        GeneradorPiezas::LeerPiezas(argumentos[1], &error);
+    const Resultado<QList<GeneradorPiezas::Pieza>> piezas =
+        GeneradorPiezas::LeerPiezas(argumentos[1]);
     if (!piezas) {
-        std::fprintf(stderr, "%s\n", qPrintable(error));
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(ListaRechazada(argumentos[1], GeneradorPiezas::Forma, piezas)));
         return 1;
     }
     const QDir datos(argumentos[2]);

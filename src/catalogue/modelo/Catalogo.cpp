@@ -47,13 +47,13 @@ bool Catalogo::NombreValido(const QString& nombre) {
     });
 }
 
-std::optional<QStringList> Catalogo::LeerLista() const {
+Resultado<QStringList> Catalogo::LeerLista() const {
     if (!basBasico::ExisteFichero(RutaLista()))
         return QStringList();
     return TextoFichero::LeerLineas(RutaLista(), LimiteLista);
 }
 
-bool Catalogo::ConCerrojo(const std::function<bool()>& cambio) const {
+Resultado<> Catalogo::ConCerrojo(const std::function<Resultado<>()>& cambio) const {
     // QLockFile reads a lock it finds, to judge whether it was abandoned, and takes an abandoned
     // one over under a second lock beside it, read the same way: a FIFO at either path would
     // block it for good, a link to /dev/zero would have it read without end.
@@ -61,69 +61,75 @@ bool Catalogo::ConCerrojo(const std::function<bool()>& cambio) const {
     if (!std::all_of(rutas.begin(), rutas.end(), [](const QString& ruta) {
             return TextoFichero::SitioDeFichero(ruta, LimiteCerrojo);
         }))
-        return false;
+        return Fallo::Cerrojo;
     QLockFile cerrojo(RutaCerrojo());
     cerrojo.setStaleLockTime(CerrojoAbandonado);
-    return cerrojo.tryLock(CerrojoAbandonado + 1000) && cambio();
+    if (!cerrojo.tryLock(CerrojoAbandonado + 1000))
+        return Fallo::Cerrojo;
+    return cambio();
 }
 
-bool Catalogo::Anadir(const QString& nombre) const {
-    std::optional<QStringList> nombres = LeerLista();
+Resultado<> Catalogo::Anadir(const QString& nombre) const {
+    Resultado<QStringList> nombres = LeerLista();
     if (!nombres)
-        return false;
+        return nombres.fallo();
     if (nombres->contains(nombre))
-        return true;
+        return {};
     nombres->append(nombre);
     return TextoFichero::EscribirLineas(RutaLista(), *nombres);
 }
 
-bool Catalogo::Guardar(const QString& nombre, const QStringList& contenido) const {
+Resultado<> Catalogo::Guardar(const QString& nombre, const QStringList& contenido) const {
     // The exercise is written under the lock too, so a lock that cannot be had changes nothing.
-    return ConCerrojo([&] {
+    return ConCerrojo([&]() -> Resultado<> {
         const QString ruta = RutaEjercicio(nombre);
         const bool nuevo = !QFileInfo::exists(ruta);
-        if (!TextoFichero::EscribirLineas(ruta, contenido))
-            return false;
-        if (Anadir(nombre))
-            return true;
-        if (nuevo)
+        if (Resultado<> escrito = TextoFichero::EscribirLineas(ruta, contenido); !escrito)
+            return escrito;
+        const Resultado<> listado = Anadir(nombre);
+        if (!listado && nuevo)
             QFile::remove(ruta);
-        return false;
+        return listado;
     });
 }
 
-bool Catalogo::Reponer(const QString& nombre, const QByteArray& bytes) const {
+Resultado<> Catalogo::Reponer(const QString& nombre, const QByteArray& bytes) const {
     return ConCerrojo([&] { return TextoFichero::EscribirBytes(RutaEjercicio(nombre), bytes); });
 }
 
-Catalogo::Eliminacion Catalogo::Eliminar(const QString& nombre) const {
+Resultado<Catalogo::Eliminacion> Catalogo::Eliminar(const QString& nombre) const {
     const QString ruta = RutaEjercicio(nombre);
-    Eliminacion resultado;
-    resultado.hecho = ConCerrojo([&] {
-        resultado.existia = basBasico::ExisteFichero(ruta);
+    Eliminacion eliminacion;
+    const Resultado<> hecho = ConCerrojo([&]() -> Resultado<> {
+        eliminacion.existia = basBasico::ExisteFichero(ruta);
         const bool habiaLista = basBasico::ExisteFichero(RutaLista());
-        const std::optional<QByteArray> antes =
+        const Resultado<QByteArray> antes =
             habiaLista ? TextoFichero::LeerBytes(RutaLista(), LimiteLista) : QByteArray();
         if (!antes)
-            return false;
+            return antes.fallo();
         const QStringList nombres = TextoFichero::PartirLineas(TextoFichero::Decodificar(*antes));
         QStringList restantes;
         std::copy_if(nombres.begin(), nombres.end(), std::back_inserter(restantes),
                      [&](const QString& n) { return RutaEjercicio(n) != ruta; });
         // With no list, deleting a typed name leaves an empty list behind.
         const bool reescribir = restantes.size() != nombres.size() || !habiaLista;
-        if (!resultado.existia && restantes.size() == nombres.size())
-            return true;
-        if (reescribir && !TextoFichero::EscribirLineas(RutaLista(), restantes))
-            return false;
-        resultado.cambio = true;
-        if (!resultado.existia || QFile::remove(ruta))
-            return true;
+        if (!eliminacion.existia && restantes.size() == nombres.size())
+            return {};
+        if (reescribir) {
+            if (Resultado<> escrito = TextoFichero::EscribirLineas(RutaLista(), restantes);
+                !escrito)
+                return escrito;
+        }
+        eliminacion.cambio = true;
+        if (!eliminacion.existia || QFile::remove(ruta))
+            return {};
         // The file stays, so its name goes back on the list.
-        if (reescribir)
-            resultado.cambio = !(habiaLista ? TextoFichero::EscribirBytes(RutaLista(), *antes)
-                                            : QFile::remove(RutaLista()));
-        return false;
+        const bool devuelto =
+            !reescribir || (habiaLista ? bool(TextoFichero::EscribirBytes(RutaLista(), *antes))
+                                       : QFile::remove(RutaLista()));
+        return devuelto ? Fallo::Deshecho : Fallo::AMedias;
     });
-    return resultado;
+    if (!hecho)
+        return hecho.fallo();
+    return eliminacion;
 }

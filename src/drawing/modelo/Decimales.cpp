@@ -34,7 +34,7 @@ QString Escribir(float valor) {
     return Regional().toString(static_cast<double>(valor), 'g', Cifras);
 }
 
-std::optional<double> Leer(const QString& texto) {
+Resultado<double> Leer(const QString& texto) {
     const QString limpio = texto.trimmed();
     bool bien = false;
     double valor = Regional().toDouble(limpio, &bien);
@@ -45,7 +45,7 @@ std::optional<double> Leer(const QString& texto) {
         valor = c.toDouble(conPunto, &bien);
     }
     if (!bien || !std::isfinite(valor))
-        return std::nullopt;
+        return Fallo::NoValido;
     return valor;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "base/Resultado.h"
+
 #include <QString>
-#include <optional>
 
 // Decimal numbers as the drawing windows show, write and read them: in the user's regional
 // format (the default QLocale).
@@ -14,9 +15,9 @@ QString Escribir(float valor);
 
 // A decimal in the regional format, or with the other of "." and "," as its separator, so that
 // a drawing saved under another regional setting still loads; blanks around it are allowed.
-// Group separators are not, so "1,234" never reads as 1234. Nothing when the text is not a
+// Group separators are not, so "1,234" never reads as 1234. NoValido when the text is not a
 // finite number.
-std::optional<double> Leer(const QString& texto);
+Resultado<double> Leer(const QString& texto);
 
 // The value that a drawing file gives back for this one, after its seven digits.
 float SieteCifras(float valor);

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "base/Resultado.h"
 #include "drawing/modelo/Elementos.h"
 #include "drawing/modelo/Ordenes.h"
 
 #include <QString>
 #include <array>
-#include <optional>
 
 // The plano of "ESCALAS": the board's lines drawn again at a scale, plano size : real size.
 // It keeps no model of its own; what it shows is only what these orders drew on it.
@@ -38,11 +38,10 @@ Ordenes DibujarCuadriculaPlano();
 Ordenes BorrarPlano();
 
 // The text of `txtEscala` when "Escalar" is pressed: an empty box becomes "1" (and shows it);
-// the factor is the text read in the regional format, or nothing when it is not a number
-// (the window then shows MensajesDibujo::EscalaNoValida).
+// the factor is the text read in the regional format, or NoValido when it is not a number.
 struct FactorEscrito {
     QString texto;
-    std::optional<double> escala;
+    Resultado<double> escala;
 };
 FactorEscrito LeerEscala(const QString& texto);
 

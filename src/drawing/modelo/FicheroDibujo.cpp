@@ -36,7 +36,7 @@ public:
     }
 
     float Decimal() {
-        const std::optional<double> valor = Decimales::Leer(lineas_[siguiente_++]);
+        const Resultado<double> valor = Decimales::Leer(lineas_[siguiente_++]);
         if (!valor || !(std::abs(*valor) <= std::numeric_limits<float>::max())) {
             bien_ = false;
             return Libre;
@@ -69,9 +69,9 @@ QStringList Escribir(const Dibujo& dibujo) {
     return lineas;
 }
 
-std::optional<Dibujo> Interpretar(const QStringList& lineas) {
+Resultado<Dibujo> Interpretar(const QStringList& lineas) {
     if (lineas.size() < NumeroLineas)
-        return std::nullopt;
+        return Fallo::NoValido;
     Lector lector(lineas);
     Dibujo dibujo;
     for (int slot : Almacen<Linea>::Todas()) {
@@ -96,14 +96,14 @@ std::optional<Dibujo> Interpretar(const QStringList& lineas) {
         dibujo.Circulos.Fijar(slot, c);
     }
     if (!lector.Bien())
-        return std::nullopt;
+        return Fallo::NoValido;
     return dibujo;
 }
 
-std::optional<Dibujo> Leer(const QString& ruta) {
-    const std::optional<QStringList> lineas = TextoFichero::LeerLineas(ruta);
+Resultado<Dibujo> Leer(const QString& ruta) {
+    const Resultado<QStringList> lineas = TextoFichero::LeerLineas(ruta);
     if (!lineas)
-        return std::nullopt;
+        return lineas.fallo();
     return Interpretar(*lineas);
 }
 

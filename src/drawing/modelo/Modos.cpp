@@ -1,52 +1,44 @@
 #include "drawing/modelo/Modos.h"
 
 #include <array>
+#include <utility>
 
 ModoNinguno::ModoNinguno() : ModoDibujo(ModoTablero::Ninguno, QString(), Boton::Dibujar) {}
 
 Respuesta ModoNinguno::ClicIzquierdo(EstadoDibujo&, Punto) const {
-    return {};
+    return Ordenes{};
 }
 
 ModoLineas::ModoLineas()
     : ModoDibujo(ModoTablero::Lineas, QStringLiteral("Dibujar"), Boton::AnularDibujar) {}
 
 Respuesta ModoLineas::ClicIzquierdo(EstadoDibujo& estado, Punto punto) const {
-    Respuesta respuesta;
-    Punto& pendiente = estado.pendiente;
-    if (HayPunto(pendiente)) {
-        const Linea linea{pendiente.X, pendiente.Y, punto.X, punto.Y, GrosorElemento, EnUso};
-        if (estado.contenido.Lineas.Anadir(linea) != -1)
-            respuesta.dibujo = {FijarGrosor{linea.Grosor},
-                                TrazarLinea{linea.X1, linea.Y1, linea.X2, linea.Y2},
-                                FijarGrosor{1}};
-        else
-            respuesta.almacenLleno = true;
-    }
     // The chain goes on from here, stored or not.
-    pendiente = punto;
-    return respuesta;
+    const Punto desde = std::exchange(estado.pendiente, punto);
+    if (!HayPunto(desde))
+        return Ordenes{};
+    const Linea linea{desde.X, desde.Y, punto.X, punto.Y, GrosorElemento, EnUso};
+    if (estado.contenido.Lineas.Anadir(linea) == -1)
+        return Fallo::SinSitio;
+    return Ordenes{FijarGrosor{linea.Grosor}, TrazarLinea{linea.X1, linea.Y1, linea.X2, linea.Y2},
+                   FijarGrosor{1}};
 }
 
 ModoCirculos::ModoCirculos()
     : ModoDibujo(ModoTablero::Circulos, QStringLiteral("Círculo"), Boton::AnularDibujarCirculo) {}
 
 Respuesta ModoCirculos::ClicIzquierdo(EstadoDibujo& estado, Punto punto) const {
-    Respuesta respuesta;
-    Punto& pendiente = estado.pendiente;
-    if (!HayPunto(pendiente)) {
-        pendiente = punto;
-        return respuesta;
+    if (!HayPunto(estado.pendiente)) {
+        estado.pendiente = punto;
+        return Ordenes{};
     }
-    const Circulo circulo{pendiente.X, pendiente.Y, Radio(pendiente, punto), GrosorElemento, EnUso};
-    if (estado.contenido.Circulos.Anadir(circulo) != -1)
-        respuesta.dibujo = {FijarGrosor{circulo.Grosor},
-                            TrazarCirculo{circulo.X, circulo.Y, circulo.Radio}, FijarGrosor{1}};
-    else
-        respuesta.almacenLleno = true;
     // Every circle takes its own two clicks.
-    pendiente = SinPunto;
-    return respuesta;
+    const Punto centro = std::exchange(estado.pendiente, SinPunto);
+    const Circulo circulo{centro.X, centro.Y, Radio(centro, punto), GrosorElemento, EnUso};
+    if (estado.contenido.Circulos.Anadir(circulo) == -1)
+        return Fallo::SinSitio;
+    return Ordenes{FijarGrosor{circulo.Grosor}, TrazarCirculo{circulo.X, circulo.Y, circulo.Radio},
+                   FijarGrosor{1}};
 }
 
 Respuesta ModoBorrado::ClicIzquierdo(EstadoDibujo& estado, Punto punto) const {
@@ -57,7 +49,7 @@ Respuesta ModoBorrado::ClicIzquierdo(EstadoDibujo& estado, Punto punto) const {
         Borrar(estado.contenido, pendiente, punto);
         pendiente = SinPunto;
     }
-    return {};
+    return Ordenes{};
 }
 
 ModoBorrar::ModoBorrar()

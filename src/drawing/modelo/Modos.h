@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Resultado.h"
 #include "drawing/modelo/Elementos.h"
 #include "drawing/modelo/Ordenes.h"
 
@@ -42,12 +43,9 @@ struct EstadoDibujo {
     Dibujo contenido;
 };
 
-// What a click asks of the window: the orders for the board and, when an element did not fit
-// in its full store, the message MensajesDibujo::AlmacenLleno (nothing was drawn or stored).
-struct Respuesta {
-    Ordenes dibujo;
-    bool almacenLleno = false;
-};
+// What a click asks of the window: the orders for the board, or SinSitio when an element did
+// not fit in its full store (nothing was drawn or stored).
+using Respuesta = Resultado<Ordenes>;
 
 // One drawing mode: its value of `Modo`, the text of `lblModo`, the button that the right
 // button acts as, and what a left click at a grid point does.

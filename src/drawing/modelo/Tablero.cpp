@@ -21,16 +21,14 @@ Respuesta Tablero::PulsarRaton(BotonRaton boton, float x, float y) {
     switch (boton) {
     case BotonRaton::Izquierdo: {
         Respuesta respuesta = modo_->ClicIzquierdo(estado_, cuadricula_.Ajustar(x, y));
-        if (modo_->Redibuja())
-            respuesta.dibujo = Redibujar();
-        return respuesta;
+        return modo_->Redibuja() ? Redibujar() : respuesta;
     }
     case BotonRaton::Derecho:
-        return {PulsarBoton(modo_->BotonDerecho())};
+        return PulsarBoton(modo_->BotonDerecho());
     case BotonRaton::Otro:
         break;
     }
-    return {};
+    return Ordenes{};
 }
 
 Ordenes Tablero::Redibujar() {

@@ -174,7 +174,7 @@ Segmentos::Estilos Estilos(const Bloque& bloque) {
     return estilos;
 }
 
-std::optional<ListaTrazos> Trazos(const Segmentos::Estilos& estilos) {
+Resultado<ListaTrazos> Trazos(const Segmentos::Estilos& estilos) {
     // The board of the point-joining window, whose grids stand lower than the views window's.
     const Segmentos segmentos(Rejillas::DesplazamientoVistas2);
     // Every segment that a stroke runs along, each pointing right (or down when vertical), so
@@ -228,12 +228,12 @@ std::optional<ListaTrazos> Trazos(const Segmentos::Estilos& estilos) {
         const QPointF centro(7.5, 7.5);
         if (trazos.Anadir({static_cast<std::int16_t>(marca(inicio + centro)),
                            static_cast<std::int16_t>(marca(fin + centro)), 2, 1}) == -1)
-            return std::nullopt;
+            return Fallo::SinSitio;
     }
     return trazos;
 }
 
-std::optional<QList<Pieza>> LeerPiezas(const QString& ruta, QString* error) {
+Resultado<QList<Pieza>> LeerPiezas(const QString& ruta) {
     QList<Pieza> piezas;
     const auto leer = [&piezas](const QString& nombre, QString celdas) {
         celdas.remove(u' ').remove(u'/');
@@ -244,9 +244,8 @@ std::optional<QList<Pieza>> LeerPiezas(const QString& ruta, QString* error) {
                        })});
         return true;
     };
-    if (!TextoFichero::LeerListaNombrada(ruta, QStringLiteral("NAME: 27 cells of # and ."), leer,
-                                         error))
-        return std::nullopt;
+    if (const Resultado<> leido = TextoFichero::LeerListaNombrada(ruta, leer); !leido)
+        return {leido.fallo(), leido.linea()};
     return piezas;
 }
 
@@ -256,32 +255,35 @@ QStringList LineasVistas(const Bloque& bloque) {
     return EjercicioVistas::Escribir(segmentos);
 }
 
-std::optional<QStringList> LineasPuntos(const Bloque& bloque) {
-    const std::optional<ListaTrazos> trazos = Trazos(Estilos(bloque));
+Resultado<QStringList> LineasPuntos(const Bloque& bloque) {
+    const Resultado<ListaTrazos> trazos = Trazos(Estilos(bloque));
     if (!trazos)
-        return std::nullopt;
+        return trazos.fallo();
     // The segments of the point-joining exercise are its auxiliary lines: all dotted, so the
     // pupil's work is in the strokes alone.
     return EjercicioVistas2::Escribir(Segmentos(), *trazos);
 }
 
-bool Generar(const QList<Pieza>& piezas, const QString& carpetaVistas,
-             const QString& carpetaPuntos) {
+Resultado<> Generar(const QList<Pieza>& piezas, const QString& carpetaVistas,
+                    const QString& carpetaPuntos) {
     QStringList vistas, puntos;
     for (const Pieza& pieza : piezas) {
         const QString fichero = pieza.nombre + QStringLiteral(".txt");
-        if (!TextoFichero::EscribirLineas(carpetaVistas + fichero, LineasVistas(pieza.bloque)))
-            return false;
+        Resultado<> escrito =
+            TextoFichero::EscribirLineas(carpetaVistas + fichero, LineasVistas(pieza.bloque));
         vistas.append(pieza.nombre);
-        const std::optional<QStringList> lineas = LineasPuntos(pieza.bloque);
-        if (!lineas)
-            continue;
-        if (!TextoFichero::EscribirLineas(carpetaPuntos + fichero, *lineas))
-            return false;
-        puntos.append(pieza.nombre);
+        if (const Resultado<QStringList> lineas = LineasPuntos(pieza.bloque); escrito && lineas) {
+            escrito = TextoFichero::EscribirLineas(carpetaPuntos + fichero, *lineas);
+            puntos.append(pieza.nombre);
+        }
+        if (!escrito)
+            return escrito;
     }
-    return TextoFichero::EscribirLineas(carpetaVistas + QStringLiteral("Piezas.txt"), vistas) &&
-           TextoFichero::EscribirLineas(carpetaPuntos + QStringLiteral("Piezas.txt"), puntos);
+    const Resultado<> escrito =
+        TextoFichero::EscribirLineas(carpetaVistas + QStringLiteral("Piezas.txt"), vistas);
+    return escrito
+               ? TextoFichero::EscribirLineas(carpetaPuntos + QStringLiteral("Piezas.txt"), puntos)
+               : escrito;
 }
 
 } // namespace GeneradorPiezas

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Resultado.h"
 #include "views/modelo/Segmentos.h"
 #include "views2/modelo/Trazos.h"
 
@@ -8,7 +9,6 @@
 #include <QStringList>
 #include <array>
 #include <functional>
-#include <optional>
 
 // Sample exercises of the views and point-joining windows, worked out from pieces made of unit
 // cubes.
@@ -39,26 +39,27 @@ Segmentos::Estilos Estilos(const Bloque& bloque);
 // The strokes of the point-joining exercise of a piece with these styles: one stroke along each
 // straight run of solid or dashed segments of a view and of solid segments of the perspective,
 // from the mark at its start to the mark at its end, 2 pixels wide as the mouse draws them.
-// Nothing when they do not fit in the board's slots.
-std::optional<ListaTrazos> Trazos(const Segmentos::Estilos& estilos);
+// SinSitio when they do not fit in the board's slots.
+Resultado<ListaTrazos> Trazos(const Segmentos::Estilos& estilos);
 
 // The lines of a piece's views exercise file: its styles, all groups.
 QStringList LineasVistas(const Bloque& bloque);
-// The lines of its point-joining exercise file: every segment dotted and its strokes; nothing
+// The lines of its point-joining exercise file: every segment dotted and its strokes; SinSitio
 // when they do not fit.
-std::optional<QStringList> LineasPuntos(const Bloque& bloque);
+Resultado<QStringList> LineasPuntos(const Bloque& bloque);
 
 // The pieces of a list file, in its order: one a line, "NAME: LAYER / LAYER / LAYER", the layers
 // from the bottom up, each three rows of three cells from the back row to the front one and
 // from left to right, "#" a cube and "." none. Lines starting with "#" and blank lines are
-// comments. Nothing when a line is not a piece; `error` then tells which and why.
-std::optional<QList<Pieza>> LeerPiezas(const QString& ruta, QString* error = nullptr);
+// comments. NoValido at the first line that is not a piece (Forma says what one is).
+inline constexpr char Forma[] = "NAME: 27 cells of # and .";
+Resultado<QList<Pieza>> LeerPiezas(const QString& ruta);
 
 // Writes every piece as "<name>.txt" with the list "Piezas.txt" into each folder (ending in a
 // separator): the views exercise into the first, the point-joining exercise into the second.
-// A piece whose strokes do not fit is left out of the second. False when a file could not be
-// written.
-bool Generar(const QList<Pieza>& piezas, const QString& carpetaVistas,
-             const QString& carpetaPuntos);
+// A piece whose strokes do not fit is left out of the second. NoEscrito when a file could not
+// be written.
+Resultado<> Generar(const QList<Pieza>& piezas, const QString& carpetaVistas,
+                    const QString& carpetaPuntos);
 
 } // namespace GeneradorPiezas

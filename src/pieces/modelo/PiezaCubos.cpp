@@ -71,16 +71,16 @@ Segmentos::Estilos PiezaCubos::Estilos() const {
     return GeneradorPiezas::Estilos(Bloque());
 }
 
-std::optional<ListaTrazos> PiezaCubos::Trazos() const {
+Resultado<ListaTrazos> PiezaCubos::Trazos() const {
     return GeneradorPiezas::Trazos(Estilos());
 }
 
-std::optional<PiezaCubos::Guardado> PiezaCubos::Impedimento() const {
+Resultado<> PiezaCubos::Impedimento() const {
     if (Cubos() == 0)
-        return Guardado::SinCubos;
-    if (!Trazos())
-        return Guardado::DemasiadosTrazos;
-    return std::nullopt;
+        return Fallo::Vacio;
+    if (const Resultado<ListaTrazos> trazos = Trazos(); !trazos)
+        return trazos.fallo();
+    return {};
 }
 
 bool PiezaCubos::Existe(const QString& nombre, const Catalogo& vistas, const Catalogo& puntos) {
@@ -88,27 +88,30 @@ bool PiezaCubos::Existe(const QString& nombre, const Catalogo& vistas, const Cat
            basBasico::ExisteFichero(puntos.RutaEjercicio(nombre));
 }
 
-PiezaCubos::Guardado PiezaCubos::Guardar(const QString& nombre, const Catalogo& vistas,
-                                         const Catalogo& puntos) const {
-    if (const std::optional<Guardado> impedimento = Impedimento())
-        return *impedimento;
+Resultado<> PiezaCubos::Guardar(const QString& nombre, const Catalogo& vistas,
+                                const Catalogo& puntos) const {
+    if (Resultado<> impedimento = Impedimento(); !impedimento)
+        return impedimento;
     if (!Catalogo::NombreValido(nombre))
-        return Guardado::NombreNoValido;
+        return Fallo::NombreNoValido;
     const GeneradorPiezas::Bloque bloque = Bloque();
     // The strokes fit: Impedimento has seen them.
-    const QStringList lineasPuntos = GeneradorPiezas::LineasPuntos(bloque).value();
+    const QStringList lineasPuntos = *GeneradorPiezas::LineasPuntos(bloque);
     // The views exercise that stood under the name, to put back if the second one fails; one
     // that cannot be read could not be put back, so nothing is started.
     const QString ruta = vistas.RutaEjercicio(nombre);
     const bool habia = basBasico::ExisteFichero(ruta);
-    const std::optional<QByteArray> anterior =
-        habia ? TextoFichero::LeerBytes(ruta) : std::optional<QByteArray>(QByteArray());
-    if (!anterior || !vistas.Guardar(nombre, GeneradorPiezas::LineasVistas(bloque)))
-        return Guardado::FalloVistas;
+    const Resultado<QByteArray> anterior = habia ? TextoFichero::LeerBytes(ruta) : QByteArray();
+    if (!anterior)
+        return anterior.fallo();
+    if (Resultado<> primero = vistas.Guardar(nombre, GeneradorPiezas::LineasVistas(bloque));
+        !primero)
+        return primero;
     if (puntos.Guardar(nombre, lineasPuntos))
-        return Guardado::Hecho;
+        return {};
     // A new exercise goes off the list with its file; an old one gets its old lines back and
     // stays listed, as it was listed or at least present before.
-    const bool devuelto = habia ? vistas.Reponer(nombre, *anterior) : vistas.Eliminar(nombre).hecho;
-    return devuelto ? Guardado::FalloPuntos : Guardado::SoloVistas;
+    const bool devuelto =
+        habia ? bool(vistas.Reponer(nombre, *anterior)) : bool(vistas.Eliminar(nombre));
+    return devuelto ? Fallo::Deshecho : Fallo::AMedias;
 }

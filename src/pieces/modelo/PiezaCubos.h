@@ -5,7 +5,6 @@
 
 #include <QString>
 #include <array>
-#include <optional>
 
 // The piece a teacher builds cube by cube inside the 3 x 3 x 3 block, on the axes of
 // GeneradorPiezas::Bloque: x from the back to the front, y from the left to the right, z up.
@@ -35,27 +34,21 @@ public:
     GeneradorPiezas::Bloque Bloque() const;
     // The styles of the views exercise: the drawing the pupil has to reach.
     Segmentos::Estilos Estilos() const;
-    // The strokes of the point-joining exercise; nothing when they do not fit in its slots.
-    std::optional<ListaTrazos> Trazos() const;
+    // The strokes of the point-joining exercise; SinSitio when they do not fit in its slots.
+    Resultado<ListaTrazos> Trazos() const;
 
-    enum class Guardado {
-        Hecho,
-        SinCubos,         // nothing to draw
-        DemasiadosTrazos, // the point-joining exercise cannot hold it
-        NombreNoValido,   // Catalogo::NombreValido refuses it
-        FalloVistas,      // the views exercise could not be saved; nothing changed
-        FalloPuntos,      // the point-joining one could not be saved; the views one was taken back
-        SoloVistas,       // the point-joining one could not be saved, nor the views one taken back
-    };
-
-    // Why the piece cannot be saved under any name, or nothing when it can.
-    std::optional<Guardado> Impedimento() const;
+    // Why the piece cannot be saved under any name: Vacio without cubes, SinSitio when the
+    // point-joining exercise cannot hold its strokes.
+    Resultado<> Impedimento() const;
     // Whether either folder already has an exercise of that name.
     static bool Existe(const QString& nombre, const Catalogo& vistas, const Catalogo& puntos);
     // Saves both exercises under one name, each written and listed by its catalogue; an
     // existing exercise of the name is overwritten. Both are saved or neither: when the second
-    // fails, the first is put back as it stood (taken away when it is new).
-    Guardado Guardar(const QString& nombre, const Catalogo& vistas, const Catalogo& puntos) const;
+    // fails, the first is put back as it stood, taken away when it is new (Deshecho), or stands
+    // when it cannot be (AMedias). Besides Impedimento's reasons, NombreNoValido, or the views
+    // exercise's own failure when nothing was changed.
+    Resultado<> Guardar(const QString& nombre, const Catalogo& vistas,
+                        const Catalogo& puntos) const;
 
 private:
     static int Indice(int x, int y, int z);

@@ -26,9 +26,9 @@ bool SeCarga(Grupo grupo, const OpcionesCarga& o) {
 
 } // namespace
 
-std::optional<Segmentos::Estilos> Interpretar(const QStringList& lineas) {
+Resultado<Segmentos::Estilos> Interpretar(const QStringList& lineas) {
     if (lineas.size() < Segmentos::Total)
-        return std::nullopt;
+        return Fallo::NoValido;
     Segmentos::Estilos estilos{};
     for (int i = 0; i < Segmentos::Total; ++i) {
         const QString& linea = lineas[i];
@@ -38,16 +38,16 @@ std::optional<Segmentos::Estilos> Interpretar(const QStringList& lineas) {
         bool bien = false;
         const int valor = soloCifras ? linea.toInt(&bien) : -1;
         if (!bien || valor < 0 || valor > 3)
-            return std::nullopt;
+            return Fallo::NoValido;
         estilos[i] = static_cast<EstiloLinea>(valor);
     }
     return estilos;
 }
 
-std::optional<Segmentos::Estilos> Leer(const QString& ruta) {
-    const std::optional<QStringList> lineas = TextoFichero::LeerLineas(ruta);
+Resultado<Segmentos::Estilos> Leer(const QString& ruta) {
+    const Resultado<QStringList> lineas = TextoFichero::LeerLineas(ruta);
     if (!lineas)
-        return std::nullopt;
+        return lineas.fallo();
     return Interpretar(*lineas);
 }
 
@@ -73,7 +73,7 @@ std::vector<int> Diferencias(const Segmentos& segmentos, const Segmentos::Estilo
     return diferentes;
 }
 
-std::optional<Comprobacion> Comprobar(const Segmentos& segmentos, const QStringList& lineas) {
+Resultado<Comprobacion> Comprobar(const Segmentos& segmentos, const QStringList& lineas) {
     Comprobacion comprobacion;
     const auto leidas = static_cast<int>(std::min<qsizetype>(lineas.size(), Segmentos::Total));
     for (int posicion = 0; posicion < leidas; ++posicion)
@@ -81,16 +81,16 @@ std::optional<Comprobacion> Comprobar(const Segmentos& segmentos, const QStringL
             static_cast<int>(segmentos.Todos()[posicion].estilo))
             comprobacion.errores.push_back(posicion);
     if (comprobacion.errores.empty() && leidas < Segmentos::Total)
-        return std::nullopt;
+        return Fallo::NoValido;
     comprobacion.veredicto =
         comprobacion.errores.empty() ? Veredicto::Correcto : Veredicto::Incorrecto;
     return comprobacion;
 }
 
-std::optional<Comprobacion> ComprobarFichero(const Segmentos& segmentos, const QString& ruta) {
-    const std::optional<QStringList> lineas = TextoFichero::LeerLineas(ruta);
+Resultado<Comprobacion> ComprobarFichero(const Segmentos& segmentos, const QString& ruta) {
+    const Resultado<QStringList> lineas = TextoFichero::LeerLineas(ruta);
     if (!lineas)
-        return std::nullopt;
+        return lineas.fallo();
     return Comprobar(segmentos, *lineas);
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "base/Resultado.h"
 #include "views/modelo/Segmentos.h"
 
 #include <QString>
 #include <QStringList>
-#include <optional>
 #include <vector>
 
 // The exercise file of the views window: 162 lines, one style each, in file order.
@@ -23,11 +23,11 @@ struct OpcionesCarga {
 // agrees with the file, the number of strokes does not.
 enum class Veredicto { Ninguno, Correcto, Incorrecto, Incorrecto2 };
 
-// The styles of the first 162 lines, or nothing when there are fewer, when one of them is not
-// a decimal integer or when it is not a style (0..3). Lines after them are not looked at.
-std::optional<Segmentos::Estilos> Interpretar(const QStringList& lineas);
-// The same for a file; also nothing when it cannot be read.
-std::optional<Segmentos::Estilos> Leer(const QString& ruta);
+// The styles of the first 162 lines; NoValido when there are fewer, when one of them is not a
+// decimal integer or when it is not a style (0..3). Lines after them are not looked at.
+Resultado<Segmentos::Estilos> Interpretar(const QStringList& lineas);
+// The same for a file, or the reason it cannot be read.
+Resultado<Segmentos::Estilos> Leer(const QString& ruta);
 
 // Puts the styles of the chosen groups on the segments; the others are left as they are.
 void Cargar(Segmentos& segmentos, const Segmentos::Estilos& estilos, const OpcionesCarga& opciones);
@@ -50,10 +50,10 @@ struct Comprobacion {
 // "Comprobar": the drawing against the lines of an exercise file, each taken for the number it
 // begins with (blanks before it skipped, a line without one counting as 0), so a stray blank or
 // mark that loading refuses only makes its segment differ. Incorrect at a difference, correct
-// when all 162 styles agree; nothing when the file ends before the 162nd line with every line
+// when all 162 styles agree; NoValido when the file ends before the 162nd line with every line
 // it has agreeing, as there is then nothing to judge the rest against.
-std::optional<Comprobacion> Comprobar(const Segmentos& segmentos, const QStringList& lineas);
-// The same against a file; also nothing when it cannot be read.
-std::optional<Comprobacion> ComprobarFichero(const Segmentos& segmentos, const QString& ruta);
+Resultado<Comprobacion> Comprobar(const Segmentos& segmentos, const QStringList& lineas);
+// The same against a file, or the reason it cannot be read.
+Resultado<Comprobacion> ComprobarFichero(const Segmentos& segmentos, const QString& ruta);
 
 } // namespace EjercicioVistas

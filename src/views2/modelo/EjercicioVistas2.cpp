@@ -12,15 +12,15 @@ namespace {
 constexpr int Separador = Segmentos::Total; // line 163, counted from 0
 
 // A decimal integer as the writer puts it: an optional "-" and digits, nothing else.
-std::optional<std::int16_t> Entero(const QString& linea) {
+Resultado<std::int16_t> Entero(const QString& linea) {
     const QStringView cifras = linea.startsWith(u'-') ? QStringView(linea).mid(1) : linea;
     if (cifras.isEmpty() ||
         !std::all_of(cifras.begin(), cifras.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
-        return std::nullopt;
+        return Fallo::NoValido;
     const double valor = Numeros::NumeroInicial(linea);
     if (valor < std::numeric_limits<std::int16_t>::min() ||
         valor > std::numeric_limits<std::int16_t>::max())
-        return std::nullopt;
+        return Fallo::NoValido;
     return static_cast<std::int16_t>(valor);
 }
 
@@ -31,26 +31,26 @@ bool Dibujable(const Trazo& t) {
 
 } // namespace
 
-std::optional<Ejercicio> Interpretar(const QStringList& lineas) {
+Resultado<Ejercicio> Interpretar(const QStringList& lineas) {
     if (lineas.size() < LineasTotales)
-        return std::nullopt;
-    const std::optional<Segmentos::Estilos> estilos = EjercicioVistas::Interpretar(lineas);
+        return Fallo::NoValido;
+    const Resultado<Segmentos::Estilos> estilos = EjercicioVistas::Interpretar(lineas);
     if (!estilos)
-        return std::nullopt;
+        return estilos.fallo();
     Ejercicio ejercicio{*estilos, {}};
     for (int s : ListaTrazos::Todas()) {
         // The slot's first line is its number, written for the reader's eye only.
         const int primera = Separador + 1 + 5 * (s - 1) + 1;
         std::array<std::int16_t, 4> campos{};
         for (int c = 0; c < 4; ++c) {
-            const std::optional<std::int16_t> valor = Entero(lineas[primera + c]);
+            const Resultado<std::int16_t> valor = Entero(lineas[primera + c]);
             if (!valor)
-                return std::nullopt;
+                return valor.fallo();
             campos[c] = *valor;
         }
         const Trazo trazo{campos[1], campos[2], campos[0], campos[3]};
         if (trazo.EnUso() && !Dibujable(trazo))
-            return std::nullopt;
+            return Fallo::NoValido;
         ejercicio.trazos.Fijar(s, trazo);
     }
     return ejercicio;

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "base/Resultado.h"
 #include "views/modelo/Segmentos.h"
 #include "views2/modelo/Trazos.h"
 
 #include <QString>
 #include <QStringList>
-#include <optional>
 
 // The exercise file of the point-joining window: the 162 segment styles of a views-exercise
 // file, the separator "-", then the 50 stroke slots, five lines each: slot number, Grosor,
@@ -21,12 +21,12 @@ struct Ejercicio {
     ListaTrazos trazos;
 };
 
-// The whole exercise, or nothing when the lines are not one: fewer than 413 lines, a style line
+// The whole exercise, or NoValido when the lines are not one: fewer than 413 lines, a style line
 // that is not a style (0..3), a stroke field that is not a decimal integer of 16 bits, or a
 // used slot that does not join two marks (0..84) with a pen of 1..GrosorMaximo pixels. The
 // slot numbers and the separator are not looked at, nor the other fields of a free slot, nor
 // lines after the last slot.
-std::optional<Ejercicio> Interpretar(const QStringList& lineas);
+Resultado<Ejercicio> Interpretar(const QStringList& lineas);
 
 // The current styles of all segments and every slot of the strokes, free ones included.
 QStringList Escribir(const Segmentos& segmentos, const ListaTrazos& trazos);

@@ -1,7 +1,5 @@
 #include "views2/modelo/TableroVistas2.h"
 
-#include "base/Mensajes.h"
-#include "base/Nombres.h"
 #include "base/TextoFichero.h"
 #include "views2/modelo/EjercicioVistas2.h"
 
@@ -160,14 +158,12 @@ void TableroVistas2::MostrarEjercicio(const OpcionesCarga& opciones) {
     CargarTrazosEjercicio(opciones);
 }
 
-QList<TableroVistas2::Aviso> TableroVistas2::Cargar(const QStringList& lineas,
-                                                    const OpcionesCarga& opciones,
-                                                    const QString& ruta) {
+Resultado<> TableroVistas2::Cargar(const QStringList& lineas, const OpcionesCarga& opciones,
+                                   const QString& ruta) {
     LimpiarTablero();
-    const std::optional<EjercicioVistas2::Ejercicio> ejercicio =
-        EjercicioVistas2::Interpretar(lineas);
+    const Resultado<EjercicioVistas2::Ejercicio> ejercicio = EjercicioVistas2::Interpretar(lineas);
     if (!ejercicio)
-        return {{Nombres::Vistas2, Mensajes::FicheroNoValido}};
+        return ejercicio.fallo();
     EjercicioVistas::Cargar(segmentos_, ejercicio->estilos, opciones);
     trazosEjercicio_ = ejercicio->trazos;
     MostrarEjercicio(opciones);
@@ -175,40 +171,37 @@ QList<TableroVistas2::Aviso> TableroVistas2::Cargar(const QStringList& lineas,
     return {};
 }
 
-QList<TableroVistas2::Aviso> TableroVistas2::CargarFichero(const QString& ruta,
-                                                           const OpcionesCarga& opciones) {
+// A file that cannot be read is no exercise either: both leave the board as refusing one does.
+Resultado<> TableroVistas2::CargarFichero(const QString& ruta, const OpcionesCarga& opciones) {
     return Cargar(TextoFichero::LeerLineas(ruta).value_or(QStringList()), opciones, ruta);
 }
 
-TableroVistas2::Comprobacion TableroVistas2::Comprobar(const QStringList& lineas) {
+Resultado<TableroVistas2::Comprobacion> TableroVistas2::Comprobar(const QStringList& lineas) {
     errores_.clear();
-    const std::optional<Segmentos::Estilos> estilos = EjercicioVistas::Interpretar(lineas);
+    const Resultado<Segmentos::Estilos> estilos = EjercicioVistas::Interpretar(lineas);
     if (!estilos) {
         veredicto_ = Veredicto::Ninguno;
-        return {ResultadoComprobacion::NoValido, {{Nombres::Vistas2, Mensajes::FicheroNoValido}}};
+        return estilos.fallo();
     }
     errores_ = EjercicioVistas::Diferencias(segmentos_, *estilos);
     if (!errores_.empty()) {
         // The first difference in file order decides how the verdict is given.
         if (errores_.front() < SegmentosAlzado)
-            return {ResultadoComprobacion::IncorrectoAlzado,
-                    {{Nombres::Vistas2, QStringLiteral("EJERCICIO INCORRECTO")}}};
+            return Comprobacion::IncorrectoAlzado;
         veredicto_ = Veredicto::Incorrecto;
-        return {ResultadoComprobacion::Incorrecto, {}};
+        return Comprobacion::Incorrecto;
     }
     if (numTrazos_ == numTrazosEjercicio_) {
         // NumTrazos keeps counting them and the surface keeps showing them until a redraw.
         trazos_.Vaciar();
         veredicto_ = Veredicto::Correcto;
-        return {ResultadoComprobacion::Correcto, {}};
+        return Comprobacion::Correcto;
     }
     veredicto_ = Veredicto::Incorrecto2;
-    return {ResultadoComprobacion::Incorrecto2,
-            {{Nombres::Programa, QString::number(numTrazos_)},
-             {Nombres::Programa, QString::number(numTrazosEjercicio_)}}};
+    return Comprobacion::Incorrecto2;
 }
 
-TableroVistas2::Comprobacion TableroVistas2::ComprobarFichero(const QString& ruta) {
+Resultado<TableroVistas2::Comprobacion> TableroVistas2::ComprobarFichero(const QString& ruta) {
     return Comprobar(TextoFichero::LeerLineas(ruta).value_or(QStringList()));
 }
 

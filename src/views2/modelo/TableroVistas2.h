@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Resultado.h"
 #include "views/modelo/EjercicioVistas.h"
 #include "views/modelo/Rejillas.h"
 #include "views/modelo/Segmentos.h"
@@ -15,19 +16,12 @@
 // lower than in the views window), the strokes between point marks, the modes of the
 // marks, undo, loading and the check. Every call changes the state; the window then shows what
 // the accessors say (buttons, verdict, file label, the strokes on the surface, the segments)
-// and the messages a call returns, in their order.
+// and tells the user of what a load or a check returns.
 class TableroVistas2 {
 public:
     using OpcionesCarga = EjercicioVistas::OpcionesCarga;
 
     enum class Modo { Ninguno, Dibujo, Borrado };
-
-    // A message box to show: OK button, this title and text.
-    struct Aviso {
-        QString titulo;
-        QString texto;
-        friend bool operator==(const Aviso&, const Aviso&) = default;
-    };
 
     // The three buttons above the board: Command1 ("Dibujar"), Command2 ("Borrar"), Command3
     // ("Deshacer").
@@ -58,16 +52,12 @@ public:
         Borrado,  // strokes between the two points freed (if any) and the surface drawn afresh
     };
 
-    enum class ResultadoComprobacion {
-        NoValido,         // the file is no exercise: the verdict is emptied
-        IncorrectoAlzado, // a segment of AH differs: only a message, the verdict stays
+    // What a check of the board against an exercise found.
+    enum class Comprobacion {
+        IncorrectoAlzado, // a segment of AH differs: the window only says so, the verdict stays
         Incorrecto,
-        Incorrecto2, // segments right, stroke counts differ: the two counts are shown
+        Incorrecto2, // segments right, stroke counts differ: the window shows the two counts
         Correcto,    // the stroke slots are freed; the surface keeps the strokes
-    };
-    struct Comprobacion {
-        ResultadoComprobacion resultado;
-        QList<Aviso> avisos;
     };
 
     // As the window opens: every segment dotted, every slot free, no mode, no verdict.
@@ -100,20 +90,21 @@ public:
 
     // "Cargar": clears the board, then puts the styles of the chosen groups on the segments,
     // keeps all 50 records as the exercise's list and takes over the strokes whose group
-    // option is on, into the lowest slots without gaps. A file that is not an exercise leaves
-    // the board cleared and the previous exercise's list in place, and gives one message. An
-    // empty name and a missing file are the catalogue's to answer, before this is called.
-    QList<Aviso> Cargar(const QStringList& lineas, const OpcionesCarga& opciones,
-                        const QString& ruta);
-    QList<Aviso> CargarFichero(const QString& ruta, const OpcionesCarga& opciones);
+    // option is on, into the lowest slots without gaps. A file that is not an exercise
+    // (NoValido) leaves the board cleared and the previous exercise's list in place. An empty
+    // name and a missing file are the catalogue's to answer, before this is called.
+    Resultado<> Cargar(const QStringList& lineas, const OpcionesCarga& opciones,
+                       const QString& ruta);
+    Resultado<> CargarFichero(const QString& ruta, const OpcionesCarga& opciones);
 
     // "Comprobar": the 162 styles against the file, then NumTrazos against NumTrazosEjercicio.
     // Only the style lines are read; fewer than 162, or one that is not a style, make the file
-    // no exercise. When a style differs, every segment that differs is a mistake, the groups
-    // left unloaded included; the strokes are only counted, so none of them ever is.
-    Comprobacion Comprobar(const QStringList& lineas);
+    // no exercise (NoValido: the verdict is emptied). When a style differs, every segment that
+    // differs is a mistake, the groups left unloaded included; the strokes are only counted, so
+    // none of them ever is.
+    Resultado<Comprobacion> Comprobar(const QStringList& lineas);
     // The files are read through TextoFichero, which refuses an oversized file unread.
-    Comprobacion ComprobarFichero(const QString& ruta);
+    Resultado<Comprobacion> ComprobarFichero(const QString& ruta);
 
     // The board's content as an exercise file: the styles and the strokes of Trazos.
     QStringList EscribirContenido() const;
