@@ -1,9 +1,14 @@
 #include "toolkit/Dialogos.h"
 
+#include "toolkit/Accesible.h"
+
 #include <QApplication>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
+#include <utility>
 
 void DialogosQt::Mensaje(const QString& titulo, const QString& texto) {
     QMessageBox caja(QMessageBox::NoIcon, titulo, texto, QMessageBox::Ok,
@@ -18,6 +23,9 @@ bool DialogosQt::Pregunta(const QString& titulo, const QString& texto) {
     // keeps it.
     caja.setDefaultButton(QMessageBox::No);
     caja.setEscapeButton(QMessageBox::No);
+    // The icon says it is a question to one who sees it; Qt leaves its picture unnamed.
+    if (auto* icono = caja.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))
+        icono->setAccessibleName(QCoreApplication::translate("Dialogos", "Pregunta"));
     return caja.exec() == QMessageBox::Yes;
 }
 
@@ -31,5 +39,18 @@ QString DialogosQt::Entrada(const QString& titulo, const QString& indicacion,
 
 QString DialogosQt::GuardarComo(const QString& titulo, const QString& propuesta,
                                 const QString& filtro) {
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), titulo, propuesta, filtro);
+    QFileDialog dialogo(QApplication::activeWindow(), titulo, propuesta, filtro);
+    dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    // Qt's own dialog leaves two of its lists unlabelled: each is named by the label beside it.
+    // The platform's own dialog has neither.
+    for (const auto& [rotulo, lista] :
+         {std::pair{"lookInLabel", "lookInCombo"}, std::pair{"fileTypeLabel", "fileTypeCombo"}}) {
+        auto* texto = dialogo.findChild<QLabel*>(QString::fromLatin1(rotulo));
+        auto* desplegable = dialogo.findChild<QComboBox*>(QString::fromLatin1(lista));
+        if (texto && desplegable) {
+            texto->setBuddy(desplegable);
+            Accesible::NombrarLista(*desplegable, QString(texto->text()).remove(u'&'), {});
+        }
+    }
+    return dialogo.exec() == QDialog::Accepted ? dialogo.selectedFiles().value(0) : QString();
 }

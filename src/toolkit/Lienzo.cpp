@@ -1,5 +1,7 @@
 #include "toolkit/Lienzo.h"
 
+#include "toolkit/Accesible.h"
+
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -17,6 +19,8 @@ Lienzo::Lienzo(QWidget* padre) : QWidget(padre) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Movements are reported with no button held too.
     setMouseTracking(true);
+    // Read as a picture, named by the window that shows it.
+    Accesible::Instalar();
 }
 
 void Lienzo::FijarEscala(const QRectF& escala) {

@@ -1,0 +1,57 @@
+#include "toolkit/Accesible.h"
+
+#include <QAbstractItemView>
+#include <QAccessibleWidget>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <initializer_list>
+
+namespace {
+
+// The dynamic property that holds a result label's name.
+constexpr char NombreLectura[] = "nombreLectura";
+
+class InterfazLectura : public QAccessibleWidget {
+public:
+    explicit InterfazLectura(QLabel* rotulo) : QAccessibleWidget(rotulo, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text tipo) const override {
+        if (tipo != QAccessible::Name)
+            return QAccessibleWidget::text(tipo);
+        const QString nombre = object()->property(NombreLectura).toString();
+        const QString texto = static_cast<const QLabel*>(object())->text();
+        return texto.isEmpty() ? nombre : nombre + QStringLiteral(": ") + texto;
+    }
+};
+
+QAccessibleInterface* Fabrica(const QString& clase, QObject* objeto) {
+    if (clase == u"Lienzo")
+        return new QAccessibleWidget(static_cast<QWidget*>(objeto), QAccessible::Graphic);
+    if (clase == u"QLabel" && objeto->property(NombreLectura).isValid())
+        return new InterfazLectura(static_cast<QLabel*>(objeto));
+    return nullptr;
+}
+
+} // namespace
+
+namespace Accesible {
+
+void NombrarLista(QComboBox& lista, const QString& nombre, const QString& descripcion) {
+    for (QWidget* parte : std::initializer_list<QWidget*>{&lista, lista.lineEdit(), lista.view()})
+        if (parte) {
+            parte->setAccessibleName(nombre);
+            parte->setAccessibleDescription(descripcion);
+        }
+}
+
+void NombrarLectura(QLabel& rotulo, const QString& nombre) {
+    Instalar();
+    rotulo.setProperty(NombreLectura, nombre);
+}
+
+void Instalar() {
+    [[maybe_unused]] static const bool instalada = (QAccessible::installFactory(Fabrica), true);
+}
+
+} // namespace Accesible
