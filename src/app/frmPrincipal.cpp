@@ -63,14 +63,22 @@ frmPrincipal::frmPrincipal(std::map<OpcionMenu, EntradaMenu> entradas, bool modo
         OpcionMenu opcion;
         const char* texto;
         int arriba;
+        const char* descripcion; // what the window it opens is for
     };
-    for (const Boton& b : {Boton{OpcionMenu::DibujarPerspectivas, "DIBUJAR PERSPECTIVAS", 240},
-                           {OpcionMenu::PerspectivasYVistas, "PERSPECTIVAS Y VISTAS", 1080},
-                           {OpcionMenu::Pruebas, "PRUEBAS", 1920},
-                           {OpcionMenu::Dibujar, "DIBUJAR", 2760},
-                           {OpcionMenu::Escalas, "ESCALAS", 3600}}) {
+    for (const Boton& b :
+         {Boton{OpcionMenu::DibujarPerspectivas, "DIBUJAR PERSPECTIVAS", 240,
+                QT_TR_NOOP("Figuras que se dibujan paso a paso en perspectiva")},
+          {OpcionMenu::PerspectivasYVistas, "PERSPECTIVAS Y VISTAS", 1080,
+           QT_TR_NOOP("Dibujar las vistas de una pieza en perspectiva isométrica")},
+          {OpcionMenu::Pruebas, "PRUEBAS", 1920,
+           QT_TR_NOOP("Unir puntos para dibujar las vistas de una pieza")},
+          {OpcionMenu::Dibujar, "DIBUJAR", 2760,
+           QT_TR_NOOP("Dibujar líneas y círculos sobre una cuadrícula")},
+          {OpcionMenu::Escalas, "ESCALAS", 3600,
+           QT_TR_NOOP("Dibujar y ver el dibujo a escala en un plano")}}) {
         auto* boton = new QPushButton(QString::fromUtf8(b.texto), this);
         boton->setGeometry(Twips::Rect(7200, b.arriba, 4095, 735));
+        boton->setAccessibleDescription(tr(b.descripcion));
         Command1[static_cast<std::size_t>(b.opcion)] = boton;
     }
     auto* salir = new QToolButton(this);
@@ -79,6 +87,7 @@ frmPrincipal::frmPrincipal(std::map<OpcionMenu, EntradaMenu> entradas, bool modo
     salir->setIconSize(QSize(40, 40));
     salir->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     salir->setGeometry(Twips::Rect(7200, 4440, 4095, 1095));
+    salir->setAccessibleDescription(tr("Cerrar el programa"));
     Command1[static_cast<std::size_t>(OpcionMenu::Salir)] = salir;
     for (std::size_t i = 0; i < Command1.size(); ++i) {
         Command1[i]->setObjectName(QStringLiteral("Command1(%1)").arg(i));
@@ -94,6 +103,7 @@ frmPrincipal::frmPrincipal(std::map<OpcionMenu, EntradaMenu> entradas, bool modo
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setGeometry(Twips::Rect(3000, 840, 480, 480));
     Image2->setPixmap(Emblema(Twips::APixeles(480)));
+    Image2->setAccessibleName(tr("Emblema del programa: un cubo en perspectiva isométrica"));
 
     struct Rotulo {
         QString texto;

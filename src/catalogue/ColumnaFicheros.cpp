@@ -1,9 +1,11 @@
 #include "catalogue/ColumnaFicheros.h"
 
 #include "base/Twips.h"
+#include "toolkit/Accesible.h"
 #include "toolkit/Controles.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QPushButton>
 #include <utility>
@@ -25,14 +27,22 @@ ColumnaFicheros::ColumnaFicheros(QWidget& ventana, QGroupBox& marco, Dialogos& d
       cargar_(std::move(diseno.Cargar)), imprimir_(std::move(diseno.Imprimir)) {
     using Paso = OperacionesCatalogo::Paso;
     const int derecha = Twips::Margen + diseno.ancho;
-    const std::pair<Paso, QString> flechas[] = {{Paso::Anterior, QStringLiteral("<")},
-                                                {Paso::Siguiente, QStringLiteral(">")}};
-    for (const auto& [paso, texto] : flechas) {
+    struct Flecha {
+        Paso paso;
+        QString texto;
+        const char* nombre; // what "<" and ">" say to a pupil who cannot see them
+    };
+    const Flecha flechas[] = {{Paso::Anterior, QStringLiteral("<"),
+                               QT_TRANSLATE_NOOP("ColumnaFicheros", "Ejercicio anterior")},
+                              {Paso::Siguiente, QStringLiteral(">"),
+                               QT_TRANSLATE_NOOP("ColumnaFicheros", "Ejercicio siguiente")}};
+    for (const auto& [paso, texto, nombre] : flechas) {
         const int i = static_cast<int>(paso);
         const int izquierda = derecha - LadoFlecha - (1 - i) * PasoFlechas;
         QPushButton* flecha =
             Boton(texto, &marco, Twips::Rect(izquierda, 600, LadoFlecha, LadoFlecha));
         flecha->setObjectName(QStringLiteral("btnMover(%1)").arg(i));
+        flecha->setAccessibleName(QCoreApplication::translate("ColumnaFicheros", nombre));
         connect(flecha, &QPushButton::clicked, this,
                 [this, haciaDonde = paso] { catalogo_.MoverSeleccion(haciaDonde); });
         btnMover[static_cast<std::size_t>(i)] = flecha;
@@ -76,6 +86,9 @@ QComboBox* ColumnaFicheros::CrearLista(QGroupBox& marco, int ancho) {
     lista->setEditable(true);
     lista->setInsertPolicy(QComboBox::NoInsert);
     lista->setGeometry(Twips::Rect(Twips::Margen, 240, ancho, 315));
+    Accesible::NombrarLista(
+        *lista, QCoreApplication::translate("ColumnaFicheros", "Lista de ejercicios"),
+        QCoreApplication::translate("ColumnaFicheros", "Escriba o elija el nombre del ejercicio"));
     return lista;
 }
 
@@ -89,6 +102,7 @@ QPushButton* ColumnaFicheros::Crear(const BotonFichero& boton, const char* nombr
         control->setIcon(boton.icono);
         control->setIconSize(QSize(24, 24));
         control->setToolTip(boton.texto);
+        control->setAccessibleName(boton.texto);
     }
     control->setObjectName(QString::fromLatin1(nombre));
     return control;

@@ -21,7 +21,8 @@ class QWidget;
 class ColumnaFicheros : public QObject {
 public:
     // A file button: its top and height in twips, its caption and, for a window that shows
-    // pictures, the picture shown instead of the caption, which becomes its tool tip.
+    // pictures, the picture shown instead of the caption, which becomes its tool tip and the
+    // name a screen reader says.
     struct BotonFichero {
         int arriba = 0;
         int alto = 0;

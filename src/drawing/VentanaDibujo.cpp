@@ -8,6 +8,7 @@
 #include "drawing/modelo/Decimales.h"
 #include "drawing/modelo/FicheroDibujo.h"
 #include "drawing/modelo/Reproducir.h"
+#include "toolkit/Accesible.h"
 #include "toolkit/Controles.h"
 #include "toolkit/Dialogos.h"
 #include "toolkit/Lienzo.h"
@@ -63,7 +64,7 @@ VentanaDibujo::VentanaDibujo(Dialogos& dialogos, const QString& carpetaBase, Dis
     CrearFrame1();
     CrearFrame2(carpetaBase);
 
-    Picture1 = CrearImagen("Picture1", diseno_.picture1);
+    Picture1 = CrearImagen("Picture1", diseno_.picture1, tr("Tablero de dibujo"));
     connect(Picture1, &Lienzo::RatonPulsado, this,
             [this](Qt::MouseButton boton, QPointF p) { PulsarTablero(boton, p); });
     connect(Picture1, &Lienzo::RatonMovido, this,
@@ -75,9 +76,11 @@ VentanaDibujo::VentanaDibujo(Dialogos& dialogos, const QString& carpetaBase, Dis
 
 VentanaDibujo::~VentanaDibujo() = default;
 
-Lienzo* VentanaDibujo::CrearImagen(const char* nombre, const QRect& lugar) {
+Lienzo* VentanaDibujo::CrearImagen(const char* nombre, const QRect& lugar,
+                                   const QString& nombreAccesible) {
     auto* imagen = new Lienzo(this);
     imagen->setObjectName(QString::fromLatin1(nombre));
+    imagen->setAccessibleName(nombreAccesible);
     imagen->setGeometry(Twips::Rect(lugar.x(), lugar.y(), lugar.width(), lugar.height()));
     imagen->setBackgroundRole(QPalette::Base);
     imagen->setForegroundRole(QPalette::Text);
@@ -111,33 +114,43 @@ void VentanaDibujo::CrearFrame1() {
         int izquierda;
         int ancho;
         int alto;
+        // What a screen reader says where the caption alone does not say enough, and what the
+        // tool does.
+        const char* nombreAccesible;
+        const char* descripcion;
     };
     const Herramienta herramientas[] = {
-        {btnDibujar, "btnDibujar", "Dibujar", IconosDibujo::Dibujar(), 120, 1095, 855},
+        {btnDibujar, "btnDibujar", "Dibujar", IconosDibujo::Dibujar(), 120, 1095, 855,
+         QT_TR_NOOP("Dibujar líneas"),
+         QT_TR_NOOP("Cada punto que se pulse en el tablero se une con una línea al anterior")},
         {btnAnularDibujar, "btnAnularDibujar", "Anular dibujar", IconosDibujo::AnularDibujar(), 120,
-         1095, 855},
-        {btnDibujarCirculo, "btnDibujarCirculo", "Círculo", {}, 1320, 1095, 855},
-        {btnAnularDibujarCirculo,
-         "btnAnularDibujarCirculo",
-         "Anular Dibujar Circulo",
-         {},
-         1320,
-         1095,
-         855},
-        {btnBorrar, "btnBorrar", "Borrar elemento", IconosDibujo::BorrarElemento(), 2520, 1095,
-         855},
+         1095, 855, QT_TR_NOOP("Anular dibujar líneas"), QT_TR_NOOP("Deja de dibujar líneas")},
+        {btnDibujarCirculo, "btnDibujarCirculo", "Círculo", QIcon(), 1320, 1095, 855,
+         QT_TR_NOOP("Dibujar círculos"),
+         QT_TR_NOOP("El primer punto que se pulse es el centro y el segundo da el radio")},
+        {btnAnularDibujarCirculo, "btnAnularDibujarCirculo", "Anular Dibujar Circulo", QIcon(),
+         1320, 1095, 855, nullptr, QT_TR_NOOP("Deja de dibujar círculos")},
+        {btnBorrar, "btnBorrar", "Borrar elemento", IconosDibujo::BorrarElemento(), 2520, 1095, 855,
+         nullptr,
+         QT_TR_NOOP("Borra la línea entre los dos puntos que se pulsen o el círculo de ese "
+                    "centro y radio")},
         {btnSeleccionar, "btnSeleccionar", "Borrar selección", IconosDibujo::BorrarSeleccion(),
-         3720, 1095, 855},
+         3720, 1095, 855, nullptr,
+         QT_TR_NOOP("Borra lo que queda dentro del rectángulo entre los dos puntos que se pulsen")},
         {btnLimpiar, "btnLimpiar", "Borrar todo", IconosDibujo::BorrarTodo(), 4920, 1095,
-         diseno_.altoLimpiar},
-        {btnRedibujar, "btnRedibujar", "Redibujar", {}, 6120, 1095, 855},
+         diseno_.altoLimpiar, nullptr, QT_TR_NOOP("Borra todo el dibujo")},
+        {btnRedibujar, "btnRedibujar", "Redibujar", QIcon(), 6120, 1095, 855, nullptr,
+         QT_TR_NOOP("Dibuja de nuevo todo lo que guarda el tablero")},
         {btnCuadricula, "btnCuadricula", "Mostrar cuadricula", IconosDibujo::Cuadricula(), 7320,
-         1455, 855},
+         1455, 855, nullptr, QT_TR_NOOP("Dibuja los puntos de la cuadrícula")},
     };
     for (const Herramienta& h : herramientas) {
         h.boton = new BotonGrafico(QString::fromUtf8(h.texto), h.icono, Frame1,
                                    Twips::Rect(h.izquierda, 240, h.ancho, h.alto));
         h.boton->setObjectName(QString::fromLatin1(h.nombre));
+        if (h.nombreAccesible)
+            h.boton->setAccessibleName(tr(h.nombreAccesible));
+        h.boton->setAccessibleDescription(tr(h.descripcion));
     }
     // The twins of a pair share one place; the rest state shows the first of each.
     btnAnularDibujar->hide();
@@ -165,12 +178,15 @@ void VentanaDibujo::CrearFrame1() {
     sinSerifa.setFamilies({QStringLiteral("Sans Serif")});
     lblModo->setFont(sinSerifa);
     lblModo->setObjectName(QStringLiteral("lblModo"));
+    Accesible::NombrarLectura(*lblModo, tr("Modo"));
     lblX = Centrada(QStringLiteral("X"), "lblX", Frame1, Twips::Rect(9360, 480, 375, 255));
     lblCoordenadaX = Lectura(Frame1, Twips::Rect(9720, 480, 855, 255));
     lblCoordenadaX->setObjectName(QStringLiteral("lblCoordenadaX"));
     lblY = Centrada(QStringLiteral("Y"), "lblY", Frame1, Twips::Rect(9360, 840, 375, 255));
     lblCoordenadaY = Lectura(Frame1, Twips::Rect(9720, 840, 855, 255));
     lblCoordenadaY->setObjectName(QStringLiteral("lblCoordenadaY"));
+    Accesible::NombrarLectura(*lblCoordenadaX, tr("Coordenada X"));
+    Accesible::NombrarLectura(*lblCoordenadaY, tr("Coordenada Y"));
 }
 
 // Saving and deleting leave the board as it is, and loading clears it through the board's own

@@ -52,8 +52,8 @@ protected:
     void Mostrar(const Ordenes& ordenes);
 
     // A picture area named `nombre` at its designed place in twips: the system's window
-    // background and window text, not the form's.
-    Lienzo* CrearImagen(const char* nombre, const QRect& lugar);
+    // background and window text, not the form's. A screen reader calls it `nombreAccesible`.
+    Lienzo* CrearImagen(const char* nombre, const QRect& lugar, const QString& nombreAccesible);
     // A label named `nombre` at its designed place in pixels, its text centred.
     static QLabel* Centrada(const QString& texto, const char* nombre, QWidget* padre,
                             const QRect& lugar);

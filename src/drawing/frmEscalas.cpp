@@ -22,7 +22,7 @@ frmEscalas::frmEscalas(Dialogos& dialogos, const QString& carpetaBase, QWidget* 
                      .altoLimpiar = 615,
                      .ficherosIconos = true},
                     padre) {
-    Picture2 = CrearImagen("Picture2", {4320, 2160, 4095, 4815});
+    Picture2 = CrearImagen("Picture2", {4320, 2160, 4095, 4815}, tr("Plano"));
     lblRealidad = Centrada(QStringLiteral("Realidad"), "lblRealidad", this,
                            Twips::Rect(120, 7080, 4095, 255));
     lblPlano =
@@ -41,6 +41,8 @@ frmEscalas::frmEscalas(Dialogos& dialogos, const QString& carpetaBase, QWidget* 
         QPushButton* boton = Boton(QString::fromUtf16(escala.texto), frameEscalas,
                                    Twips::Rect(120 + 840 * i, 240, 855, 375));
         boton->setObjectName(QStringLiteral("Command3(%1)").arg(i));
+        boton->setAccessibleDescription(
+            tr("Dibuja en el plano las líneas del tablero a esta escala"));
         connect(boton, &QPushButton::clicked, this,
                 [this, valor = escala.escala] { DibujarEscalado(valor); });
     }
@@ -51,15 +53,21 @@ frmEscalas::frmEscalas(Dialogos& dialogos, const QString& carpetaBase, QWidget* 
     txtEscala->setObjectName(QStringLiteral("txtEscala"));
     txtEscala->setGeometry(Twips::Rect(7200, 240, 735, 285));
     txtEscala->setAlignment(Qt::AlignCenter);
+    txtEscala->setAccessibleName(lblEscala->text());
+    txtEscala->setAccessibleDescription(tr("El factor de escala que usa Escalar"));
     QPushButton* escalar =
         Boton(QStringLiteral("Escalar"), frameEscalas, Twips::Rect(7920, 240, 975, 285));
     escalar->setObjectName(QStringLiteral("Command1"));
+    escalar->setAccessibleDescription(
+        tr("Dibuja en el plano las líneas del tablero a la escala escrita"));
     connect(escalar, &QPushButton::clicked, this, [this] { Escalar(); });
 
     // Below "Borrar todo", which is shorter here to make room for it: clears the plano.
     QPushButton* borrarPlano =
         Boton(QStringLiteral("Command2"), &BarraHerramientas(), Twips::Rect(4920, 960, 1095, 195));
     borrarPlano->setObjectName(QStringLiteral("Command2"));
+    // Its caption is the designed control's name, which says nothing of what it does.
+    borrarPlano->setAccessibleName(tr("Borrar plano"));
     // The designed button is very low; its caption is set small enough to be read.
     QFont letra = borrarPlano->font();
     letra.setPointSizeF(std::min(letra.pointSizeF(), 6.5));

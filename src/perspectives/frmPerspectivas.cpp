@@ -5,6 +5,7 @@
 #include "base/TextoFichero.h"
 #include "base/Twips.h"
 #include "perspectives/modelo/Figuras.h"
+#include "toolkit/Accesible.h"
 #include "toolkit/Controles.h"
 #include "toolkit/Dialogos.h"
 #include "toolkit/Lienzo.h"
@@ -35,12 +36,14 @@ frmPerspectivas::frmPerspectivas(Dialogos& dialogos, const QString& carpetaBase,
     setWindowTitle(Nombres::Perspectivas);
     resize(Twips::Tamano(10680, 9870));
     lienzo_->setObjectName(QStringLiteral("lienzo"));
+    lienzo_->setAccessibleName(tr("Dibujo de la figura"));
 
     Shape1 = new RectanguloControl(this, Twips::Rect(120, 120, 6015, 3495));
     Shape1->setObjectName(QStringLiteral("Shape1"));
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(Figuras::CajaVistas());
+    Image1->setAccessibleName(tr("Vistas de la figura"));
     chkOcultarvistas = new QCheckBox(QStringLiteral("Ocultar vistas"), this);
     chkOcultarvistas->setObjectName(QStringLiteral("chkOcultarvistas"));
     chkOcultarvistas->setGeometry(Twips::Rect(120, 3720, 1935, 255));
@@ -59,6 +62,8 @@ frmPerspectivas::frmPerspectivas(Dialogos& dialogos, const QString& carpetaBase,
     cboTiempo->setEditable(true);
     cboTiempo->setInsertPolicy(QComboBox::NoInsert);
     cboTiempo->setGeometry(Twips::Rect(1320, 360, 1215, 315));
+    Accesible::NombrarLista(*cboTiempo, Label1->text(),
+                            tr("Segundos entre dos pasos de la animación"));
     auto* btnLimpiar =
         Boton(QStringLiteral("LIMPIAR LA PANTALLA"), Frame2, Twips::Rect(240, 840, 2295, 615));
     btnLimpiar->setObjectName(QStringLiteral("btnLimpiar"));

@@ -44,6 +44,8 @@ ColumnaComandos::ColumnaComandos(QWidget& ventana, QLabel& lblResultado, Dialogo
     ficheros_->FlechasDelante();
     btnComprobar = Boton(QStringLiteral("Comprobar"), this, Twips::Rect(120, 3240, 2175, 615));
     btnBorrar = Boton(QStringLiteral("Borrar"), this, Twips::Rect(120, 3960, 2175, 615));
+    btnComprobar->setAccessibleDescription(tr("Compara el dibujo con la solución del ejercicio"));
+    btnBorrar->setAccessibleDescription(tr("Borra todo el dibujo"));
     // In the free band between Line3 and "Salir".
     if (pasos_.NuevaPieza && pasos_.modoProfesor)
         btnNuevaPieza =

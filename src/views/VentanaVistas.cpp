@@ -2,6 +2,7 @@
 
 #include "base/Twips.h"
 #include "base/basBasico.h"
+#include "toolkit/Accesible.h"
 #include "toolkit/Controles.h"
 #include "views/MarcaAlzado.h"
 #include "views/SuperficieSegmentos.h"
@@ -37,16 +38,20 @@ void VentanaVistas::Montar(const Segmentos& segmentos, SuperficieSegmentos& supe
     lblResultado = Rotulo(this, EnPixeles(diseno.resultado), 18);
     lblResultado->setObjectName(QStringLiteral("lblResultado"));
     lblResultado->setAlignment(Qt::AlignCenter);
+    Accesible::NombrarLectura(*lblResultado, tr("Resultado de la comprobación"));
     chkLineasAuxiliares =
         Casilla(QStringLiteral("Ocultar líneas auxiliares"), this,
                 EnPixeles(diseno.lineasAuxiliares), diseno.lineasAuxiliaresMarcada);
     chkLineasAuxiliares->setObjectName(QStringLiteral("chkLineasAuxiliares"));
     lblFichero = Rotulo(this, Twips::Rect(240, 8160, diseno.anchoFichero, 255), 9.75);
     lblFichero->setObjectName(QStringLiteral("lblFichero"));
+    Accesible::NombrarLectura(*lblFichero, tr("Fichero cargado"));
     // Above lblFichero, in the free corner below the planta.
     chkMostrarErrores =
         Casilla(QStringLiteral("Mostrar errores"), this, Twips::Rect(240, 7800, 2175, 255), false);
     chkMostrarErrores->setObjectName(QStringLiteral("chkMostrarErrores"));
+    chkMostrarErrores->setAccessibleDescription(
+        tr("Señala los segmentos erróneos después de comprobar"));
     flechaAlzado = new MarcaAlzado(segmentos.FlechaAlzado(), this);
     flechaAlzado->setObjectName(QStringLiteral("flechaAlzado"));
     Frame1 = new ColumnaComandos(*this, *lblResultado, dialogos, std::move(pasos));

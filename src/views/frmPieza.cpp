@@ -80,6 +80,7 @@ frmPieza::frmPieza(Dialogos& dialogos, const QString& carpetaBase, QWidget* padr
     for (int i = 0; i < 3; ++i) {
         optCapa[i] = new QRadioButton(QString::number(i + 1), Frame1);
         optCapa[i]->setGeometry(Twips::Rect(300 + 600 * i, 3360, 600, 255));
+        optCapa[i]->setAccessibleName(tr("Capa %1").arg(i + 1));
     }
     optCapa[0]->setChecked(true);
     Capa = new RejillaCubos(

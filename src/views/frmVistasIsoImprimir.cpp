@@ -6,6 +6,7 @@
 #include "base/Twips.h"
 #include "base/basBasico.h"
 #include "catalogue/modelo/Catalogo.h"
+#include "toolkit/Accesible.h"
 #include "toolkit/Controles.h"
 #include "toolkit/Dialogos.h"
 #include "toolkit/Impresion.h"
@@ -69,6 +70,11 @@ frmVistasIsoImprimir::frmVistasIsoImprimir(Dialogos& dialogos, Impresora& impres
         {btnGuardarPdf, "btnGuardarPdf"}};
     for (const auto& [control, nombre] : nombres)
         control->setObjectName(QString::fromLatin1(nombre));
+    Accesible::NombrarLectura(*lblPieza, tr("Ejercicio"));
+    Accesible::NombrarLectura(*lblResultado, tr("Resultado de la comprobación"));
+    Accesible::NombrarLectura(*lblFichero, tr("Fichero cargado"));
+    // Its caption is the designed control's name, which says nothing of what it does.
+    Command1->setAccessibleName(tr("Imprimir una página de prueba"));
 
     connect(chkLineasAuxiliares, &QCheckBox::toggled, this, [this] { AplicarLineasAuxiliares(); });
     connect(btnImprimir, &QPushButton::clicked, this, [this] { Imprimir(); });

@@ -37,6 +37,7 @@ frmVistasIsometrico2::frmVistasIsometrico2(Dialogos& dialogos, bool modoProfesor
     lienzo->setForegroundRole(QPalette::ButtonText);
     lienzo->FijarEscala(QRectF(0, 0, Twips::DesdePixeles(width()), Twips::DesdePixeles(height())));
     lienzo->setAttribute(Qt::WA_TransparentForMouseEvents);
+    lienzo->setAccessibleName(tr("Trazos dibujados"));
     DebajoDelMarco(*lienzo);
     superficie = new SuperficieSegmentos(tablero_.segmentos(), this);
     superficie->setObjectName(QStringLiteral("superficie"));
@@ -58,6 +59,11 @@ frmVistasIsometrico2::frmVistasIsometrico2(Dialogos& dialogos, bool modoProfesor
     Command1->setObjectName(QStringLiteral("Command1"));
     Command2->setObjectName(QStringLiteral("Command2"));
     Command3->setObjectName(QStringLiteral("Command3"));
+    // Their captions say the mode they turn on or off, so they keep them as names.
+    Command1->setAccessibleDescription(
+        tr("Une con trazos los puntos que se pulsen, uno tras otro"));
+    Command2->setAccessibleDescription(tr("Borra el trazo entre los dos puntos que se pulsen"));
+    Command3->setAccessibleDescription(tr("Quita el último trazo dibujado"));
     Check1 =
         Casilla(QStringLiteral("Ocultar puntos"), this, Twips::Rect(6840, 2280, 3135, 255), false);
     Check1->setObjectName(QStringLiteral("Check1"));
