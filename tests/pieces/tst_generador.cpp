@@ -241,7 +241,10 @@ void TstGenerador::trazosCaben_data() {
     QTest::addColumn<QString>("pieza");
     QTest::addColumn<int>("trazos");
     QTest::newRow("bloque: cuadrados y hexagono") << "07 Bloque" << 4 * 3 + 9;
-    QTest::newRow("cubo hueco: cuadrados ocultos") << "13 Cubo hueco" << 8 * 3 + 9;
+    // The alzado: two squares, the outline and the hole; the planta and the perfil: the outline
+    // and the tunel's two walls, dashed; the perspective: the block, the hole in its front face
+    // and the one edge seen inside it, where the right wall meets the floor.
+    QTest::newRow("marco: un tunel oculto") << "13 Marco" << 4 * 2 + (4 + 2) * 2 + 9 + 4 + 1;
 }
 
 void TstGenerador::trazosCaben() {

@@ -1,0 +1,171 @@
+#include "pieces/modelo/GeneradorPiezas.h"
+#include "pieces/modelo/Lectura.h"
+#include "pieces/modelo/PiezaAlAzar.h"
+#include "views/modelo/EjercicioVistas.h"
+#include "views2/modelo/TableroVistas2.h"
+
+#include <QSet>
+#include <QTest>
+
+using Lectura::Celda;
+using Nivel = PiezaAlAzar::Nivel;
+Q_DECLARE_METATYPE(Nivel)
+
+namespace {
+
+// Cubes as the list of pieces writes them: "BOTTOM / MIDDLE / TOP", each layer three rows from
+// the back to the front, each row from left to right.
+GeneradorPiezas::Bloque Bloque(QString celdas) {
+    celdas.remove(u' ').remove(u'/');
+    return GeneradorPiezas::Bloque(
+        [&celdas](int x, int y, int z) { return celdas[(z * 3 + x) * 3 + y] == u'#'; });
+}
+
+QString Celdas(const GeneradorPiezas::Bloque& b) {
+    QString celdas;
+    for (int z = 0; z < 3; ++z)
+        for (int x = 0; x < 3; ++x)
+            for (int y = 0; y < 3; ++y)
+                celdas += b.Lleno(x, y, z) ? u'#' : u'.';
+    return celdas;
+}
+
+int Cubos(const GeneradorPiezas::Bloque& b) {
+    return static_cast<int>(Celdas(b).count(u'#'));
+}
+
+} // namespace
+
+class TstPiezaAlAzar : public QObject {
+    Q_OBJECT
+private slots:
+    void huecosOcultos_data();
+    void huecosOcultos();
+    void solida_data();
+    void solida();
+    void piezasEnviadasSeLeen();
+    void alAzar_data();
+    void alAzar();
+};
+
+void TstPiezaAlAzar::huecosOcultos_data() {
+    QTest::addColumn<QString>("celdas");
+    QTest::addColumn<QList<Celda>>("ocultos");
+    const QString lleno = "### ### ###";
+    QTest::newRow("the whole block") << lleno + "/" + lleno + "/" + lleno << QList<Celda>{};
+    QTest::newRow("a closed cavity in the middle")
+        << lleno + "/ ### #.# ### /" + lleno << QList<Celda>{{1, 1, 1}};
+    QTest::newRow("a slot open at the top")
+        << lleno + "/" + lleno + "/ #.# ### ###" << QList<Celda>{};
+    QTest::newRow("a tunnel from the front to the back")
+        << lleno + "/ #.# #.# #.# /" + lleno << QList<Celda>{};
+    QTest::newRow("a tunnel from the left") << lleno + "/ ### ... ### /" + lleno << QList<Celda>{};
+    // Open only to the back, the right or below: sides the perspective does not show.
+    QTest::newRow("a notch in the back face")
+        << lleno + "/ #.# ### ### /" + lleno << QList<Celda>{{0, 1, 1}};
+    QTest::newRow("a notch in the right face")
+        << lleno + "/ ### ##. ### /" + lleno << QList<Celda>{{1, 2, 1}};
+    QTest::newRow("a notch underneath")
+        << "### #.# ###/" + lleno + "/" + lleno << QList<Celda>{{1, 1, 0}};
+}
+
+void TstPiezaAlAzar::huecosOcultos() {
+    QFETCH(QString, celdas);
+    QFETCH(QList<Celda>, ocultos);
+    QCOMPARE(Lectura::HuecosOcultos(Bloque(celdas)), ocultos);
+}
+
+void TstPiezaAlAzar::solida_data() {
+    QTest::addColumn<QString>("celdas");
+    QTest::addColumn<bool>("solida");
+    QTest::newRow("nothing") << "... ... ... / ... ... ... / ... ... ..." << false;
+    QTest::newRow("one cube on the ground") << "... ... #.. / ... ... ... / ... ... ..." << true;
+    QTest::newRow("one cube in the air") << "... ... ... / ... ... #.. / ... ... ..." << false;
+    QTest::newRow("two cubes apart on the ground")
+        << "#.. ... ..# / ... ... ... / ... ... ..." << false;
+    QTest::newRow("a cube touching another by an edge")
+        << "#.. ... ... / ... .#. ... / ... ... ..." << false;
+    QTest::newRow("an overhang") << "#.. ... ... / ##. ... ... / ... ... ..." << true;
+    QTest::newRow("a bridge over a gap") << "#.# ... ... / ### ... ... / ... ... ..." << true;
+}
+
+void TstPiezaAlAzar::solida() {
+    QFETCH(QString, celdas);
+    QFETCH(bool, solida);
+    QCOMPARE(Lectura::Solida(Bloque(celdas)), solida);
+}
+
+// Every shipped exercise can be answered from what the pupil is shown.
+void TstPiezaAlAzar::piezasEnviadasSeLeen() {
+    const auto piezas = GeneradorPiezas::LeerPiezas(QStringLiteral(KALDOVIA_PIEZAS));
+    QVERIFY(piezas);
+    QVERIFY(piezas->size() >= 10);
+    for (const GeneradorPiezas::Pieza& pieza : *piezas) {
+        QVERIFY2(Lectura::HuecosOcultos(pieza.bloque).isEmpty(), qPrintable(pieza.nombre));
+        QVERIFY2(Lectura::Solida(pieza.bloque), qPrintable(pieza.nombre));
+    }
+}
+
+void TstPiezaAlAzar::alAzar_data() {
+    QTest::addColumn<Nivel>("nivel");
+    QTest::newRow("1") << Nivel::Facil;
+    QTest::newRow("2") << Nivel::Medio;
+    QTest::newRow("3") << Nivel::Dificil;
+}
+
+// Over many seeds: each piece is sound and readable, within its level, drawn again the same
+// from its seed, and both its exercises check correct against their own answer. A failing seed
+// is named, so it can be replayed.
+void TstPiezaAlAzar::alAzar() {
+    QFETCH(Nivel, nivel);
+    QSet<QString> distintas;
+    for (std::uint32_t semilla = 0; semilla < 150; ++semilla) {
+        const QByteArray cual = QByteArray::number(semilla);
+        const GeneradorPiezas::Bloque pieza = PiezaAlAzar::Generar(nivel, semilla);
+        QCOMPARE(Celdas(PiezaAlAzar::Generar(nivel, semilla)), Celdas(pieza));
+        distintas.insert(Celdas(pieza));
+        QVERIFY2(Lectura::Solida(pieza), cual);
+        QVERIFY2(Lectura::HuecosOcultos(pieza).isEmpty(), cual);
+        QVERIFY2(Cubos(pieza) <= PiezaAlAzar::MaximoCubos(nivel), cual);
+        const Segmentos::Estilos estilos = GeneradorPiezas::Estilos(pieza);
+        if (nivel == Nivel::Facil)
+            QVERIFY2(std::count(estilos.begin(), estilos.end(), EstiloLinea::Discontinua) == 0,
+                     cual);
+
+        // The views exercise: the perspective given, the three views drawn as they should be.
+        const QStringList vistas = GeneradorPiezas::LineasVistas(pieza);
+        Segmentos dibujo;
+        EjercicioVistas::OpcionesCarga soloPerspectiva;
+        soloPerspectiva.vistas = soloPerspectiva.alzado = soloPerspectiva.planta =
+            soloPerspectiva.perfil = false;
+        EjercicioVistas::Cargar(dibujo, estilos, soloPerspectiva);
+        for (int i = 0; i < Segmentos::Total; ++i)
+            if (Segmentos::Grupo(i) != Grupo::Perspectiva)
+                dibujo.FijarEstilo(i, estilos[i]);
+        const auto vista = EjercicioVistas::Comprobar(dibujo, vistas);
+        QVERIFY2(vista && vista->veredicto == EjercicioVistas::Veredicto::Correcto, cual);
+
+        // The point-joining exercise: its strokes joined mark to mark.
+        const auto puntos = GeneradorPiezas::LineasPuntos(pieza);
+        QVERIFY2(puntos, cual);
+        TableroVistas2 tablero;
+        const EjercicioVistas::OpcionesCarga todas;
+        QVERIFY2(tablero.Cargar(*puntos, soloPerspectiva, "azar"), cual);
+        for (int s = 1; s <= ListaTrazos::Capacidad; ++s) {
+            const Trazo t = tablero.TrazosEjercicio()(s);
+            if (!t.EnUso() || GrupoTrazo(t) == Grupo::Perspectiva)
+                continue;
+            tablero.AlternarDibujo();
+            tablero.ClicPunto(t.Punto1, todas);
+            QVERIFY2(tablero.ClicPunto(t.Punto2, todas) == TableroVistas2::EfectoPunto::Trazado,
+                     cual);
+            tablero.AlternarDibujo();
+        }
+        QVERIFY2(tablero.Comprobar(*puntos) == TableroVistas2::Comprobacion::Correcto, cual);
+    }
+    // Practice that is worth having: far more than a handful of pieces.
+    QVERIFY(distintas.size() >= (nivel == Nivel::Facil ? 30 : 100));
+}
+
+QTEST_GUILESS_MAIN(TstPiezaAlAzar)
+#include "tst_piezaalazar.moc"
