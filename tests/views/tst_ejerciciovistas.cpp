@@ -1,5 +1,6 @@
 #include "base/TextoFichero.h"
 #include "views/modelo/EjercicioVistas.h"
+#include "views/modelo/RegistroSesion.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -44,6 +45,7 @@ QStringList Lineas(const Segmentos::Estilos& estilos) {
 class TstEjercicioVistas : public QObject {
     Q_OBJECT
 private slots:
+    void registroDeLaSesion();
     void leerFixture();
     void ficheroEnormeRechazadoSinLeerlo();
     void interpretar_data();
@@ -301,6 +303,22 @@ void TstEjercicioVistas::diferencias() {
     QVERIFY(comprobacion);
     QCOMPARE(comprobacion->errores, halladas);
     QCOMPARE(comprobacion->veredicto, errores.isEmpty() ? V::Correcto : V::Incorrecto);
+}
+
+// Checks of two exercises in turn: each keeps its own count, in the order first checked, and
+// the first correct check stays the one that counts however many come after it.
+void TstEjercicioVistas::registroDeLaSesion() {
+    RegistroSesion registro;
+    QVERIFY(registro.Entradas().isEmpty());
+    for (const auto& [ejercicio, correcto] :
+         {std::pair{"02 Dos cubos", false}, std::pair{"01 Cubo", true},
+          std::pair{"02 Dos cubos", false}, std::pair{"02 Dos cubos", true},
+          std::pair{"01 Cubo", false}})
+        registro.Anotar(QString::fromLatin1(ejercicio), correcto);
+    using E = RegistroSesion::Entrada;
+    QCOMPARE(registro.Entradas(), (QList<E>{{"02 Dos cubos", 3, 3}, {"01 Cubo", 2, 1}}));
+    registro.Anotar("03 Columna", false);
+    QCOMPARE(registro.Entradas().last(), (E{"03 Columna", 1, 0}));
 }
 
 QTEST_GUILESS_MAIN(TstEjercicioVistas)
