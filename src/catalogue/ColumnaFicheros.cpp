@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QPushButton>
+#include <initializer_list>
 #include <utility>
 
 namespace {
@@ -129,7 +130,7 @@ void ColumnaFicheros::SalirAlPie() {
                    marco_.height() - btnSalir->height() - Twips::APixeles(Twips::Margen));
 }
 
-void ColumnaFicheros::Intercalar(Hueco hueco, std::initializer_list<QWidget*> controles) {
+void ColumnaFicheros::Intercalar(Hueco hueco, const std::vector<QWidget*>& controles) {
     QWidget* previo = nullptr;
     switch (hueco) {
     case Hueco::TrasFlechas:

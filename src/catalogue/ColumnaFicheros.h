@@ -7,8 +7,8 @@
 #include <QString>
 #include <array>
 #include <functional>
-#include <initializer_list>
 #include <optional>
+#include <vector>
 
 class QComboBox;
 class QGroupBox;
@@ -66,7 +66,7 @@ public:
     enum class Hueco { TrasFlechas, TrasCargar, TrasImprimir };
     // Puts `controles` in the tab order after the column's control at `hueco`, in this order;
     // null ones are left out.
-    void Intercalar(Hueco hueco, std::initializer_list<QWidget*> controles);
+    void Intercalar(Hueco hueco, const std::vector<QWidget*>& controles);
     // The step buttons stay in front of the window's controls they overlap, so all of each
     // can be pressed.
     void FlechasDelante();

@@ -12,6 +12,7 @@
 #include "toolkit/Controles.h"
 #include "toolkit/Dialogos.h"
 #include "toolkit/Lienzo.h"
+#include "toolkit/Teclado.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -69,6 +70,15 @@ VentanaDibujo::VentanaDibujo(Dialogos& dialogos, const QString& carpetaBase, Dis
             [this](Qt::MouseButton boton, QPointF p) { PulsarTablero(boton, p); });
     connect(Picture1, &Lienzo::RatonMovido, this,
             [this](Qt::MouseButtons, QPointF p) { MostrarPosicion(p); });
+    // The keyboard's cursor steps from grid point to grid point, and its Enter is the press of
+    // the left button there.
+    Picture1->TomarTeclado([this](QPointF desde, QPoint direccion) {
+        const Punto p = tablero_.Cuadricula().Vecino(static_cast<float>(desde.x()),
+                                                     static_cast<float>(desde.y()), direccion.x(),
+                                                     direccion.y());
+        return QPointF(p.X, p.Y);
+    });
+    Teclado::CerrarConEscape(*this);
 
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this,
             [this](QWindow* activa) { CambioDeVentana(activa); });

@@ -9,6 +9,7 @@
 #include "toolkit/Controles.h"
 #include "toolkit/Dialogos.h"
 #include "toolkit/Lienzo.h"
+#include "toolkit/Teclado.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -95,6 +96,7 @@ frmPerspectivas::frmPerspectivas(Dialogos& dialogos, const QString& carpetaBase,
             [this](const QString& texto) { motor_.FijarTiempo(texto); });
     connect(cboTiempo->lineEdit(), &QLineEdit::returnPressed, this, [this] { ValidarTiempo(); });
     cboTiempo->installEventFilter(this);
+    Teclado::CerrarConEscape(*this);
     connect(chkOcultarvistas, &QCheckBox::toggled, this, [this] { OcultarVistas(); });
 
     Preparar();

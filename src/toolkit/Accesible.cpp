@@ -54,4 +54,9 @@ void Instalar() {
     [[maybe_unused]] static const bool instalada = (QAccessible::installFactory(Fabrica), true);
 }
 
+void AvisarValor(QObject* objeto, const QString& valor) {
+    QAccessibleValueChangeEvent suceso(objeto, valor);
+    QAccessible::updateAccessibility(&suceso);
+}
+
 } // namespace Accesible

@@ -1,10 +1,14 @@
 #include "toolkit/Lienzo.h"
 
 #include "toolkit/Accesible.h"
+#include "toolkit/Teclado.h"
 
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 
@@ -12,6 +16,10 @@ namespace {
 
 // Drawing calls between two paints that each repaint only their own rectangle.
 constexpr int MaxPendientes = 16;
+
+// The keyboard cursor's mark: a ring round the point and the arms of a cross through it, pixels.
+constexpr double RadioCursor = 7;
+constexpr double BrazoCursor = 14;
 
 } // namespace
 
@@ -145,6 +153,16 @@ void Lienzo::paintEvent(QPaintEvent*) {
     // The painter is clipped to the region to repaint, so only that part of the image is copied.
     QPainter pintor(this);
     pintor.drawImage(QPointF(0, 0), imagen_);
+    if (!cursor_ || !hasFocus())
+        return;
+    const QPointF centro = APixeles(*cursor_);
+    QPainterPath marca;
+    marca.addEllipse(centro, RadioCursor, RadioCursor);
+    for (const QPointF brazo : {QPointF(1, 0), QPointF(0, 1)}) {
+        marca.moveTo(centro - BrazoCursor * brazo);
+        marca.lineTo(centro + BrazoCursor * brazo);
+    }
+    Teclado::PintarCursor(pintor, marca, palette());
 }
 
 void Lienzo::resizeEvent(QResizeEvent*) {
@@ -168,6 +186,42 @@ void Lienzo::mouseReleaseEvent(QMouseEvent* evento) {
     pulsadoIzquierdo_ = false;
     if (clic)
         emit Clic();
+}
+
+void Lienzo::TomarTeclado(MoverCursor mover) {
+    moverCursor_ = std::move(mover);
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void Lienzo::keyPressEvent(QKeyEvent* evento) {
+    if (!cursor_ || (evento->modifiers() & ~Qt::KeypadModifier)) {
+        QWidget::keyPressEvent(evento);
+        return;
+    }
+    if (const std::optional<QPoint> flecha = Teclado::Flecha(evento->key())) {
+        cursor_ = moverCursor_(*cursor_, *flecha);
+        update();
+        emit RatonMovido(Qt::NoButton, *cursor_);
+    } else if (Teclado::EsClic(evento->key())) {
+        emit RatonPulsado(Qt::LeftButton, *cursor_);
+        emit Clic();
+    } else {
+        QWidget::keyPressEvent(evento);
+    }
+}
+
+void Lienzo::focusInEvent(QFocusEvent* evento) {
+    if (moverCursor_ && !cursor_) {
+        cursor_ = moverCursor_(Escala().center(), QPoint());
+        emit RatonMovido(Qt::NoButton, *cursor_);
+    }
+    update();
+    QWidget::focusInEvent(evento);
+}
+
+void Lienzo::focusOutEvent(QFocusEvent* evento) {
+    update();
+    QWidget::focusOutEvent(evento);
 }
 
 // The image only grows, so a drawing survives making the window smaller and larger again.

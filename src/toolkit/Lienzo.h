@@ -4,6 +4,8 @@
 
 #include <QImage>
 #include <QWidget>
+#include <functional>
+#include <optional>
 
 // The retained drawing surface of the windows: what is drawn on it is kept in an image, so
 // covering the widget or resizing it does not erase it; only Limpiar does. It may be a
@@ -40,6 +42,17 @@ public:
     QPointF APixeles(QPointF usuario) const;
     QPointF AUsuario(QPointF pixeles) const;
 
+    // A keyboard cursor, off until the owner calls this: the surface then takes the focus by
+    // Tab and shows a cross at the cursor while it has it. An arrow key moves the cursor to
+    // where `mover` puts it from where it stands, given the arrow's direction on the screen (the
+    // first time the surface takes the focus, from its middle with no direction), and reports
+    // it as the mouse's movement there; Enter or Space reports a press and a click of the left
+    // button at it, as the mouse does.
+    using MoverCursor = std::function<QPointF(QPointF desde, QPoint direccion)>;
+    void TomarTeclado(MoverCursor mover);
+    // Where the cursor stands, user units; nothing before the surface first took the focus.
+    std::optional<QPointF> Cursor() const { return cursor_; }
+
     // What is drawn, at the screen's pixel ratio; it may be larger than the widget after the
     // widget has shrunk.
     const QImage& Imagen() const { return imagen_; }
@@ -55,6 +68,9 @@ protected:
     void mousePressEvent(QMouseEvent* evento) override;
     void mouseMoveEvent(QMouseEvent* evento) override;
     void mouseReleaseEvent(QMouseEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
+    void focusInEvent(QFocusEvent* evento) override;
+    void focusOutEvent(QFocusEvent* evento) override;
 
 private:
     // Grows the image to the widget's size, keeping what it holds.
@@ -75,4 +91,6 @@ private:
     QPointF origen_{0, 0};
     QPointF unidad_{1, 1};
     bool pulsadoIzquierdo_ = false;
+    MoverCursor moverCursor_;
+    std::optional<QPointF> cursor_;
 };

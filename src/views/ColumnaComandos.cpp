@@ -87,6 +87,10 @@ void ColumnaComandos::CargarLista() {
     ficheros_->CargarLista();
 }
 
+void ColumnaComandos::RejillasTrasCargar(const std::vector<QWidget*>& rejillas) {
+    ficheros_->Intercalar(ColumnaFicheros::Hueco::TrasCargar, rejillas);
+}
+
 EjercicioVistas::OpcionesCarga ColumnaComandos::Opciones() const {
     return {chkVistas->isChecked(), chkAlzado->isChecked(), chkPlanta->isChecked(),
             chkPerfil->isChecked(), chkPerspectiva->isChecked()};

@@ -45,6 +45,8 @@ public:
     void CargarLista();
     // The five load boxes as they stand.
     EjercicioVistas::OpcionesCarga Opciones() const;
+    // The window's grids come in the tab order after "Cargar", before "Comprobar".
+    void RejillasTrasCargar(const std::vector<QWidget*>& rejillas);
     // Empty on the window's colour, correct on green, incorrect on red.
     void MostrarVeredicto(EjercicioVistas::Veredicto veredicto);
 

@@ -8,8 +8,12 @@
 
 namespace {
 
-constexpr int PlumaMasAncha = 2; // a solid segment's width in pixels
-const QColor Rojo(255, 0, 0);    // a mistake
+// A mistake is painted red and 2 pixels wider than its style, so that it also stands out where
+// red cannot be told from black.
+constexpr int MasAnchoError = 2;
+// Half the widest pen, a mistake on a solid segment: the reach of a pen on each side of its line.
+constexpr int PlumaMasAncha = 2;
+const QColor Rojo(255, 0, 0);
 
 } // namespace
 
@@ -79,7 +83,8 @@ void SuperficieSegmentos::paintEvent(QPaintEvent* suceso) {
             trazo = Qt::DotLine;
             break;
         }
-        pintor.setPen(QPen(rojo ? Rojo : tinta, s.Grosor(), trazo, Qt::FlatCap));
+        pintor.setPen(
+            QPen(rojo ? Rojo : tinta, s.Grosor() + (rojo ? MasAnchoError : 0), trazo, Qt::FlatCap));
         pintor.drawLine(Twips::Punto(s.desde.x(), s.desde.y()) - origen,
                         Twips::Punto(s.hasta.x(), s.hasta.y()) - origen);
     }

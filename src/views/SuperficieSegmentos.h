@@ -20,9 +20,9 @@ public:
     void ActualizarSegmento(const Segmento& segmento);
 
     // The mistakes of a check: the segments at these places in file order are painted red,
-    // in their own style, while mistakes are shown; one out of sight is painted red dotted, so
-    // that no mistake stays unseen. An empty list takes the marks away. Only the segments
-    // whose colour changes are repainted.
+    // in their own style and 2 pixels wider, while mistakes are shown; one out of sight is painted
+    // red dotted, so that no mistake stays unseen. An empty list takes the marks away. Only the
+    // segments whose colour changes are repainted.
     void MarcarErrores(const std::vector<int>& posiciones);
     // Off, the default, paints every segment in the window-text colour whatever is marked.
     void MostrarErrores(bool mostrar);
@@ -34,7 +34,8 @@ protected:
 
 private:
     // The pixels the segment may cover in this widget: its end points' box, widened on every
-    // side by the widest pen, so that a solid line leaves nothing behind when it turns thin.
+    // side by the reach of the widest pen, so that a solid line leaves nothing behind when it turns
+    // thin.
     QRect Zona(const Segmento& segmento) const;
     void Actualizar(int posicion);
 

@@ -4,6 +4,7 @@
 #include "base/basBasico.h"
 #include "toolkit/Accesible.h"
 #include "toolkit/Controles.h"
+#include "toolkit/Teclado.h"
 #include "views/MarcaAlzado.h"
 #include "views/SuperficieSegmentos.h"
 
@@ -55,6 +56,7 @@ void VentanaVistas::Montar(const Segmentos& segmentos, SuperficieSegmentos& supe
     flechaAlzado = new MarcaAlzado(segmentos.FlechaAlzado(), this);
     flechaAlzado->setObjectName(QStringLiteral("flechaAlzado"));
     Frame1 = new ColumnaComandos(*this, *lblResultado, dialogos, std::move(pasos));
+    Frame1->RejillasTrasCargar(diseno.rejillas);
 
     // Labels and the frame keep the presses made on them, as the buttons, boxes and the list
     // do: only the bare surface, the layers as large as the window, Shape1 and the separators
@@ -65,5 +67,6 @@ void VentanaVistas::Montar(const Segmentos& segmentos, SuperficieSegmentos& supe
 
     connect(chkMostrarErrores, &QCheckBox::toggled, &superficie,
             &SuperficieSegmentos::MostrarErrores);
+    Teclado::CerrarConEscape(*this);
     basBasico::CentrarFormulario(*this);
 }

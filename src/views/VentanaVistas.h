@@ -4,6 +4,7 @@
 
 #include <QRectF>
 #include <QWidget>
+#include <vector>
 
 class Dialogos;
 class MarcaAlzado;
@@ -26,6 +27,8 @@ protected:
         QRectF lineasAuxiliares;      // chkLineasAuxiliares
         bool lineasAuxiliaresMarcada; // its state when the window opens
         int anchoFichero;             // the width of lblFichero
+        // The keyboard's layers over the grids, in their tab order after "Cargar".
+        std::vector<QWidget*> rejillas;
     };
 
     VentanaVistas(const QString& titulo, QWidget* padre);
@@ -35,7 +38,7 @@ protected:
     void DebajoDelMarco(QWidget& capa);
     // Adds the shared controls over the window's own, the arrow where `segmentos` put it and
     // the column with the window's steps; then keeps the presses on controls from reaching the
-    // surface and centres the window.
+    // surface, lets Escape close the window and centres it.
     void Montar(const Segmentos& segmentos, SuperficieSegmentos& superficie, Dialogos& dialogos,
                 const Diseno& diseno, PasosColumna pasos);
 

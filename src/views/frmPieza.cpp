@@ -70,10 +70,12 @@ frmPieza::frmPieza(Dialogos& dialogos, const QString& carpetaBase, QWidget* padr
     Planta = new RejillaCubos(
         [this](int fila, int columna) {
             const int altura = pieza_.Altura(fila, columna);
-            return RejillaCubos::Celda{GrisDeAltura(altura), QString::number(altura)};
+            return RejillaCubos::Celda{GrisDeAltura(altura), QString::number(altura),
+                                       tr("altura %1").arg(altura)};
         },
         Frame1);
     Planta->setGeometry(Twips::Rect(300, 660, 1800, 1800));
+    Planta->setAccessibleName(tr("Planta"));
     Nota(QStringLiteral("frente"), Frame1, Twips::Rect(300, 2460, 1800, 255), Qt::AlignHCenter);
     Nota(QStringLiteral("Capa (1 abajo): clic pone o quita un cubo"), Frame1,
          Twips::Rect(120, 2820, 2175, 480));
@@ -86,10 +88,12 @@ frmPieza::frmPieza(Dialogos& dialogos, const QString& carpetaBase, QWidget* padr
     Capa = new RejillaCubos(
         [this](int fila, int columna) {
             const bool lleno = pieza_.Lleno(fila, columna, CapaElegida());
-            return RejillaCubos::Celda{GrisDeAltura(lleno ? 3 : 0), QString()};
+            return RejillaCubos::Celda{GrisDeAltura(lleno ? 3 : 0), QString(),
+                                       lleno ? tr("con cubo") : tr("vacía")};
         },
         Frame1);
     Capa->setGeometry(Twips::Rect(300, 3720, 1800, 1800));
+    Capa->setAccessibleName(tr("Capa"));
     Nota(QStringLiteral("frente"), Frame1, Twips::Rect(300, 5520, 1800, 255), Qt::AlignHCenter);
     new LineaControl(Frame1, {120, 5880}, {2280, 5880});
     btnBorrar = Boton(QStringLiteral("Borrar"), Frame1, Twips::Rect(120, 6000, 2175, 615));

@@ -6,6 +6,7 @@
 #include "toolkit/Controles.h"
 #include "toolkit/Dialogos.h"
 #include "toolkit/Impresion.h"
+#include "views/CursorRejilla.h"
 #include "views/SuperficieSegmentos.h"
 #include "views/frmPieza.h"
 #include "views/frmVistasIsoImprimir.h"
@@ -24,6 +25,16 @@ frmVistasIsometrico::frmVistasIsometrico(Dialogos& dialogos, bool modoProfesor,
     superficie->setObjectName(QStringLiteral("superficie"));
     superficie->setGeometry(rect());
     DebajoDelMarco(*superficie);
+    // A key on a segment is a press at its middle and a click, as the mouse makes them.
+    cursor = CursorRejilla::SobreSegmentos(
+        segmentos_,
+        [this](QPointF punto) {
+            Pulsar(punto);
+            AlPulsarSuperficie();
+        },
+        this);
+    cursor->setObjectName(QStringLiteral("cursorSegmentos"));
+    DebajoDelMarco(*cursor);
     Check1 = Casilla(QStringLiteral("Ocultar líneas auxiliares"), this,
                      Twips::Rect(7800, 360, 2055, 255), true);
     Check1->setObjectName(QStringLiteral("Check1"));
@@ -32,7 +43,8 @@ frmVistasIsometrico::frmVistasIsometrico(Dialogos& dialogos, bool modoProfesor,
            {.resultado = QRectF(5520, 840, 4335, 495),
             .lineasAuxiliares = QRectF(5520, 1440, 3135, 255),
             .lineasAuxiliaresMarcada = true,
-            .anchoFichero = 9615},
+            .anchoFichero = 9615,
+            .rejillas = {cursor}},
            {.titulo = Nombres::Vistas,
             .carpeta = carpetaBase + QStringLiteral("isometrico/"),
             .modoProfesor = modoProfesor,
@@ -61,8 +73,13 @@ Impresora& frmVistasIsometrico::ImpresoraDelSistema() {
 }
 
 void frmVistasIsometrico::mousePressEvent(QMouseEvent* evento) {
-    PulsacionX = static_cast<float>(Twips::DesdePixeles(evento->position().x()));
-    PulsacionY = static_cast<float>(Twips::DesdePixeles(evento->position().y()));
+    Pulsar(
+        {Twips::DesdePixeles(evento->position().x()), Twips::DesdePixeles(evento->position().y())});
+}
+
+void frmVistasIsometrico::Pulsar(QPointF twips) {
+    PulsacionX = static_cast<float>(twips.x());
+    PulsacionY = static_cast<float>(twips.y());
 }
 
 void frmVistasIsometrico::mouseReleaseEvent(QMouseEvent* evento) {

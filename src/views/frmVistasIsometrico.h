@@ -4,6 +4,7 @@
 #include "views/VentanaVistas.h"
 #include "views/modelo/Segmentos.h"
 
+class CursorRejilla;
 class Dialogos;
 class Impresora;
 class QCheckBox;
@@ -32,6 +33,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* evento) override;
 
 private:
+    // A press on the window surface at a point in twips, of any button.
+    void Pulsar(QPointF twips);
     // The clearing; also what runs before every load and after every save and delete.
     void LimpiarVentana();
     // A click on the window: every segment under the last press switches its style.
@@ -47,6 +50,7 @@ private:
     void AplicarLineasAuxiliares(bool visibles);
 
     SuperficieSegmentos* superficie = nullptr;
+    CursorRejilla* cursor = nullptr;
     // Here always shown, above the verdict: it hides or shows the auxiliary lines of a loaded
     // exercise at any time.
     QCheckBox* Check1 = nullptr;

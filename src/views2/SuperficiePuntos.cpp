@@ -1,7 +1,9 @@
 #include "views2/SuperficiePuntos.h"
 
 #include "base/Twips.h"
+#include "views/CursorRejilla.h"
 #include "views2/modelo/Puntos.h"
+#include "views2/modelo/TableroVistas2.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -9,6 +11,21 @@
 SuperficiePuntos::SuperficiePuntos(QWidget* padre) : QWidget(padre) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
+}
+
+CursorRejilla* SuperficiePuntos::Cursor(const TableroVistas2& tablero,
+                                        std::function<void(QPointF)> clic, QWidget* padre) {
+    std::vector<CursorRejilla::Lugar> lugares;
+    for (int k = 0; k < Puntos::Cantidad; ++k) {
+        const QPointF centro = Puntos::CentroPunto(k);
+        lugares.push_back({centro, centro, *Puntos::GrupoPunto(k)});
+    }
+    const auto estado = [&tablero](int k) {
+        return tablero.PuntoInicial() == k ? tr("empieza aquí el trazo") : QString();
+    };
+    const auto resumen = [&tablero](Grupo) { return tr("trazos: %1").arg(tablero.NumTrazos()); };
+    return new CursorRejilla(std::move(lugares), 14,
+                             {std::move(clic), tr("Punto"), estado, resumen}, padre);
 }
 
 void SuperficiePuntos::paintEvent(QPaintEvent* suceso) {

@@ -6,6 +6,7 @@
 #include "toolkit/Controles.h"
 #include "toolkit/Dialogos.h"
 #include "toolkit/Lienzo.h"
+#include "views/CursorRejilla.h"
 #include "views/SuperficieSegmentos.h"
 #include "views2/SuperficiePuntos.h"
 #include "views2/modelo/Puntos.h"
@@ -45,6 +46,13 @@ frmVistasIsometrico2::frmVistasIsometrico2(Dialogos& dialogos, bool modoProfesor
     Label1 = new SuperficiePuntos(this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(rect());
+    // A key on a mark or a segment is a left click at its middle, as the mouse makes it. The
+    // marks' cursor stands apart from Label1, which "Ocultar puntos" hides.
+    const auto clic = [this](QPointF punto) { ClicTeclado(punto); };
+    cursorPuntos = SuperficiePuntos::Cursor(tablero_, clic, this);
+    cursorPuntos->setObjectName(QStringLiteral("cursorPuntos"));
+    cursorSegmentos = CursorRejilla::SobreSegmentos(tablero_.segmentos(), clic, this);
+    cursorSegmentos->setObjectName(QStringLiteral("cursorSegmentos"));
 
     Command1 = Boton(QStringLiteral("Dibujar"), this, Twips::Rect(240, 360, 975, 375));
     Command3 = Boton(QStringLiteral("Deshacer"), this, Twips::Rect(7800, 360, 1095, 375));
@@ -72,7 +80,8 @@ frmVistasIsometrico2::frmVistasIsometrico2(Dialogos& dialogos, bool modoProfesor
            {.resultado = QRectF(1560, 360, 6015, 495),
             .lineasAuxiliares = QRectF(6840, 1920, 3135, 255),
             .lineasAuxiliaresMarcada = false,
-            .anchoFichero = 9735},
+            .anchoFichero = 9735,
+            .rejillas = {cursorPuntos, cursorSegmentos}},
            {.titulo = Nombres::Vistas2,
             .carpeta = carpetaBase + QStringLiteral("isometrico02/"),
             .modoProfesor = modoProfesor,
@@ -128,29 +137,41 @@ void frmVistasIsometrico2::RedibujarTrazos() {
 }
 
 void frmVistasIsometrico2::mousePressEvent(QMouseEvent* evento) {
-    const QPointF punto = EnTwips(*evento);
-    const int k = Puntos::PuntoEn(punto);
-    pulsada_ = Pulsada{evento->button(), k};
-    if (k == -1)
-        tablero_.PulsarSuperficie(punto, evento->button());
-    else
-        tablero_.PulsarPunto(evento->button());
-    MostrarEstado();
+    Pulsar(EnTwips(*evento), evento->button());
 }
 
 void frmVistasIsometrico2::mouseReleaseEvent(QMouseEvent* evento) {
-    if (!pulsada_ || pulsada_->boton != evento->button())
+    Soltar(EnTwips(*evento), evento->button(), rect().contains(evento->position().toPoint()));
+}
+
+void frmVistasIsometrico2::Pulsar(QPointF punto, Qt::MouseButton boton) {
+    const int k = Puntos::PuntoEn(punto);
+    pulsada_ = Pulsada{boton, k};
+    if (k == -1)
+        tablero_.PulsarSuperficie(punto, boton);
+    else
+        tablero_.PulsarPunto(boton);
+    MostrarEstado();
+}
+
+void frmVistasIsometrico2::Soltar(QPointF punto, Qt::MouseButton boton, bool dentro) {
+    if (!pulsada_ || pulsada_->boton != boton)
         return;
     const Pulsada pulsada = *pulsada_;
     pulsada_.reset();
     if (pulsada.boton != Qt::LeftButton && pulsada.boton != Qt::RightButton)
         return;
     if (pulsada.punto != -1) {
-        if (Puntos::PuntoEn(EnTwips(*evento)) == pulsada.punto)
+        if (Puntos::PuntoEn(punto) == pulsada.punto)
             AlPulsarPunto(pulsada.punto);
-    } else if (rect().contains(evento->position().toPoint())) {
+    } else if (dentro) {
         AlPulsarSuperficie();
     }
+}
+
+void frmVistasIsometrico2::ClicTeclado(QPointF punto) {
+    Pulsar(punto, Qt::LeftButton);
+    Soltar(punto, Qt::LeftButton, true);
 }
 
 void frmVistasIsometrico2::AlternarDibujo() {

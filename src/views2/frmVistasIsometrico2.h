@@ -6,6 +6,7 @@
 
 #include <optional>
 
+class CursorRejilla;
 class Dialogos;
 class Lienzo;
 class QCheckBox;
@@ -40,6 +41,11 @@ private:
         int punto; // the mark pressed, -1 for the surface
     };
 
+    // A press and a release at a point in twips, the release inside the window or not.
+    void Pulsar(QPointF punto, Qt::MouseButton boton);
+    void Soltar(QPointF punto, Qt::MouseButton boton, bool dentro);
+    // A key at a keyboard cursor: a left press and release at the point.
+    void ClicTeclado(QPointF punto);
     // Clears the board; also what runs before every load and after every save and delete.
     void LimpiarVentana();
     void AlternarDibujo();
@@ -64,10 +70,14 @@ private:
     // A cleared surface with every line the board shows.
     void RedibujarTrazos();
 
-    // Bottom to top: the strokes, Shape1, the segments, the marks, then every other control.
+    // Bottom to top: the strokes, Shape1, the segments, the marks, the keyboard's cursors, then
+    // every other control.
     Lienzo* lienzo = nullptr;
     SuperficieSegmentos* superficie = nullptr;
     SuperficiePuntos* Label1 = nullptr;
+    // The keyboard's cursors over the marks and over the segments, above every layer.
+    CursorRejilla* cursorPuntos = nullptr;
+    CursorRejilla* cursorSegmentos = nullptr;
     QPushButton* Command1 = nullptr; // "Dibujar"
     QPushButton* Command3 = nullptr; // "Deshacer"
     QPushButton* Command2 = nullptr; // "Borrar"

@@ -50,3 +50,8 @@ Punto TablaCuadricula::Ajustar(float x, float y) const {
     const Celda celda = AjustarACuadricula(x, y);
     return (*this)(celda.columna, celda.fila);
 }
+
+Punto TablaCuadricula::Vecino(float x, float y, int columnas, int filas) const {
+    return Ajustar(x + static_cast<float>(columnas * PasoCuadricula),
+                   y + static_cast<float>(filas * PasoCuadricula));
+}

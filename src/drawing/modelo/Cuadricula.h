@@ -36,6 +36,10 @@ public:
     Celda AjustarACuadricula(float x, float y) const;
     // The grid point a click snaps to.
     Punto Ajustar(float x, float y) const;
+    // The keyboard's step: the grid point a click snaps to `columnas` and `filas` grid steps
+    // away from (x, y), so that from a grid point it is the next one that way, or the same at
+    // the edge of the points the grid has reached.
+    Punto Vecino(float x, float y, int columnas, int filas) const;
 
 private:
     std::array<Punto, Tamano * Tamano> celdas_{};
