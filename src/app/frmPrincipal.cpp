@@ -2,7 +2,7 @@
 
 #include "base/Nombres.h"
 #include "base/Twips.h"
-#include "base/basBasico.h"
+#include "toolkit/Escala.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -139,7 +139,7 @@ frmPrincipal::frmPrincipal(std::map<OpcionMenu, EntradaMenu> entradas, bool modo
 }
 
 void frmPrincipal::PrepararEdicion(bool modoProfesor) {
-    basBasico::CentrarFormulario(*this);
+    Escala::AjustarAPantalla(*this);
     if (!modoProfesor)
         for (const OpcionMenu opcion :
              {OpcionMenu::Pruebas, OpcionMenu::Dibujar, OpcionMenu::Escalas})

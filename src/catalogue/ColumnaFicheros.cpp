@@ -3,6 +3,7 @@
 #include "base/Twips.h"
 #include "toolkit/Accesible.h"
 #include "toolkit/Controles.h"
+#include "toolkit/Escala.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -127,7 +128,7 @@ std::optional<QString> ColumnaFicheros::AbrirEjercicio() {
 
 void ColumnaFicheros::SalirAlPie() {
     btnSalir->move(btnSalir->x(),
-                   marco_.height() - btnSalir->height() - Twips::APixeles(Twips::Margen));
+                   marco_.height() - btnSalir->height() - Escala::Pixeles(marco_, Twips::Margen));
 }
 
 void ColumnaFicheros::Intercalar(Hueco hueco, const std::vector<QWidget*>& controles) {

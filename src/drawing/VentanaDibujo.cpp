@@ -11,6 +11,7 @@
 #include "toolkit/Accesible.h"
 #include "toolkit/Controles.h"
 #include "toolkit/Dialogos.h"
+#include "toolkit/Escala.h"
 #include "toolkit/Lienzo.h"
 #include "toolkit/Teclado.h"
 
@@ -23,11 +24,6 @@
 #include <utility>
 
 namespace {
-
-// The layout's margins, in twips.
-const int Margen120 = Twips::APixeles(Twips::Margen);
-const int Margen240 = Twips::APixeles(240);
-const int Margen480 = Twips::APixeles(480);
 
 // A label of the mouse read-out: centred, black on white, in a single border.
 QLabel* Lectura(QWidget* padre, const QRect& lugar) {
@@ -107,8 +103,9 @@ QLabel* VentanaDibujo::Centrada(const QString& texto, const char* nombre, QWidge
 }
 
 QRect VentanaDibujo::SitioImagenes() const {
-    return {Picture1->pos(), QSize(std::max(0, Frame2->x() - Picture1->x() - Margen120),
-                                   std::max(0, height() - Picture1->y() - Margen480))};
+    return {Picture1->pos(),
+            QSize(std::max(0, Frame2->x() - Picture1->x() - Escala::Pixeles(*this, Twips::Margen)),
+                  std::max(0, height() - Picture1->y() - Escala::Pixeles(*this, 480)))};
 }
 
 void VentanaDibujo::CrearFrame1() {
@@ -237,6 +234,7 @@ void VentanaDibujo::Inicializar() {
     Picture1->GrosorPluma(1);
     Reflejar();
     ficheros_->CargarLista();
+    Escala::AjustarAPantalla(*this);
 }
 
 void VentanaDibujo::resizeEvent(QResizeEvent*) {
@@ -246,17 +244,20 @@ void VentanaDibujo::resizeEvent(QResizeEvent*) {
 
 // Too small a window gives frames and pictures no size rather than a negative one.
 void VentanaDibujo::Disponer() {
+    const int margen120 = Escala::Pixeles(*this, Twips::Margen);
+    const int margen240 = Escala::Pixeles(*this, 240);
+    const int margen480 = Escala::Pixeles(*this, 480);
     const int ancho = width();
     const int alto = height();
-    Frame1->resize(std::max(0, ancho - Frame1->x() - Margen240), Frame1->height());
-    Frame2->move(ancho - Frame2->width() - Margen240, Frame2->y());
-    Frame2->resize(Frame2->width(), std::max(0, alto - Frame2->y() - Margen480));
+    Frame1->resize(std::max(0, ancho - Frame1->x() - margen240), Frame1->height());
+    Frame2->move(ancho - Frame2->width() - margen240, Frame2->y());
+    Frame2->resize(Frame2->width(), std::max(0, alto - Frame2->y() - margen480));
     ficheros_->SalirAlPie();
-    lblModo->move(Frame1->width() - lblModo->width() - Margen120, lblModo->y());
+    lblModo->move(Frame1->width() - lblModo->width() - margen120, lblModo->y());
     for (const auto& [rotulo, lectura] :
          {std::pair{lblX, lblCoordenadaX}, std::pair{lblY, lblCoordenadaY}}) {
-        lectura->move(Frame1->width() - lectura->width() - Margen120, lectura->y());
-        rotulo->move(lectura->x() - rotulo->width() - Margen120, rotulo->y());
+        lectura->move(Frame1->width() - lectura->width() - margen120, lectura->y());
+        rotulo->move(lectura->x() - rotulo->width() - margen120, rotulo->y());
     }
     DisponerImagenes();
 }

@@ -6,6 +6,7 @@
 #include "drawing/modelo/Reproducir.h"
 #include "toolkit/Controles.h"
 #include "toolkit/Dialogos.h"
+#include "toolkit/Escala.h"
 #include "toolkit/Lienzo.h"
 
 #include <QGroupBox>
@@ -87,7 +88,7 @@ void frmEscalas::MostrarCuadricula() {
 
 // Two equal square pictures side by side, sized by the window's width, each labelled below.
 void frmEscalas::DisponerImagenes() {
-    const int margen = Twips::APixeles(Twips::Margen);
+    const int margen = Escala::Pixeles(*this, Twips::Margen);
     const int lado = std::max(0, SitioImagenes().width() / 2 - margen);
     Lienzo& Picture1 = Imagen();
     Picture1.resize(lado, lado);

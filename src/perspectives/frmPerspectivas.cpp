@@ -8,6 +8,7 @@
 #include "toolkit/Accesible.h"
 #include "toolkit/Controles.h"
 #include "toolkit/Dialogos.h"
+#include "toolkit/Escala.h"
 #include "toolkit/Lienzo.h"
 #include "toolkit/Teclado.h"
 
@@ -24,9 +25,6 @@
 namespace {
 
 const QString TiempoIncorrecto = QStringLiteral("Valor de tiempo incorrecto");
-
-// The margin of the layout rule, whatever the figures have drawn.
-const int Margen = Twips::APixeles(Twips::Margen);
 
 } // namespace
 
@@ -111,6 +109,7 @@ void frmPerspectivas::Preparar() {
     cboTiempo->setEditText(QStringLiteral("0.5"));
     // Selecting it chooses the figure, which also sets Paso to 0.
     Option1[0]->setChecked(true);
+    Escala::AjustarAPantalla(*this);
 }
 
 void frmPerspectivas::SiguientePaso() {
@@ -133,7 +132,7 @@ void frmPerspectivas::MostrarVistas(int figura) {
     QPixmap imagen;
     if (bytes && imagen.loadFromData(*bytes)) {
         Image1->setPixmap(imagen);
-        Image1->resize(imagen.size());
+        Image1->resize(Escala::Tamano(*this, imagen.size()));
     } else {
         Image1->clear();
     }
@@ -171,11 +170,13 @@ void frmPerspectivas::closeEvent(QCloseEvent*) {
     Timer1_.Detener();
 }
 
+// The margin is the layout's, whatever the figures have drawn.
 void frmPerspectivas::Disponer() {
-    Frame2->move(width() - Frame2->width() - Margen, Frame2->y());
+    const int margen = Escala::Pixeles(*this, Twips::Margen);
+    Frame2->move(width() - Frame2->width() - margen, Frame2->y());
     // Too narrow a window leaves the frame empty rather than turned inside out.
-    Shape1->resize(std::max(0, Frame2->x() - Shape1->x() - Margen), Frame2->height());
-    chkOcultarvistas->move(chkOcultarvistas->x(), Frame2->height() + Frame2->y() + Margen);
+    Shape1->resize(std::max(0, Frame2->x() - Shape1->x() - margen), Frame2->height());
+    chkOcultarvistas->move(chkOcultarvistas->x(), Frame2->height() + Frame2->y() + margen);
 }
 
 void frmPerspectivas::Reflejar() {

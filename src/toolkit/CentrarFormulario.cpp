@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 namespace basBasico {
 
@@ -11,10 +12,10 @@ void CentrarFormulario(QWidget& ventana) {
         ventana.screen() ? ventana.screen() : QGuiApplication::primaryScreen();
     if (!pantalla)
         return;
-    const QRect total = pantalla->geometry();
+    const QRect libre = pantalla->availableGeometry();
     const QSize exterior = ventana.frameGeometry().size();
-    ventana.move(total.x() + (total.width() - exterior.width()) / 2,
-                 total.y() + (total.height() - exterior.height()) / 2);
+    ventana.move(libre.x() + std::max(0, (libre.width() - exterior.width()) / 2),
+                 libre.y() + std::max(0, (libre.height() - exterior.height()) / 2));
 }
 
 } // namespace basBasico

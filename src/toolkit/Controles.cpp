@@ -77,20 +77,25 @@ QLabel* Rotulo(QWidget* padre, const QRect& lugar, double puntos, Qt::Alignment 
     return rotulo;
 }
 
-LineaControl::LineaControl(QWidget* padre, QPointF desde, QPointF hasta)
-    : QWidget(padre), desde_(desde), hasta_(hasta) {
+LineaControl::LineaControl(QWidget* padre, QPointF desde, QPointF hasta) : QWidget(padre) {
     SoloDibujo(this);
     const QPoint a = Twips::Punto(desde.x(), desde.y());
     const QPoint b = Twips::Punto(hasta.x(), hasta.y());
+    subiendo_ = (a.x() < b.x()) != (a.y() < b.y());
     setGeometry(QRect(a, b).normalized().adjusted(0, 0, 1, 1));
 }
 
+// From corner to corner of its place, a pixel in from its right and bottom edges, so the line
+// follows the place wherever the window's factor puts it.
 void LineaControl::paintEvent(QPaintEvent*) {
     QPainter pintor(this);
     pintor.setPen(QPen(palette().color(QPalette::WindowText), 1));
-    const QPoint origen = pos();
-    pintor.drawLine(Twips::Punto(desde_.x(), desde_.y()) - origen,
-                    Twips::Punto(hasta_.x(), hasta_.y()) - origen);
+    const int derecha = std::max(0, width() - 2);
+    const int abajo = std::max(0, height() - 2);
+    if (subiendo_)
+        pintor.drawLine(0, abajo, derecha, 0);
+    else
+        pintor.drawLine(0, 0, derecha, abajo);
 }
 
 RectanguloControl::RectanguloControl(QWidget* padre, const QRect& lugar) : QWidget(padre) {

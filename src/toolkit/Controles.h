@@ -32,8 +32,8 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    QPointF desde_;
-    QPointF hasta_;
+    // Whether it rises from its left end to its right end.
+    bool subiendo_ = false;
 };
 
 class RectanguloControl : public QWidget {

@@ -1,6 +1,7 @@
 #include "toolkit/Lienzo.h"
 
 #include "toolkit/Accesible.h"
+#include "toolkit/Escala.h"
 #include "toolkit/Teclado.h"
 
 #include <QFocusEvent>
@@ -41,9 +42,11 @@ void Lienzo::FijarEscala(const QRectF& escala) {
     unidad_ = QPointF(escala.width() / ancho, escala.height() / alto);
 }
 
+// A pixel of the design: the window's factor makes it smaller on a small screen.
 void Lienzo::EscalaPixeles() {
     origen_ = QPointF(0, 0);
-    unidad_ = QPointF(1, 1);
+    const double pixel = 1 / Escala::Factor(*this);
+    unidad_ = QPointF(pixel, pixel);
 }
 
 QRectF Lienzo::Escala() const {

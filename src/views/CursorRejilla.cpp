@@ -1,7 +1,7 @@
 #include "views/CursorRejilla.h"
 
-#include "base/Twips.h"
 #include "toolkit/Accesible.h"
+#include "toolkit/Escala.h"
 #include "toolkit/Teclado.h"
 
 #include <QAccessibleWidget>
@@ -130,8 +130,8 @@ void CursorRejilla::paintEvent(QPaintEvent*) {
         return;
     const Lugar& lugar = lugares_[static_cast<std::size_t>(cursor_.Actual())];
     const QPointF origen = pos();
-    QPainterPath linea(Twips::Punto(lugar.desde.x(), lugar.desde.y()) - origen);
-    linea.lineTo(Twips::Punto(lugar.hasta.x(), lugar.hasta.y()) - origen);
+    QPainterPath linea(Escala::Punto(*this, lugar.desde) - origen);
+    linea.lineTo(Escala::Punto(*this, lugar.hasta) - origen);
     QPainterPathStroker banda;
     banda.setWidth(2 * holgura_);
     banda.setCapStyle(Qt::RoundCap);

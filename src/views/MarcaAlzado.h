@@ -19,9 +19,14 @@ public:
     static inline const QString Letra = QStringLiteral("A");
 
 protected:
+    void changeEvent(QEvent* suceso) override;
     void paintEvent(QPaintEvent* suceso) override;
 
 private:
+    // From the arrow's twips to the parent's pixels, at the window's factor.
+    QPointF EnPixeles(QPointF twips) const;
+    // Covers the box of the drawing, as the type and the window's factor make it.
+    void Colocar();
     // In the parent's pixels.
     QPolygonF Cabeza() const;
     QRectF CajaLetra() const;

@@ -1,6 +1,6 @@
 #include "views/SuperficieSegmentos.h"
 
-#include "base/Twips.h"
+#include "toolkit/Escala.h"
 #include "views/modelo/Segmentos.h"
 
 #include <QPaintEvent>
@@ -25,8 +25,7 @@ SuperficieSegmentos::SuperficieSegmentos(const Segmentos& segmentos, QWidget* pa
 
 QRect SuperficieSegmentos::Zona(const Segmento& s) const {
     const QPoint origen = pos();
-    return QRect(Twips::Punto(s.desde.x(), s.desde.y()) - origen,
-                 Twips::Punto(s.hasta.x(), s.hasta.y()) - origen)
+    return QRect(Escala::Punto(*this, s.desde) - origen, Escala::Punto(*this, s.hasta) - origen)
         .normalized()
         .adjusted(-PlumaMasAncha, -PlumaMasAncha, PlumaMasAncha, PlumaMasAncha);
 }
@@ -85,7 +84,7 @@ void SuperficieSegmentos::paintEvent(QPaintEvent* suceso) {
         }
         pintor.setPen(
             QPen(rojo ? Rojo : tinta, s.Grosor() + (rojo ? MasAnchoError : 0), trazo, Qt::FlatCap));
-        pintor.drawLine(Twips::Punto(s.desde.x(), s.desde.y()) - origen,
-                        Twips::Punto(s.hasta.x(), s.hasta.y()) - origen);
+        pintor.drawLine(Escala::Punto(*this, s.desde) - origen,
+                        Escala::Punto(*this, s.hasta) - origen);
     }
 }

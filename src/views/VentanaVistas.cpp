@@ -1,9 +1,9 @@
 #include "views/VentanaVistas.h"
 
 #include "base/Twips.h"
-#include "base/basBasico.h"
 #include "toolkit/Accesible.h"
 #include "toolkit/Controles.h"
+#include "toolkit/Escala.h"
 #include "toolkit/Teclado.h"
 #include "views/MarcaAlzado.h"
 #include "views/SuperficieSegmentos.h"
@@ -68,5 +68,5 @@ void VentanaVistas::Montar(const Segmentos& segmentos, SuperficieSegmentos& supe
     connect(chkMostrarErrores, &QCheckBox::toggled, &superficie,
             &SuperficieSegmentos::MostrarErrores);
     Teclado::CerrarConEscape(*this);
-    basBasico::CentrarFormulario(*this);
+    Escala::AjustarAPantalla(*this);
 }

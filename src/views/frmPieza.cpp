@@ -3,10 +3,10 @@
 #include "base/Mensajes.h"
 #include "base/Nombres.h"
 #include "base/Twips.h"
-#include "base/basBasico.h"
 #include "catalogue/OperacionesCatalogo.h"
 #include "toolkit/Controles.h"
 #include "toolkit/Dialogos.h"
+#include "toolkit/Escala.h"
 #include "views/RejillaCubos.h"
 #include "views/SuperficieSegmentos.h"
 
@@ -118,7 +118,7 @@ frmPieza::frmPieza(Dialogos& dialogos, const QString& carpetaBase, QWidget* padr
     for (const auto& [control, nombre] : nombres)
         control->setObjectName(QString::fromLatin1(nombre));
 
-    basBasico::CentrarFormulario(*this);
+    Escala::AjustarAPantalla(*this);
     Actualizar();
 }
 

@@ -9,6 +9,7 @@
 #include "toolkit/Accesible.h"
 #include "toolkit/Controles.h"
 #include "toolkit/Dialogos.h"
+#include "toolkit/Escala.h"
 #include "toolkit/Impresion.h"
 #include "views/MarcaAlzado.h"
 #include "views/SuperficieSegmentos.h"
@@ -82,7 +83,7 @@ frmVistasIsoImprimir::frmVistasIsoImprimir(Dialogos& dialogos, Impresora& impres
     connect(Command1, &QPushButton::clicked, this, [this] { ImprimirPrueba(); });
     connect(btnGuardarPdf, &QPushButton::clicked, this, [this] { GuardarPdf(); });
 
-    basBasico::CentrarFormulario(*this);
+    Escala::AjustarAPantalla(*this);
     // White reaches the labels and the check box through the palette, so the verdict is
     // plain text on white, without the colours of the views window.
     QPalette blanco = palette();

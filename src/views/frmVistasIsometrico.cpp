@@ -5,6 +5,7 @@
 #include "base/Twips.h"
 #include "toolkit/Controles.h"
 #include "toolkit/Dialogos.h"
+#include "toolkit/Escala.h"
 #include "toolkit/Impresion.h"
 #include "views/CursorRejilla.h"
 #include "views/SuperficieSegmentos.h"
@@ -73,8 +74,7 @@ Impresora& frmVistasIsometrico::ImpresoraDelSistema() {
 }
 
 void frmVistasIsometrico::mousePressEvent(QMouseEvent* evento) {
-    Pulsar(
-        {Twips::DesdePixeles(evento->position().x()), Twips::DesdePixeles(evento->position().y())});
+    Pulsar(Escala::ATwips(*this, evento->position()));
 }
 
 void frmVistasIsometrico::Pulsar(QPointF twips) {

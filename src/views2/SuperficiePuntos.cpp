@@ -1,6 +1,6 @@
 #include "views2/SuperficiePuntos.h"
 
-#include "base/Twips.h"
+#include "toolkit/Escala.h"
 #include "views/CursorRejilla.h"
 #include "views2/modelo/Puntos.h"
 #include "views2/modelo/TableroVistas2.h"
@@ -34,9 +34,7 @@ void SuperficiePuntos::paintEvent(QPaintEvent* suceso) {
     pintor.setBrush(Qt::NoBrush);
     const QPoint origen = pos();
     for (int k = 0; k < Puntos::Cantidad; ++k) {
-        const QRectF r = Puntos::RectanguloPunto(k);
-        const QRect lugar =
-            Twips::Rect(r.left(), r.top(), r.width(), r.height()).translated(-origen);
+        const QRect lugar = Escala::Rect(*this, Puntos::RectanguloPunto(k)).translated(-origen);
         if (suceso->region().intersects(lugar))
             pintor.drawRect(lugar.adjusted(0, 0, -1, -1));
     }

@@ -5,6 +5,7 @@
 #include "base/Twips.h"
 #include "toolkit/Controles.h"
 #include "toolkit/Dialogos.h"
+#include "toolkit/Escala.h"
 #include "toolkit/Lienzo.h"
 #include "views/CursorRejilla.h"
 #include "views/SuperficieSegmentos.h"
@@ -22,10 +23,6 @@ namespace {
 // Room a button's frame leaves its caption, pixels.
 constexpr int MargenBoton = 8;
 
-QPointF EnTwips(const QMouseEvent& evento) {
-    return {Twips::DesdePixeles(evento.position().x()), Twips::DesdePixeles(evento.position().y())};
-}
-
 } // namespace
 
 frmVistasIsometrico2::frmVistasIsometrico2(Dialogos& dialogos, bool modoProfesor,
@@ -36,7 +33,6 @@ frmVistasIsometrico2::frmVistasIsometrico2(Dialogos& dialogos, bool modoProfesor
     lienzo->setObjectName(QStringLiteral("lienzo"));
     lienzo->setGeometry(rect());
     lienzo->setForegroundRole(QPalette::ButtonText);
-    lienzo->FijarEscala(QRectF(0, 0, Twips::DesdePixeles(width()), Twips::DesdePixeles(height())));
     lienzo->setAttribute(Qt::WA_TransparentForMouseEvents);
     lienzo->setAccessibleName(tr("Trazos dibujados"));
     DebajoDelMarco(*lienzo);
@@ -91,6 +87,8 @@ frmVistasIsometrico2::frmVistasIsometrico2(Dialogos& dialogos, bool modoProfesor
             .Comprobar = [this](const QString& ruta) { Comprobar(ruta); },
             .Imprimir = {}});
 
+    lienzo->FijarEscala(QRectF(QPointF(0, 0), Escala::ATwips(*this, QPointF(width(), height()))));
+
     connect(Command1, &QPushButton::clicked, this, [this] { AlternarDibujo(); });
     connect(Command2, &QPushButton::clicked, this, [this] { AlternarBorrado(); });
     connect(Command3, &QPushButton::clicked, this, [this] { Deshacer(); });
@@ -137,11 +135,12 @@ void frmVistasIsometrico2::RedibujarTrazos() {
 }
 
 void frmVistasIsometrico2::mousePressEvent(QMouseEvent* evento) {
-    Pulsar(EnTwips(*evento), evento->button());
+    Pulsar(Escala::ATwips(*this, evento->position()), evento->button());
 }
 
 void frmVistasIsometrico2::mouseReleaseEvent(QMouseEvent* evento) {
-    Soltar(EnTwips(*evento), evento->button(), rect().contains(evento->position().toPoint()));
+    Soltar(Escala::ATwips(*this, evento->position()), evento->button(),
+           rect().contains(evento->position().toPoint()));
 }
 
 void frmVistasIsometrico2::Pulsar(QPointF punto, Qt::MouseButton boton) {
