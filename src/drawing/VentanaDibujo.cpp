@@ -108,6 +108,11 @@ QRect VentanaDibujo::SitioImagenes() const {
                   std::max(0, height() - Picture1->y() - Escala::Pixeles(*this, 480)))};
 }
 
+int VentanaDibujo::AnchoHasta(const QWidget& control) const {
+    return control.geometry().right() + 1 + Escala::Pixeles(*this, Twips::Margen) +
+           Frame2->width() + Escala::Pixeles(*this, 240);
+}
+
 void VentanaDibujo::CrearFrame1() {
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -234,7 +239,7 @@ void VentanaDibujo::Inicializar() {
     Picture1->GrosorPluma(1);
     Reflejar();
     ficheros_->CargarLista();
-    Escala::AjustarAPantalla(*this);
+    Escala::AjustarAPantalla(*this, TamanoMinimo());
 }
 
 void VentanaDibujo::resizeEvent(QResizeEvent*) {

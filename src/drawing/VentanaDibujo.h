@@ -46,6 +46,12 @@ protected:
     virtual void MostrarCuadricula();
     // The window's own part of the layout: its pictures and what depends on them.
     virtual void DisponerImagenes() = 0;
+    // The least client size at which the layout leaves no two controls overlapping: the
+    // designed size, unless the window says otherwise.
+    virtual QSize TamanoMinimo() const { return size(); }
+    // The width at which the file column, laid out from the right edge, stands clear of a
+    // control of the window.
+    int AnchoHasta(const QWidget& control) const;
     // The board's user scale for Picture1's present size.
     void EscalarTablero();
     // Plays the board's orders on Picture1.

@@ -29,7 +29,7 @@ frmEscalas::frmEscalas(Dialogos& dialogos, const QString& carpetaBase, QWidget* 
     lblPlano =
         Centrada(QStringLiteral("Plano"), "lblPlano", this, Twips::Rect(4320, 7080, 4095, 255));
 
-    auto* frameEscalas = new QGroupBox(QStringLiteral("Escalas:"), this);
+    frameEscalas = new QGroupBox(QStringLiteral("Escalas:"), this);
     frameEscalas->setObjectName(QStringLiteral("frameEscalas"));
     frameEscalas->setGeometry(Twips::Rect(120, 1320, 9015, 735));
     // The caption stands in the frame's top edge, as the designed frame has it, so the scale
@@ -99,6 +99,12 @@ void frmEscalas::DisponerImagenes() {
          {std::pair{&Picture1, lblRealidad}, std::pair{Picture2, lblPlano}})
         rotulo->setGeometry(imagen->x(), imagen->y() + imagen->height() + margen, imagen->width(),
                             rotulo->height());
+}
+
+// The scales frame reaches further right than the file column leaves room for at the designed
+// size.
+QSize frmEscalas::TamanoMinimo() const {
+    return {AnchoHasta(*frameEscalas), height()};
 }
 
 void frmEscalas::Escalar() {

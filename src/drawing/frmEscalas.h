@@ -4,6 +4,7 @@
 #include "base/basBasico.h"
 #include "drawing/VentanaDibujo.h"
 
+class QGroupBox;
 class QLineEdit;
 
 // The scales exercise "ESCALAS": the drawing board, square, beside the plano, which shows the
@@ -24,6 +25,7 @@ protected:
     // Both grids, the board's and the plano's.
     void MostrarCuadricula() override;
     void DisponerImagenes() override;
+    QSize TamanoMinimo() const override;
 
 private:
     // "Escalar": the board's lines at the scale typed in txtEscala.
@@ -37,4 +39,5 @@ private:
     QLabel* lblPlano = nullptr;
     // The scale that "Escalar" reads.
     QLineEdit* txtEscala = nullptr;
+    QGroupBox* frameEscalas = nullptr;
 };

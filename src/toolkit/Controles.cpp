@@ -2,6 +2,7 @@
 
 #include "base/Twips.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPainter>
@@ -58,12 +59,17 @@ QCheckBox* Casilla(const QString& texto, QWidget* padre, const QRect& lugar, boo
     auto* casilla = new QCheckBox(texto, padre);
     casilla->setGeometry(lugar);
     casilla->setChecked(marcada);
-    // The box and the room beside it do not change with the type.
-    const int resto = casilla->sizeHint().width() - casilla->fontMetrics().horizontalAdvance(texto);
-    const QFont letra = LetraQueCabe(casilla->font(), lugar.width() - resto, {texto});
-    if (letra != casilla->font())
-        casilla->setFont(letra);
+    LetraQueCabeAlLado(*casilla);
     return casilla;
+}
+
+void LetraQueCabeAlLado(QAbstractButton& casilla) {
+    // The box and the room beside it do not change with the type.
+    const QString& texto = casilla.text();
+    const int resto = casilla.sizeHint().width() - casilla.fontMetrics().horizontalAdvance(texto);
+    const QFont letra = LetraQueCabe(casilla.font(), casilla.width() - resto, {texto});
+    if (letra != casilla.font())
+        casilla.setFont(letra);
 }
 
 QLabel* Rotulo(QWidget* padre, const QRect& lugar, double puntos, Qt::Alignment alineacion) {

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <QWidget>
 
+class QAbstractButton;
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -15,6 +16,8 @@ QFont LetraQueCabe(QFont letra, int ancho, const QStringList& textos);
 QPushButton* Boton(const QString& texto, QWidget* padre, const QRect& lugar);
 // A check box whose caption is set smaller until it fits the designed width (LetraQueCabe).
 QCheckBox* Casilla(const QString& texto, QWidget* padre, const QRect& lugar, bool marcada);
+// Sets the caption of a check box or an option smaller until it fits the room its box leaves.
+void LetraQueCabeAlLado(QAbstractButton& casilla);
 // A label of plain text in type of the given size.
 QLabel* Rotulo(QWidget* padre, const QRect& lugar, double puntos,
                Qt::Alignment alineacion = Qt::AlignLeft);

@@ -2,9 +2,12 @@
 
 #include "base/Twips.h"
 #include "base/basBasico.h"
+#include "toolkit/Controles.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QLabel>
+#include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
@@ -58,13 +61,13 @@ QSize Marco(const QWidget& ventana) {
         .expandedTo(QSize(2 * borde, titulo + borde));
 }
 
-double Elegir(const QWidget& ventana) {
+double Elegir(const QWidget& ventana, const QSize& minimo) {
     const QScreen* pantalla = ventana.screen();
-    if (!pantalla || ventana.width() <= 0 || ventana.height() <= 0)
+    if (!pantalla || minimo.width() <= 0 || minimo.height() <= 0)
         return 1;
     const QSize libre = pantalla->availableGeometry().size() - Marco(ventana);
-    const double factor = std::min({1.0, static_cast<double>(libre.width()) / ventana.width(),
-                                    static_cast<double>(libre.height()) / ventana.height()});
+    const double factor = std::min({1.0, static_cast<double>(libre.width()) / minimo.width(),
+                                    static_cast<double>(libre.height()) / minimo.height()});
     return std::max(FactorMinimo, factor);
 }
 
@@ -84,8 +87,12 @@ void Escalar(QWidget& ventana, double factor) {
         antes.control->setGeometry(Escalado(antes.lugar, factor));
         // After the place: a control that places itself by its type has the last word.
         antes.control->setFont(Escalada(antes.letra, factor));
-        if (auto* boton = qobject_cast<QAbstractButton*>(antes.control))
+        if (auto* boton = qobject_cast<QAbstractButton*>(antes.control)) {
             boton->setIconSize(Escalado(boton->iconSize(), factor));
+            // The style draws the box beside the caption at its own size, not the factor's.
+            if (qobject_cast<QCheckBox*>(boton) || qobject_cast<QRadioButton*>(boton))
+                LetraQueCabeAlLado(*boton);
+        }
         // A picture follows its label's place.
         if (auto* etiqueta = qobject_cast<QLabel*>(antes.control))
             etiqueta->setScaledContents(true);
@@ -131,7 +138,11 @@ QPointF ATwips(const QWidget& control, QPointF pixeles) {
 }
 
 void AjustarAPantalla(QWidget& ventana) {
-    const double factor = Elegir(ventana);
+    AjustarAPantalla(ventana, ventana.size());
+}
+
+void AjustarAPantalla(QWidget& ventana, const QSize& minimo) {
+    const double factor = Elegir(ventana, minimo);
     if (factor < 1) {
         ventana.setProperty(Propiedad, factor);
         Escalar(ventana, factor);

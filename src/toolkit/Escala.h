@@ -30,5 +30,8 @@ QPointF ATwips(const QWidget& control, QPointF pixeles);
 // calls it once its controls are built, before it is first shown; a sizeable window's own size is
 // the least at which its layout holds.
 void AjustarAPantalla(QWidget& ventana);
+// The same for a sizeable window whose layout needs more room than its own size: `minimo`, in
+// its pixels before the fitting, is the least client size at which no two controls overlap.
+void AjustarAPantalla(QWidget& ventana, const QSize& minimo);
 
 } // namespace Escala
