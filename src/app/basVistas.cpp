@@ -5,6 +5,7 @@
 #include "drawing/frmEscalas.h"
 #include "perspectives/frmPerspectivas.h"
 #include "toolkit/Dialogos.h"
+#include "toolkit/MarcaFoco.h"
 #include "views/frmVistasIsometrico.h"
 #include "views2/frmVistasIsometrico2.h"
 
@@ -66,6 +67,7 @@ int Main(int argc, char** argv, bool modoProfesor) {
     QApplication aplicacion(argc, argv);
     QApplication::setApplicationName(Nombres::Programa);
     CargarTraducciones(aplicacion);
+    MostrarFoco(aplicacion);
 
     DialogosQt dialogos;
     const QString datos = CarpetaDatos(QCoreApplication::arguments());
