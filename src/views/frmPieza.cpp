@@ -4,6 +4,7 @@
 #include "base/Nombres.h"
 #include "base/Twips.h"
 #include "catalogue/OperacionesCatalogo.h"
+#include "pieces/modelo/Lectura.h"
 #include "toolkit/Controles.h"
 #include "toolkit/Dialogos.h"
 #include "toolkit/Escala.h"
@@ -188,6 +189,12 @@ void frmPieza::Guardar() {
         dialogos_.Mensaje(Nombres::NuevaPieza, texto(impedimento));
         return;
     }
+    // Such a piece is still saved if the teacher goes on: its 3D view shows what its drawings
+    // cannot.
+    if (!Lectura::HuecosOcultos(pieza_.Bloque()).isEmpty())
+        dialogos_.Mensaje(Nombres::NuevaPieza,
+                          tr("LA PIEZA TIENE UN HUECO QUE NO SE VE EN NINGUN DIBUJO DEL "
+                             "EJERCICIO: EL ALUMNO SOLO PODRA VERLO EN LA VISTA 3D"));
     const std::optional<QString> nombre =
         PedirNombreNuevo(dialogos_, Nombres::NuevaPieza, [this](const QString& n) {
             return PiezaCubos::Existe(n, vistas_, puntos_);

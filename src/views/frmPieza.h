@@ -19,7 +19,8 @@ class SuperficieSegmentos;
 // exercise it makes on the grids of VISTAS, the perspective and the three views. In the planta
 // a click raises a column and a right click lowers it; in the layer chosen a click puts or
 // takes a single cube. "Guardar" saves the views exercise into "isometrico/" and the
-// point-joining one into "isometrico02/" of the base folder under one name.
+// point-joining one into "isometrico02/" of the base folder under one name, each with the
+// piece's companion beside it, after warning of a cavity that no drawing of the exercise shows.
 class frmPieza : public QDialog {
     Q_OBJECT
 public:

@@ -4,8 +4,9 @@
 #include <cstdio>
 
 // One of several programs changing the same catalogue at once: "cliente_catalogo FOLDER PREFIX
-// TIMES" saves PREFIX0, PREFIX1, ... and after each odd one deletes the even one before it.
-// Exits with 1 at the first operation that does not succeed.
+// TIMES" saves PREFIX0, PREFIX1, ..., every other pair with a companion ("ficha N"), and after
+// each odd one deletes the even one before it. Exits with 1 at the first operation that does
+// not succeed.
 int main(int argc, char** argv) {
     QCoreApplication aplicacion(argc, argv);
     const QStringList args = QCoreApplication::arguments();
@@ -14,7 +15,10 @@ int main(int argc, char** argv) {
     const Catalogo catalogo(args[1]);
     const int veces = args[3].toInt();
     for (int i = 0; i < veces; ++i) {
-        if (!catalogo.Guardar(args[2] + QString::number(i), {QString::number(i)})) {
+        const std::optional<QStringList> ficha =
+            i % 4 >= 2 ? std::optional(QStringList{QStringLiteral("ficha %1").arg(i)})
+                       : std::nullopt;
+        if (!catalogo.Guardar(args[2] + QString::number(i), {QString::number(i)}, ficha)) {
             std::fprintf(stderr, "no se pudo guardar %d\n", i);
             return 1;
         }

@@ -210,6 +210,12 @@ void TstCatalogo::operaciones_data() {
     QTest::newRow("guardar cancelado")
         << QByteArray("A\r\n") << Ficheros{} << true << "" << QList<bool>{}
         << QStringList{Mensajes::OperacionCancelada} << Ficheros{{"Piezas.txt", "A\r\n"}} << false;
+    // The views windows know nothing of pieces: a companion stays as it stood.
+    QTest::newRow("guardar P7 otra vez, Si, deja su ficha")
+        << QByteArray("A\r\nP7\r\n") << Ficheros{{"P7.txt", "2\r\n"}, {"P7.pieza", "F\r\n"}} << true
+        << "P7" << QList<bool>{true} << QStringList{creado}
+        << Ficheros{{"Piezas.txt", "A\r\nP7\r\n"}, {"P7.txt", nuevo}, {"P7.pieza", "F\r\n"}}
+        << true;
     QTest::newRow("guardar X.txt")
         << QByteArray("A") << Ficheros{} << true << "X.txt" << QList<bool>{} << QStringList{creado}
         << Ficheros{{"Piezas.txt", "A\r\nX.txt\r\n"}, {"X.txt.txt", nuevo}} << true;
@@ -226,6 +232,11 @@ void TstCatalogo::operaciones_data() {
         << QByteArray("A\r\nP7\r\nB\r\nP7\r\n") << Ficheros{{"P7.txt", "1\r\n"}, {"A.txt", "1\r\n"}}
         << false << "P7" << QList<bool>{true} << QStringList{}
         << Ficheros{{"Piezas.txt", "A\r\nB\r\n"}, {"A.txt", "1\r\n"}} << true;
+    QTest::newRow("eliminar P7 con su ficha")
+        << QByteArray("A\r\nP7\r\n")
+        << Ficheros{{"P7.txt", "1\r\n"}, {"P7.pieza", "F\r\n"}, {"A.pieza", "G\r\n"}} << false
+        << "P7" << QList<bool>{true} << QStringList{}
+        << Ficheros{{"Piezas.txt", "A\r\n"}, {"A.pieza", "G\r\n"}} << true;
     QTest::newRow("eliminar distingue mayusculas")
         << QByteArray("P7\r\np7\r\n") << Ficheros{{"P7.txt", "1\r\n"}, {"p7.txt", "2\r\n"}} << false
         << "p7" << QList<bool>{true} << QStringList{}
@@ -237,6 +248,16 @@ void TstCatalogo::operaciones_data() {
     QTest::newRow("eliminar listado sin fichero")
         << QByteArray("A\r\nP7\r\nB") << Ficheros{} << false << "P7" << QList<bool>{true}
         << QStringList{Mensajes::FicheroNoExiste} << Ficheros{{"Piezas.txt", "A\r\nB\r\n"}} << true;
+    // The companion goes with the name it belongs to, even when the exercise has gone.
+    QTest::newRow("eliminar listado sin fichero, con ficha")
+        << QByteArray("A\r\nP7\r\n") << Ficheros{{"P7.pieza", "F\r\n"}} << false << "P7"
+        << QList<bool>{true} << QStringList{Mensajes::FicheroNoExiste}
+        << Ficheros{{"Piezas.txt", "A\r\n"}} << true;
+    // A name neither listed nor there changes nothing, not even a companion left behind.
+    QTest::newRow("eliminar escrito sin fichero, con ficha")
+        << QByteArray("A\r\n") << Ficheros{{"Z.pieza", "F\r\n"}} << false << "Z"
+        << QList<bool>{true} << QStringList{Mensajes::FicheroNoExiste}
+        << Ficheros{{"Piezas.txt", "A\r\n"}, {"Z.pieza", "F\r\n"}} << false;
     QTest::newRow("eliminar escrito sin fichero")
         << QByteArray("A\r\n") << Ficheros{} << false << "Z" << QList<bool>{true}
         << QStringList{Mensajes::FicheroNoExiste} << Ficheros{{"Piezas.txt", "A\r\n"}} << false;

@@ -22,10 +22,11 @@ QStringList Lista(const QComboBox& cbo) {
     return nombres;
 }
 
-// A class's folder: two listed exercises.
+// A class's folder: two listed exercises, the second with its companion.
 const Ficheros Inicial = {{"Piezas.txt", "Pieza 1\r\nPieza 2\r\n"},
                           {"Pieza 1.txt", "1\r\n2\r\n"},
-                          {"Pieza 2.txt", "2\r\n1\r\n"}};
+                          {"Pieza 2.txt", "2\r\n1\r\n"},
+                          {"Pieza 2.pieza", "CUBOS: ### ### ### / ... ... ... / ... ... ...\r\n"}};
 
 // One window's list and commands on a folder.
 struct Ventana {
@@ -86,6 +87,8 @@ private slots:
     void cerrojoAbandonado();
     void cerrojoQueNoLoEs_data();
     void cerrojoQueNoLoEs();
+    void fichaQueNoLoEs_data();
+    void fichaQueNoLoEs();
     void listaDemasiadoGrande();
 
 private:
@@ -132,8 +135,13 @@ void TstSeguridad::ficheroInmutable_data() {
         << true << "Nueva" << Mensajes::NoSePuedeGuardar << "Piezas.txt";
     QTest::newRow("eliminar, lista fija")
         << false << "Pieza 2" << Mensajes::NoSePuedeEliminar << "Piezas.txt";
+    // The companion goes first, and comes back when the exercise cannot follow.
     QTest::newRow("eliminar, ejercicio fijo")
         << false << "Pieza 2" << Mensajes::NoSePuedeEliminar << "Pieza 2.txt";
+    QTest::newRow("eliminar, ficha fija")
+        << false << "Pieza 2" << Mensajes::NoSePuedeEliminar << "Pieza 2.pieza";
+    QTest::newRow("eliminar, carpeta fija")
+        << false << "Pieza 2" << Mensajes::NoSePuedeEliminar << ".";
     QTest::newRow("sobrescribir, ejercicio fijo")
         << true << "Pieza 1" << Mensajes::NoSePuedeGuardar << "Pieza 1.txt";
 }
@@ -171,6 +179,9 @@ void TstSeguridad::ficheroEnlazado_data() {
     QTest::newRow("eliminar, ejercicio enlazado")
         << false << "Pieza 2" << QString() << "Pieza 2.txt"
         << Ficheros{{"Piezas.txt", "Pieza 1\r\n"}, {"Pieza 1.txt", Inicial["Pieza 1.txt"]}};
+    // A companion that is a link could not be put back if the exercise stayed: nothing goes.
+    QTest::newRow("eliminar, ficha enlazada")
+        << false << "Pieza 2" << Mensajes::NoSePuedeEliminar << "Pieza 2.pieza" << Inicial;
 }
 
 // Anyone who may write in a class's folder could put there a link to a file of the teacher's,
@@ -212,6 +223,7 @@ void TstSeguridad::dosProfesores() {
     QCOMPARE(Contenido(carpeta).value("Piezas.txt"), lista);
     QCOMPARE(Lista(a.cbo), QStringList({"Pieza 1", "Nuevo", "Otro"}));
     QVERIFY(!QFile::exists(carpeta + "Pieza 2.txt"));
+    QVERIFY(!QFile::exists(carpeta + "Pieza 2.pieza"));
     QCOMPARE(a.dialogos.Mensajes(), QStringList{Mensajes::FicheroCreado});
 }
 
@@ -231,13 +243,17 @@ void TstSeguridad::dosProgramasALaVez() {
         QVERIFY2(p.exitCode() == 0, p.readAllStandardError().constData());
     }
 
-    // Every save and every delete of both programs is accounted for, each name listed once.
+    // Every save and every delete of both programs is accounted for, each name listed once,
+    // each companion with its exercise.
     Ficheros esperado = Inicial;
     QStringList nombres = {"Pieza 1", "Pieza 2"};
     for (const QString& prefijo : prefijos)
         for (int i = 1; i < veces; i += 2) {
-            esperado.insert(prefijo + QString::number(i) + ".txt", QByteArray::number(i) + "\r\n");
-            nombres.append(prefijo + QString::number(i));
+            const QString nombre = prefijo + QString::number(i);
+            esperado.insert(nombre + ".txt", QByteArray::number(i) + "\r\n");
+            if (i % 4 == 3)
+                esperado.insert(nombre + ".pieza", "ficha " + QByteArray::number(i) + "\r\n");
+            nombres.append(nombre);
         }
     const Ficheros real = Contenido(carpeta);
     QStringList listados =
@@ -324,6 +340,42 @@ void TstSeguridad::cerrojoQueNoLoEs() {
     for (const QString& raro : {fifo, enlace})
         QVERIFY(raro.isEmpty() ||
                 (QFileInfo::exists(carpeta + raro) && !QFileInfo(carpeta + raro).isFile()));
+}
+
+void TstSeguridad::fichaQueNoLoEs_data() {
+    QTest::addColumn<QString>("que");
+    QTest::newRow("fifo") << "fifo";
+    QTest::newRow("carpeta") << "carpeta";
+    QTest::newRow("enlace a /dev/zero") << "enlace";
+    QTest::newRow("demasiado grande") << "grande";
+}
+
+// Where an exercise's companion should be, something that could not be read back and put in
+// place again if the exercise stayed: deleting refuses at once and nothing moves.
+void TstSeguridad::fichaQueNoLoEs() {
+    QFETCH(QString, que);
+    const FallosReales::Plazo plazo("deleting beside a companion that is not one", 10s);
+    QTemporaryDir dir;
+    const QString carpeta = dir.path() + u'/';
+    Poner(carpeta, Inicial);
+    const QString ficha = carpeta + "Pieza 2.pieza";
+    QVERIFY(QFile::remove(ficha));
+    if (que == u"fifo")
+        QVERIFY(FallosReales::Fifo(ficha));
+    else if (que == u"carpeta")
+        QVERIFY(QDir(carpeta).mkdir("Pieza 2.pieza"));
+    else if (que == u"enlace")
+        QVERIFY(QFile::link("/dev/zero", ficha));
+    else
+        Poner(carpeta, {{"Pieza 2.pieza", QByteArray(Catalogo::LimiteFicha + 1, '#')}});
+    const Ficheros antes = Contenido(carpeta);
+    Ventana ventana(carpeta);
+
+    ventana.Eliminar("Pieza 2");
+
+    QCOMPARE(ventana.dialogos.Mensajes(), QStringList{Mensajes::NoSePuedeEliminar});
+    QCOMPARE(Contenido(carpeta), antes);
+    QVERIFY(QFileInfo::exists(ficha) || QFileInfo(ficha).isSymLink());
 }
 
 void TstSeguridad::listaDemasiadoGrande() {

@@ -1,4 +1,5 @@
 #include "base/TextoFichero.h"
+#include "pieces/modelo/Ficha.h"
 #include "pieces/modelo/GeneradorPiezas.h"
 #include "views2/modelo/TableroVistas2.h"
 
@@ -64,6 +65,7 @@ class TstGenerador : public QObject {
     Q_OBJECT
 private slots:
     void muestrasAlDia();
+    void fichasEnviadas();
     void listaDePiezas_data();
     void listaDePiezas();
     void bloqueEntero();
@@ -91,8 +93,21 @@ void TstGenerador::muestrasAlDia() {
         for (const QString& nombre : nombres)
             QCOMPARE(Bytes(hechos.filePath(nombre)), Bytes(enviados.filePath(nombre)));
     }
-    QCOMPARE(QDir(dir.filePath("vistas")).entryList(QDir::Files).size(), piezas.size() + 1);
-    QVERIFY(QDir(dir.filePath("puntos")).entryList(QDir::Files).size() >= 7);
+    // Each exercise with its companion, and the list.
+    QCOMPARE(QDir(dir.filePath("vistas")).entryList(QDir::Files).size(), 2 * piezas.size() + 1);
+    QVERIFY(QDir(dir.filePath("puntos")).entryList(QDir::Files).size() >= 2 * 7 + 1);
+}
+
+// Every shipped exercise, of both folders, knows its piece: its companion holds the cubes of the
+// list of pieces and the settings of a new exercise.
+void TstGenerador::fichasEnviadas() {
+    for (const char* carpeta : {"/isometrico/", "/isometrico02/"}) {
+        const Catalogo catalogo(KALDOVIA_DATOS + QString::fromLatin1(carpeta));
+        const QStringList nombres = catalogo.LeerLista().value_or(QStringList());
+        QVERIFY(nombres.size() >= 7);
+        for (const QString& nombre : nombres)
+            QCOMPARE(Ficha::Leer(catalogo, nombre), (Ficha{Pieza(nombre), {}}));
+    }
 }
 
 void TstGenerador::listaDePiezas_data() {

@@ -21,17 +21,8 @@ GeneradorPiezas::Bloque Bloque(QString celdas) {
         [&celdas](int x, int y, int z) { return celdas[(z * 3 + x) * 3 + y] == u'#'; });
 }
 
-QString Celdas(const GeneradorPiezas::Bloque& b) {
-    QString celdas;
-    for (int z = 0; z < 3; ++z)
-        for (int x = 0; x < 3; ++x)
-            for (int y = 0; y < 3; ++y)
-                celdas += b.Lleno(x, y, z) ? u'#' : u'.';
-    return celdas;
-}
-
 int Cubos(const GeneradorPiezas::Bloque& b) {
-    return static_cast<int>(Celdas(b).count(u'#'));
+    return static_cast<int>(GeneradorPiezas::Celdas(b).count(u'#'));
 }
 
 } // namespace
@@ -122,8 +113,9 @@ void TstPiezaAlAzar::alAzar() {
     for (std::uint32_t semilla = 0; semilla < 150; ++semilla) {
         const QByteArray cual = QByteArray::number(semilla);
         const GeneradorPiezas::Bloque pieza = PiezaAlAzar::Generar(nivel, semilla);
-        QCOMPARE(Celdas(PiezaAlAzar::Generar(nivel, semilla)), Celdas(pieza));
-        distintas.insert(Celdas(pieza));
+        QCOMPARE(GeneradorPiezas::Celdas(PiezaAlAzar::Generar(nivel, semilla)),
+                 GeneradorPiezas::Celdas(pieza));
+        distintas.insert(GeneradorPiezas::Celdas(pieza));
         QVERIFY2(Lectura::Solida(pieza), cual);
         QVERIFY2(Lectura::HuecosOcultos(pieza).isEmpty(), cual);
         QVERIFY2(Cubos(pieza) <= PiezaAlAzar::MaximoCubos(nivel), cual);

@@ -148,7 +148,7 @@ void TstPiezaCubos::fueraDelBloque() {
 
 // Every shipped piece, from one cube to the hollow block (tunnels, overhangs and a hidden hole
 // among them), built cube by cube and saved into two empty folders, gives byte for byte the
-// files and lists that the generator writes for the same cubes.
+// files, companions and lists that the generator writes for the same cubes.
 void TstPiezaCubos::mismosFicherosQueElGenerador_data() {
     QTest::addColumn<QString>("nombre");
     const QList<GeneradorPiezas::Pieza> piezas = Enviadas();
@@ -181,11 +181,12 @@ void TstPiezaCubos::mismosFicherosQueElGenerador() {
          {std::pair{"vistas", "gen-vistas"}, std::pair{"puntos", "gen-puntos"}}) {
         const Ficheros ficheros = Contenido(dir.filePath(hecha));
         QCOMPARE(ficheros, Contenido(dir.filePath(generada)));
-        QCOMPARE(ficheros.keys(), QStringList({nombre + ".txt", "Piezas.txt"}));
+        QCOMPARE(ficheros.keys(), QStringList({nombre + ".pieza", nombre + ".txt", "Piezas.txt"}));
     }
 }
 
-// A second save under the same name replaces both exercises and lists the name once.
+// A second save under the same name replaces both exercises and their companions, with the
+// settings it is given, and lists the name once.
 void TstPiezaCubos::sobrescribe() {
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir("vistas") && QDir(dir.path()).mkdir("puntos"));
@@ -193,13 +194,21 @@ void TstPiezaCubos::sobrescribe() {
     QVERIFY(!PiezaCubos::Existe("P", vistas, puntos));
     QCOMPARE(UnCubo().Guardar("P", vistas, puntos), Resultado<>());
     QVERIFY(PiezaCubos::Existe("P", vistas, puntos));
+    for (const Catalogo* catalogo : {&vistas, &puntos})
+        QCOMPARE(Ficha::Leer(*catalogo, "P"), (Ficha{UnCubo().Bloque(), {}}));
     PiezaCubos dos = UnCubo();
     dos.Subir(2, 1);
-    QCOMPARE(dos.Guardar("P", vistas, puntos), Resultado<>());
+    Ficha::Ajustes ajustes;
+    ajustes.cargar.vistas = false;
+    ajustes.mostrarErrores = false;
+    ajustes.vista3D = Ficha::Vista3D::Siempre;
+    QCOMPARE(dos.Guardar("P", vistas, puntos, ajustes), Resultado<>());
     QCOMPARE(TextoFichero::LeerLineas(vistas.RutaEjercicio("P")),
              GeneradorPiezas::LineasVistas(dos.Bloque()));
     QCOMPARE(TextoFichero::LeerLineas(puntos.RutaEjercicio("P")),
              GeneradorPiezas::LineasPuntos(dos.Bloque()));
+    for (const Catalogo* catalogo : {&vistas, &puntos})
+        QCOMPARE(Ficha::Leer(*catalogo, "P"), (Ficha{dos.Bloque(), ajustes}));
     QCOMPARE(vistas.LeerLista(), QStringList{"P"});
     QCOMPARE(puntos.LeerLista(), QStringList{"P"});
     // Only the point-joining folder has it: it exists all the same.
@@ -237,7 +246,8 @@ void TstPiezaCubos::noSeGuarda() {
 }
 
 // The point-joining exercise cannot be saved: the views folder is left byte for byte as it
-// was, whether the name was new there or an old exercise of that name stood in it.
+// was, companions too, whether the name was new there or an old exercise of that name stood in
+// it with its companion.
 void TstPiezaCubos::segundoFalla_data() {
     QTest::addColumn<QString>("fallo");
     QTest::addColumn<bool>("existia");
@@ -257,6 +267,7 @@ void TstPiezaCubos::segundoFalla() {
     QStringList lista = {"Otra"};
     if (existia) {
         QVERIFY(TextoFichero::EscribirLineas(vistas.RutaEjercicio("P"), QStringList(162, "1")));
+        QVERIFY(TextoFichero::EscribirLineas(vistas.RutaFicha("P"), {"su ficha"}));
         lista.prepend("P");
     }
     QVERIFY(TextoFichero::EscribirLineas(vistas.RutaLista(), lista));

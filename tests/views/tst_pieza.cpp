@@ -5,6 +5,7 @@
 #include "common/Control.h"
 #include "common/DialogosGuion.h"
 #include "common/Ficheros.h"
+#include "pieces/modelo/Ficha.h"
 #include "pieces/modelo/GeneradorPiezas.h"
 #include "views/ColumnaComandos.h"
 #include "views/RejillaCubos.h"
@@ -96,6 +97,7 @@ private slots:
     void noSeGuarda_data();
     void noSeGuarda();
     void segundoFallaAvisa();
+    void huecoOcultoAvisa();
 
 private:
     QString Carpeta(const char* nombre) const { return dir_->filePath(nombre) + u'/'; }
@@ -245,6 +247,9 @@ void TstPieza::eleGuardadaSeResuelveEnVistas() {
     QCOMPARE(Catalogo(Carpeta("isometrico02")).LeerLista(), QStringList{"Mi ele"});
     QCOMPARE(TextoFichero::LeerLineas(Carpeta("isometrico02") + "Mi ele.txt"),
              GeneradorPiezas::LineasPuntos(Bloque(Ele)));
+    // Both exercises know their piece, with the settings of a new exercise.
+    for (const char* carpeta : {"isometrico", "isometrico02"})
+        QCOMPARE(Ficha::Leer(Catalogo(Carpeta(carpeta)), "Mi ele"), (Ficha{Bloque(Ele), {}}));
     QCOMPARE(Lista(Control<QComboBox>(*vistas_, "cboPieza")), QStringList({"Otra", "Mi ele"}));
     QCOMPARE(Control<QComboBox>(*vistas_, "cboPieza").currentText(), QStringLiteral("Mi ele"));
 
@@ -344,6 +349,25 @@ void TstPieza::segundoFallaAvisa() {
     QCOMPARE(Contenido(Carpeta("isometrico")), antes);
     QCOMPARE(Lista(Control<QComboBox>(*vistas_, "cboPieza")), QStringList{"Otra"});
     QVERIFY(Control<QComboBox>(*vistas_, "cboPieza").currentText().isEmpty());
+}
+
+// A cube with a closed cavity at its centre: the teacher is told that only the 3D view shows it,
+// and the piece is saved all the same, its companion with it.
+void TstPieza::huecoOcultoAvisa() {
+    frmPieza* editor = AbrirEditor();
+    QVERIFY(editor);
+    Construir(*editor, Todas(3) + QStringList{"k2:11"});
+    dialogos_.entradas.enqueue("Hueco");
+    QTest::mouseClick(&Control<QPushButton>(*editor, "btnGuardar"), Qt::LeftButton);
+    QCOMPARE(Vio(dialogos_),
+             (Vistos{{"mensaje", "LA PIEZA TIENE UN HUECO QUE NO SE VE EN NINGUN DIBUJO DEL "
+                                 "EJERCICIO: EL ALUMNO SOLO PODRA VERLO EN LA VISTA 3D"},
+                     {"entrada", Mensajes::IntroduzcaNombre},
+                     {"mensaje", Mensajes::FicheroCreado}}));
+    QCOMPARE(dialogos_.vistos.first().titulo, QStringLiteral("NUEVA PIEZA"));
+    const GeneradorPiezas::Bloque hueco = Bloque("### ### ### / ### #.# ### / ### ### ###");
+    for (const char* carpeta : {"isometrico", "isometrico02"})
+        QCOMPARE(Ficha::Leer(Catalogo(Carpeta(carpeta)), "Hueco"), (Ficha{hueco, {}}));
 }
 
 QTEST_MAIN(TstPieza)

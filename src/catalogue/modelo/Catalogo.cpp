@@ -16,12 +16,36 @@ constexpr int CerrojoAbandonado = 5000;
 // A lock holds a process number and the names of the program and the machine.
 constexpr qint64 LimiteCerrojo = 4096;
 
+// The bytes of a file, nothing when its path is free; NoLegible when the path holds anything but
+// a regular file within the limit: a link, a folder or a FIFO could not be put back as it was,
+// and opening a FIFO would wait for good.
+Resultado<std::optional<QByteArray>> Bytes(const QString& ruta, qint64 limite) {
+    if (!TextoFichero::SitioDeFichero(ruta, limite))
+        return Fallo::NoLegible;
+    const Resultado<QByteArray> bytes = TextoFichero::LeerBytes(ruta, limite);
+    if (!bytes && bytes.fallo() != Fallo::NoExiste)
+        return bytes.fallo();
+    return bytes ? std::optional(*bytes) : std::nullopt;
+}
+
+// Puts the bytes back in the file, or takes the file away when there were none; whether the
+// file now stands as it did.
+bool Poner(const QString& ruta, const std::optional<QByteArray>& bytes) {
+    if (bytes)
+        return bool(TextoFichero::EscribirBytes(ruta, *bytes));
+    return QFile::remove(ruta) || !QFileInfo::exists(ruta);
+}
+
 } // namespace
 
 Catalogo::Catalogo(QString carpeta) : carpeta_(std::move(carpeta)) {}
 
 QString Catalogo::RutaEjercicio(const QString& nombre) const {
     return carpeta_ + nombre + QStringLiteral(".txt");
+}
+
+QString Catalogo::RutaFicha(const QString& nombre) const {
+    return carpeta_ + nombre + QStringLiteral(".pieza");
 }
 
 QString Catalogo::RutaLista() const {
@@ -79,26 +103,71 @@ Resultado<> Catalogo::Anadir(const QString& nombre) const {
     return TextoFichero::EscribirLineas(RutaLista(), *nombres);
 }
 
-Resultado<> Catalogo::Guardar(const QString& nombre, const QStringList& contenido) const {
+Resultado<> Catalogo::Guardar(const QString& nombre, const QStringList& contenido,
+                              const std::optional<QStringList>& ficha) const {
     // The exercise is written under the lock too, so a lock that cannot be had changes nothing.
     return ConCerrojo([&]() -> Resultado<> {
         const QString ruta = RutaEjercicio(nombre);
+        const QString rutaFicha = RutaFicha(nombre);
         const bool nuevo = !QFileInfo::exists(ruta);
-        if (Resultado<> escrito = TextoFichero::EscribirLineas(ruta, contenido); !escrito)
+        // The companion as it stood, put back as far as it can be when the exercise does not
+        // follow it; the step that failed is the one reported.
+        const Resultado<std::optional<QByteArray>> fichaAntes =
+            ficha ? Bytes(rutaFicha, LimiteFicha) : std::optional<QByteArray>();
+        if (!fichaAntes)
+            return fichaAntes.fallo();
+        if (ficha) {
+            if (Resultado<> escrita = TextoFichero::EscribirLineas(rutaFicha, *ficha); !escrita)
+                return escrita;
+        }
+        const auto deshacerFicha = [&] {
+            if (ficha)
+                Poner(rutaFicha, *fichaAntes);
+        };
+        if (Resultado<> escrito = TextoFichero::EscribirLineas(ruta, contenido); !escrito) {
+            deshacerFicha();
             return escrito;
+        }
         const Resultado<> listado = Anadir(nombre);
-        if (!listado && nuevo)
-            QFile::remove(ruta);
+        if (!listado) {
+            if (nuevo)
+                QFile::remove(ruta);
+            deshacerFicha();
+        }
         return listado;
     });
 }
 
-Resultado<> Catalogo::Reponer(const QString& nombre, const QByteArray& bytes) const {
-    return ConCerrojo([&] { return TextoFichero::EscribirBytes(RutaEjercicio(nombre), bytes); });
+Resultado<> Catalogo::GuardarFicha(const QString& nombre, const QStringList& ficha) const {
+    return ConCerrojo([&]() -> Resultado<> {
+        if (!basBasico::ExisteFichero(RutaEjercicio(nombre)))
+            return Fallo::NoExiste;
+        return TextoFichero::EscribirLineas(RutaFicha(nombre), ficha);
+    });
+}
+
+Resultado<Catalogo::Copia> Catalogo::Copiar(const QString& nombre) const {
+    const Resultado<std::optional<QByteArray>> ejercicio =
+        Bytes(RutaEjercicio(nombre), TextoFichero::LimiteEjercicio);
+    if (!ejercicio)
+        return ejercicio.fallo();
+    const Resultado<std::optional<QByteArray>> ficha = Bytes(RutaFicha(nombre), LimiteFicha);
+    if (!ficha)
+        return ficha.fallo();
+    return Copia{*ejercicio, *ficha};
+}
+
+Resultado<> Catalogo::Reponer(const QString& nombre, const Copia& copia) const {
+    return ConCerrojo([&]() -> Resultado<> {
+        const bool ejercicio = Poner(RutaEjercicio(nombre), copia.ejercicio);
+        const bool ficha = Poner(RutaFicha(nombre), copia.ficha);
+        return ejercicio && ficha ? Resultado<>() : Fallo::NoEscrito;
+    });
 }
 
 Resultado<Catalogo::Eliminacion> Catalogo::Eliminar(const QString& nombre) const {
     const QString ruta = RutaEjercicio(nombre);
+    const QString rutaFicha = RutaFicha(nombre);
     Eliminacion eliminacion;
     const Resultado<> hecho = ConCerrojo([&]() -> Resultado<> {
         eliminacion.existia = basBasico::ExisteFichero(ruta);
@@ -115,19 +184,29 @@ Resultado<Catalogo::Eliminacion> Catalogo::Eliminar(const QString& nombre) const
         const bool reescribir = restantes.size() != nombres.size() || !habiaLista;
         if (!eliminacion.existia && restantes.size() == nombres.size())
             return {};
+        // The companion goes before the exercise and comes back when the exercise cannot go.
+        const Resultado<std::optional<QByteArray>> ficha = Bytes(rutaFicha, LimiteFicha);
+        if (!ficha)
+            return ficha.fallo();
         if (reescribir) {
             if (Resultado<> escrito = TextoFichero::EscribirLineas(RutaLista(), restantes);
                 !escrito)
                 return escrito;
         }
         eliminacion.cambio = true;
+        const auto devolverLista = [&] {
+            return !reescribir ||
+                   (habiaLista ? bool(TextoFichero::EscribirBytes(RutaLista(), *antes))
+                               : QFile::remove(RutaLista()));
+        };
+        if (*ficha && !QFile::remove(rutaFicha))
+            return devolverLista() ? Fallo::Deshecho : Fallo::AMedias;
         if (!eliminacion.existia || QFile::remove(ruta))
             return {};
-        // The file stays, so its name goes back on the list.
-        const bool devuelto =
-            !reescribir || (habiaLista ? bool(TextoFichero::EscribirBytes(RutaLista(), *antes))
-                                       : QFile::remove(RutaLista()));
-        return devuelto ? Fallo::Deshecho : Fallo::AMedias;
+        // The file stays, so its companion and its name go back.
+        const bool fichaDevuelta = Poner(rutaFicha, *ficha);
+        const bool listaDevuelta = devolverLista();
+        return fichaDevuelta && listaDevuelta ? Fallo::Deshecho : Fallo::AMedias;
     });
     if (!hecho)
         return hecho.fallo();

@@ -1,6 +1,7 @@
 #include "pieces/modelo/GeneradorPiezas.h"
 
 #include "base/TextoFichero.h"
+#include "pieces/modelo/Ficha.h"
 #include "views/modelo/EjercicioVistas.h"
 #include "views/modelo/Rejillas.h"
 #include "views2/modelo/EjercicioVistas2.h"
@@ -233,16 +234,35 @@ Resultado<ListaTrazos> Trazos(const Segmentos::Estilos& estilos) {
     return trazos;
 }
 
+QString Celdas(const Bloque& bloque) {
+    QStringList capas;
+    for (int z = 0; z < 3; ++z) {
+        QStringList filas;
+        for (int x = 0; x < 3; ++x) {
+            QString fila;
+            for (int y = 0; y < 3; ++y)
+                fila += bloque.Lleno(x, y, z) ? u'#' : u'.';
+            filas.append(fila);
+        }
+        capas.append(filas.join(u' '));
+    }
+    return capas.join(QStringLiteral(" / "));
+}
+
+std::optional<Bloque> BloqueDeCeldas(QString celdas) {
+    celdas.remove(u' ').remove(u'/');
+    if (celdas.size() != 27 || celdas.count(u'#') + celdas.count(u'.') != 27)
+        return std::nullopt;
+    return Bloque([&celdas](int x, int y, int z) { return celdas[(z * 3 + x) * 3 + y] == u'#'; });
+}
+
 Resultado<QList<Pieza>> LeerPiezas(const QString& ruta) {
     QList<Pieza> piezas;
-    const auto leer = [&piezas](const QString& nombre, QString celdas) {
-        celdas.remove(u' ').remove(u'/');
-        if (celdas.size() != 27 || celdas.count(u'#') + celdas.count(u'.') != 27)
-            return false;
-        piezas.append({nombre, Bloque([&celdas](int x, int y, int z) {
-                           return celdas[(z * 3 + x) * 3 + y] == u'#';
-                       })});
-        return true;
+    const auto leer = [&piezas](const QString& nombre, const QString& celdas) {
+        const std::optional<Bloque> bloque = BloqueDeCeldas(celdas);
+        if (bloque)
+            piezas.append({nombre, *bloque});
+        return bloque.has_value();
     };
     if (const Resultado<> leido = TextoFichero::LeerListaNombrada(ruta, leer); !leido)
         return {leido.fallo(), leido.linea()};
@@ -266,24 +286,30 @@ Resultado<QStringList> LineasPuntos(const Bloque& bloque) {
 
 Resultado<> Generar(const QList<Pieza>& piezas, const QString& carpetaVistas,
                     const QString& carpetaPuntos) {
-    QStringList vistas, puntos;
+    const Catalogo vistas(carpetaVistas), puntos(carpetaPuntos);
+    // An exercise with its companion: every exercise knows its piece, with the settings a new
+    // one has.
+    const auto escribir = [](const Catalogo& catalogo, const Pieza& pieza,
+                             const QStringList& lineas) {
+        const Resultado<> escrito =
+            TextoFichero::EscribirLineas(catalogo.RutaEjercicio(pieza.nombre), lineas);
+        return escrito ? TextoFichero::EscribirLineas(catalogo.RutaFicha(pieza.nombre),
+                                                      Ficha::Escribir({pieza.bloque, {}}))
+                       : escrito;
+    };
+    QStringList nombresVistas, nombresPuntos;
     for (const Pieza& pieza : piezas) {
-        const QString fichero = pieza.nombre + QStringLiteral(".txt");
-        Resultado<> escrito =
-            TextoFichero::EscribirLineas(carpetaVistas + fichero, LineasVistas(pieza.bloque));
-        vistas.append(pieza.nombre);
+        Resultado<> escrito = escribir(vistas, pieza, LineasVistas(pieza.bloque));
+        nombresVistas.append(pieza.nombre);
         if (const Resultado<QStringList> lineas = LineasPuntos(pieza.bloque); escrito && lineas) {
-            escrito = TextoFichero::EscribirLineas(carpetaPuntos + fichero, *lineas);
-            puntos.append(pieza.nombre);
+            escrito = escribir(puntos, pieza, *lineas);
+            nombresPuntos.append(pieza.nombre);
         }
         if (!escrito)
             return escrito;
     }
-    const Resultado<> escrito =
-        TextoFichero::EscribirLineas(carpetaVistas + QStringLiteral("Piezas.txt"), vistas);
-    return escrito
-               ? TextoFichero::EscribirLineas(carpetaPuntos + QStringLiteral("Piezas.txt"), puntos)
-               : escrito;
+    const Resultado<> escrito = TextoFichero::EscribirLineas(vistas.RutaLista(), nombresVistas);
+    return escrito ? TextoFichero::EscribirLineas(puntos.RutaLista(), nombresPuntos) : escrito;
 }
 
 } // namespace GeneradorPiezas

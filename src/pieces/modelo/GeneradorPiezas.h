@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <optional>
 
 // Sample exercises of the views and point-joining windows, worked out from pieces made of unit
 // cubes.
@@ -21,6 +22,8 @@ public:
     explicit Bloque(const std::function<bool(int x, int y, int z)>& lleno);
     // False outside the block.
     bool Lleno(int x, int y, int z) const;
+
+    bool operator==(const Bloque&) const = default;
 
 private:
     std::array<bool, 27> cubos_{};
@@ -48,17 +51,24 @@ QStringList LineasVistas(const Bloque& bloque);
 // when they do not fit.
 Resultado<QStringList> LineasPuntos(const Bloque& bloque);
 
-// The pieces of a list file, in its order: one a line, "NAME: LAYER / LAYER / LAYER", the layers
-// from the bottom up, each three rows of three cells from the back row to the front one and
-// from left to right, "#" a cube and "." none. Lines starting with "#" and blank lines are
-// comments. NoValido at the first line that is not a piece (Forma says what one is).
+// The cells of a piece as a list of pieces writes them: "LAYER / LAYER / LAYER", the layers from
+// the bottom up, each three rows of three cells from the back row to the front one and from left
+// to right, "#" a cube and "." none, a space between rows ("### ### ### / ... ... ... / ...").
+QString Celdas(const Bloque& bloque);
+// The piece of 27 cells of "#" and ".", in that order; spaces and "/" between them are not
+// looked at. Nothing when the text holds anything else or another number of cells.
+std::optional<Bloque> BloqueDeCeldas(QString celdas);
+
+// The pieces of a list file, in its order: one a line, "NAME: CELLS" (as Celdas writes them).
+// Lines starting with "#" and blank lines are comments. NoValido at the first line that is not a
+// piece (Forma says what one is).
 inline constexpr char Forma[] = "NAME: 27 cells of # and .";
 Resultado<QList<Pieza>> LeerPiezas(const QString& ruta);
 
 // Writes every piece as "<name>.txt" with the list "Piezas.txt" into each folder (ending in a
-// separator): the views exercise into the first, the point-joining exercise into the second.
-// A piece whose strokes do not fit is left out of the second. NoEscrito when a file could not
-// be written.
+// separator): the views exercise into the first, the point-joining exercise into the second,
+// each with its companion (Ficha) of the piece and the settings of a new one. A piece whose
+// strokes do not fit is left out of the second. NoEscrito when a file could not be written.
 Resultado<> Generar(const QList<Pieza>& piezas, const QString& carpetaVistas,
                     const QString& carpetaPuntos);
 

@@ -1,6 +1,5 @@
 #include "pieces/modelo/PiezaCubos.h"
 
-#include "base/TextoFichero.h"
 #include "base/basBasico.h"
 
 #include <algorithm>
@@ -89,7 +88,7 @@ bool PiezaCubos::Existe(const QString& nombre, const Catalogo& vistas, const Cat
 }
 
 Resultado<> PiezaCubos::Guardar(const QString& nombre, const Catalogo& vistas,
-                                const Catalogo& puntos) const {
+                                const Catalogo& puntos, const Ficha::Ajustes& ajustes) const {
     if (Resultado<> impedimento = Impedimento(); !impedimento)
         return impedimento;
     if (!Catalogo::NombreValido(nombre))
@@ -97,21 +96,20 @@ Resultado<> PiezaCubos::Guardar(const QString& nombre, const Catalogo& vistas,
     const GeneradorPiezas::Bloque bloque = Bloque();
     // The strokes fit: Impedimento has seen them.
     const QStringList lineasPuntos = *GeneradorPiezas::LineasPuntos(bloque);
+    const QStringList ficha = Ficha::Escribir({bloque, ajustes});
     // The views exercise that stood under the name, to put back if the second one fails; one
     // that cannot be read could not be put back, so nothing is started.
-    const QString ruta = vistas.RutaEjercicio(nombre);
-    const bool habia = basBasico::ExisteFichero(ruta);
-    const Resultado<QByteArray> anterior = habia ? TextoFichero::LeerBytes(ruta) : QByteArray();
+    const Resultado<Catalogo::Copia> anterior = vistas.Copiar(nombre);
     if (!anterior)
         return anterior.fallo();
-    if (Resultado<> primero = vistas.Guardar(nombre, GeneradorPiezas::LineasVistas(bloque));
+    if (Resultado<> primero = vistas.Guardar(nombre, GeneradorPiezas::LineasVistas(bloque), ficha);
         !primero)
         return primero;
-    if (puntos.Guardar(nombre, lineasPuntos))
+    if (puntos.Guardar(nombre, lineasPuntos, ficha))
         return {};
-    // A new exercise goes off the list with its file; an old one gets its old lines back and
+    // A new exercise goes off the list with its files; an old one gets its old bytes back and
     // stays listed, as it was listed or at least present before.
-    const bool devuelto =
-        habia ? bool(vistas.Reponer(nombre, *anterior)) : bool(vistas.Eliminar(nombre));
+    const bool devuelto = anterior->ejercicio ? bool(vistas.Reponer(nombre, *anterior))
+                                              : bool(vistas.Eliminar(nombre));
     return devuelto ? Fallo::Deshecho : Fallo::AMedias;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/modelo/Catalogo.h"
+#include "pieces/modelo/Ficha.h"
 #include "pieces/modelo/GeneradorPiezas.h"
 
 #include <QString>
@@ -42,13 +43,14 @@ public:
     Resultado<> Impedimento() const;
     // Whether either folder already has an exercise of that name.
     static bool Existe(const QString& nombre, const Catalogo& vistas, const Catalogo& puntos);
-    // Saves both exercises under one name, each written and listed by its catalogue; an
-    // existing exercise of the name is overwritten. Both are saved or neither: when the second
-    // fails, the first is put back as it stood, taken away when it is new (Deshecho), or stands
-    // when it cannot be (AMedias). Besides Impedimento's reasons, NombreNoValido, or the views
-    // exercise's own failure when nothing was changed.
-    Resultado<> Guardar(const QString& nombre, const Catalogo& vistas,
-                        const Catalogo& puntos) const;
+    // Saves both exercises under one name, each written and listed by its catalogue with the
+    // piece's companion (Ficha) beside it, holding the cubes and the settings; an existing
+    // exercise of the name is overwritten, companion and all. Both are saved or neither: when
+    // the second fails, the first is put back as it stood with its companion, taken away when it
+    // is new (Deshecho), or stands when it cannot be (AMedias). Besides Impedimento's reasons,
+    // NombreNoValido, or the views exercise's own failure when nothing was changed.
+    Resultado<> Guardar(const QString& nombre, const Catalogo& vistas, const Catalogo& puntos,
+                        const Ficha::Ajustes& ajustes = {}) const;
 
 private:
     static int Indice(int x, int y, int z);

@@ -17,6 +17,7 @@ struct OpcionesCarga {
     bool planta = true;
     bool perfil = true;
     bool perspectiva = true;
+    bool operator==(const OpcionesCarga&) const = default;
 };
 
 // The verdicts of the views windows. Incorrecto2 is the point-joining window's: every segment
