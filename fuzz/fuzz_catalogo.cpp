@@ -18,6 +18,11 @@ void NombreDentro(const QString& nombre) {
     EXIGIR(info.path() + u'/' == carpeta);
     EXIGIR(info.fileName() == nombre + QStringLiteral(".txt"));
     EXIGIR(QDir::cleanPath(ruta) == ruta);
+    // Its companion too, built from the same name.
+    const QFileInfo ficha(Catalogo(carpeta).RutaFicha(nombre));
+    EXIGIR(ficha.path() + u'/' == carpeta);
+    EXIGIR(ficha.fileName() == nombre + QStringLiteral(".pieza"));
+    EXIGIR(QDir::cleanPath(ficha.filePath()) == ficha.filePath());
     EXIGIR(!nombre.startsWith(u'.'));
     EXIGIR(ruta.compare(carpeta + QStringLiteral("Piezas.txt"), Qt::CaseInsensitive) != 0);
     EXIGIR(TextoFichero::Decodificar(TextoFichero::Codificar(nombre)) == nombre);
