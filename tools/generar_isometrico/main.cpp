@@ -1,5 +1,6 @@
 // generar_isometrico PIECES DATA: writes the views exercises of the pieces listed in PIECES into
-// DATA/isometrico and their point-joining exercises into DATA/isometrico02, each with its list.
+// DATA/isometrico and their point-joining exercises into DATA/isometrico02, each with its companion
+// and its list.
 #include "comun/ListaRechazada.h"
 #include "pieces/modelo/GeneradorPiezas.h"
 
