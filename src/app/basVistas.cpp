@@ -9,6 +9,7 @@
 #include "views/frmVistasIsometrico.h"
 #include "views2/frmVistasIsometrico2.h"
 
+#include "base/Idioma.h"
 #include "base/Mensajes.h"
 #include "base/Nombres.h"
 #include "base/basBasico.h"
@@ -17,15 +18,31 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QLocale>
+#include <QSettings>
 #include <QTranslator>
 
 namespace basVistas {
 
-void CargarTraducciones(QCoreApplication& aplicacion) {
-    auto* traductor = new QTranslator(&aplicacion);
-    if (traductor->load(QStringLiteral("qtbase_es"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(traductor);
+void CargarTraducciones(QCoreApplication& aplicacion, const QString& idioma) {
+    // Qt's own texts: Debian ships them for Spanish, Catalan and English; Galician and Basque
+    // pupils read Spanish there, but for the few the program shows, which its own translations
+    // give them.
+    const QString carpetaQt = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    auto* qt = new QTranslator(&aplicacion);
+    if (qt->load(QStringLiteral("qtbase_") + idioma, carpetaQt) ||
+        qt->load(QStringLiteral("qtbase_") + Idioma::Espanol, carpetaQt))
+        QCoreApplication::installTranslator(qt);
+    // Installed last, so it is asked first.
+    auto* propia = new QTranslator(&aplicacion);
+    if (idioma != Idioma::Espanol &&
+        propia->load(QStringLiteral("kaldovia_") + idioma, CarpetaTraducciones()))
+        QCoreApplication::installTranslator(propia);
+    Idioma::Usar(idioma);
+}
+
+QString CarpetaTraducciones() {
+    return basBasico::CarpetaPrograma() + QStringLiteral("traducciones/");
 }
 
 QString CarpetaDatos(const QStringList& argumentos) {
@@ -66,15 +83,19 @@ std::map<OpcionMenu, EntradaMenu> Entradas(Dialogos& dialogos, bool modoProfesor
 int Main(int argc, char** argv, bool modoProfesor) {
     QApplication aplicacion(argc, argv);
     QApplication::setApplicationName(Nombres::Programa);
-    CargarTraducciones(aplicacion);
+    QSettings ajustes(Nombres::Programa, Nombres::Programa);
+    CargarTraducciones(aplicacion, Idioma::Elegido(QCoreApplication::arguments(), ajustes,
+                                                   QLocale::system().uiLanguages().value(0)));
     MostrarFoco(aplicacion);
 
     DialogosQt dialogos;
     const QString datos = CarpetaDatos(QCoreApplication::arguments());
     if (!QFileInfo(datos).isDir())
-        dialogos.Mensaje(Nombres::Programa, Mensajes::SinCarpetaDatos + datos);
+        dialogos.Mensaje(Nombres::Programa, Mensajes::SinCarpetaDatos() + datos);
     auto* menu = new frmPrincipal(Entradas(dialogos, modoProfesor, datos), modoProfesor);
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(menu, &frmPrincipal::IdiomaElegido, menu,
+                     [&ajustes](const QString& codigo) { Idioma::Recordar(ajustes, codigo); });
     menu->show();
     return QApplication::exec();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/frmPrincipal.h"
+#include "base/Idioma.h"
 
 #include <QString>
 #include <QStringList>
@@ -10,8 +11,10 @@ class QCoreApplication;
 
 namespace basVistas {
 
-// Loads Qt's Spanish texts, so standard buttons read "Aceptar", "Sí", "No".
-void CargarTraducciones(QCoreApplication& aplicacion);
+// Loads the texts of `idioma`, the program's and Qt's own, so that in Spanish standard buttons
+// read "Aceptar", "Sí", "No"; the program's translations are in CarpetaTraducciones().
+void CargarTraducciones(QCoreApplication& aplicacion, const QString& idioma = Idioma::Espanol);
+QString CarpetaTraducciones();
 
 // The folder that holds the exercise folders, ending in a separator: the one named by
 // "--datos CARPETA" (or "--datos=CARPETA"), else by the environment variable KALDOVIA_DATOS

@@ -1,11 +1,15 @@
 #include "app/frmPrincipal.h"
 
+#include "base/Idioma.h"
 #include "base/Nombres.h"
 #include "base/Twips.h"
 #include "toolkit/Escala.h"
 
+#include <QActionGroup>
+#include <QContextMenuEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QToolButton>
@@ -53,7 +57,7 @@ QPixmap Puerta(int lado) {
 
 frmPrincipal::frmPrincipal(std::map<OpcionMenu, EntradaMenu> entradas, bool modoProfesor,
                            QWidget* padre)
-    : QWidget(padre), entradas_(std::move(entradas)) {
+    : QWidget(padre), entradas_(std::move(entradas)), idioma_(Idioma::EnUso()) {
     setWindowTitle(Nombres::Programa);
     setFixedSize(Twips::Tamano(11460, 5850));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -66,23 +70,23 @@ frmPrincipal::frmPrincipal(std::map<OpcionMenu, EntradaMenu> entradas, bool modo
         const char* descripcion; // what the window it opens is for
     };
     for (const Boton& b :
-         {Boton{OpcionMenu::DibujarPerspectivas, "DIBUJAR PERSPECTIVAS", 240,
+         {Boton{OpcionMenu::DibujarPerspectivas, QT_TR_NOOP("DIBUJAR PERSPECTIVAS"), 240,
                 QT_TR_NOOP("Figuras que se dibujan paso a paso en perspectiva")},
-          {OpcionMenu::PerspectivasYVistas, "PERSPECTIVAS Y VISTAS", 1080,
+          {OpcionMenu::PerspectivasYVistas, QT_TR_NOOP("PERSPECTIVAS Y VISTAS"), 1080,
            QT_TR_NOOP("Dibujar las vistas de una pieza en perspectiva isométrica")},
-          {OpcionMenu::Pruebas, "PRUEBAS", 1920,
+          {OpcionMenu::Pruebas, QT_TR_NOOP("PRUEBAS"), 1920,
            QT_TR_NOOP("Unir puntos para dibujar las vistas de una pieza")},
-          {OpcionMenu::Dibujar, "DIBUJAR", 2760,
+          {OpcionMenu::Dibujar, QT_TR_NOOP("DIBUJAR"), 2760,
            QT_TR_NOOP("Dibujar líneas y círculos sobre una cuadrícula")},
-          {OpcionMenu::Escalas, "ESCALAS", 3600,
+          {OpcionMenu::Escalas, QT_TR_NOOP("ESCALAS"), 3600,
            QT_TR_NOOP("Dibujar y ver el dibujo a escala en un plano")}}) {
-        auto* boton = new QPushButton(QString::fromUtf8(b.texto), this);
+        auto* boton = new QPushButton(tr(b.texto), this);
         boton->setGeometry(Twips::Rect(7200, b.arriba, 4095, 735));
         boton->setAccessibleDescription(tr(b.descripcion));
         Command1[static_cast<std::size_t>(b.opcion)] = boton;
     }
     auto* salir = new QToolButton(this);
-    salir->setText(QStringLiteral("SALIR"));
+    salir->setText(tr("SALIR"));
     salir->setIcon(QIcon(Puerta(40)));
     salir->setIconSize(QSize(40, 40));
     salir->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -111,13 +115,13 @@ frmPrincipal::frmPrincipal(std::map<OpcionMenu, EntradaMenu> entradas, bool modo
         int alto;
     };
     const std::array<Rotulo, 7> rotulos = {{
-        {QStringLiteral("DIBUJO TÉCNICO"), 1560, 375},
+        {tr("DIBUJO TÉCNICO"), 1560, 375},
         {Nombres::Programa, 2160, 255},
-        {QStringLiteral("Vistas y perspectivas para Educación Secundaria"), 2640, 255},
-        {QStringLiteral("Sistema diédrico, perspectiva isométrica y caballera"), 3000, 255},
-        {QStringLiteral("Versión 1.0"), 3360, 255},
-        {QStringLiteral("Software libre con licencia MIT"), 3720, 255},
-        {QStringLiteral("Proyecto KALDOVIA"), 4200, 255},
+        {tr("Vistas y perspectivas para Educación Secundaria"), 2640, 255},
+        {tr("Sistema diédrico, perspectiva isométrica y caballera"), 3000, 255},
+        {tr("Versión 1.0"), 3360, 255},
+        {tr("Software libre con licencia MIT"), 3720, 255},
+        {tr("Proyecto KALDOVIA"), 4200, 255},
     }};
     std::array<QLabel*, rotulos.size()> Label1{};
     for (std::size_t i = 0; i < rotulos.size(); ++i) {
@@ -171,4 +175,23 @@ void frmPrincipal::Elegir(OpcionMenu opcion) {
         ventana->setWindowModality(Qt::ApplicationModal);
     abiertas_[opcion] = ventana;
     ventana->show();
+}
+
+void frmPrincipal::contextMenuEvent(QContextMenuEvent* suceso) {
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("mnuIdioma"));
+    menu.addAction(tr("Idioma (al volver a abrir el programa):"))->setEnabled(false);
+    auto* idiomas = new QActionGroup(&menu);
+    for (const QString& codigo : Idioma::Codigos) {
+        QAction* accion = menu.addAction(Idioma::NombrePropio(codigo));
+        accion->setObjectName(codigo);
+        accion->setCheckable(true);
+        accion->setChecked(codigo == idioma_);
+        idiomas->addAction(accion);
+    }
+    const QAction* elegida = menu.exec(suceso->globalPos());
+    if (!elegida)
+        return;
+    idioma_ = elegida->objectName();
+    emit IdiomaElegido(idioma_);
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QPointer>
+#include <QString>
 #include <QWidget>
 #include <array>
 #include <functional>
 #include <map>
 
 class QAbstractButton;
+class QContextMenuEvent;
 
 // The entries of the main menu, valued as their indexes in Command1.
 enum class OpcionMenu {
@@ -31,6 +33,15 @@ public:
     frmPrincipal(std::map<OpcionMenu, EntradaMenu> entradas, bool modoProfesor,
                  QWidget* padre = nullptr);
 
+signals:
+    // The user chose the language of the program's next start.
+    void IdiomaElegido(const QString& codigo);
+
+protected:
+    // The choice of language, offered where it moves no entry of the menu: its context menu
+    // (the right button, or the menu key), which marks the language chosen last.
+    void contextMenuEvent(QContextMenuEvent* suceso) override;
+
 private:
     void PrepararEdicion(bool modoProfesor);
     // A press of Command1: SALIR closes the menu; any other entry opens its window, or brings
@@ -41,4 +52,5 @@ private:
     std::array<QAbstractButton*, 6> Command1{};
     std::map<OpcionMenu, EntradaMenu> entradas_;
     std::map<OpcionMenu, QPointer<QWidget>> abiertas_;
+    QString idioma_;
 };

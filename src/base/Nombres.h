@@ -1,19 +1,35 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 // The program's name and the captions of its windows. Messages are titled with their window's
-// caption, a few with the program's name.
+// caption, a few with the program's name. The name is the same in every language; the captions
+// are looked up in the language in force.
 namespace Nombres {
 
 inline const QString Programa = QStringLiteral("KALDOVIA");
 
-inline const QString Vistas = QStringLiteral("VISTAS");
-inline const QString VistasImprimir = QStringLiteral("VISTAS (IMPRIMIR)");
-inline const QString NuevaPieza = QStringLiteral("NUEVA PIEZA");
-inline const QString Vistas2 = QStringLiteral("VISTAS 2");
-inline const QString Dibujar = QStringLiteral("DIBUJAR");
-inline const QString Perspectivas = QStringLiteral("PERSPECTIVAS");
-inline const QString Escalas = QStringLiteral("ESCALAS");
+inline QString Vistas() {
+    return QCoreApplication::translate("Nombres", "VISTAS");
+}
+inline QString VistasImprimir() {
+    return QCoreApplication::translate("Nombres", "VISTAS (IMPRIMIR)");
+}
+inline QString NuevaPieza() {
+    return QCoreApplication::translate("Nombres", "NUEVA PIEZA");
+}
+inline QString Vistas2() {
+    return QCoreApplication::translate("Nombres", "VISTAS 2");
+}
+inline QString Dibujar() {
+    return QCoreApplication::translate("Nombres", "DIBUJAR");
+}
+inline QString Perspectivas() {
+    return QCoreApplication::translate("Nombres", "PERSPECTIVAS");
+}
+inline QString Escalas() {
+    return QCoreApplication::translate("Nombres", "ESCALAS");
+}
 
 } // namespace Nombres

@@ -20,7 +20,7 @@ void OperacionesCatalogo::CargarLista() {
     cboPieza_.clearEditText();
     const Resultado<QStringList> nombres = catalogo_.LeerLista();
     if (!nombres)
-        Avisar(Mensajes::FicheroNoValido);
+        Avisar(Mensajes::FicheroNoValido());
     cboPieza_.addItems(nombres.value_or(QStringList()));
     cboPieza_.setCurrentIndex(-1);
     cboPieza_.clearEditText();
@@ -41,11 +41,11 @@ std::optional<QString> OperacionesCatalogo::NombreElegido() {
     const QString nombre = cboPieza_.currentText();
     if (nombre.isEmpty()) {
         if (pasos_.avisaSinNombre)
-            Avisar(Mensajes::NingunFichero);
+            Avisar(Mensajes::NingunFichero());
         return std::nullopt;
     }
     if (!Catalogo::NombreValido(nombre)) {
-        Avisar(Mensajes::NombreNoValido);
+        Avisar(Mensajes::NombreNoValido());
         return std::nullopt;
     }
     return nombre;
@@ -57,7 +57,7 @@ std::optional<QString> OperacionesCatalogo::AbrirEjercicio() {
         return std::nullopt;
     const QString ruta = catalogo_.RutaEjercicio(*nombre);
     if (!basBasico::ExisteFichero(ruta)) {
-        Avisar(Mensajes::FicheroNoExiste);
+        Avisar(Mensajes::FicheroNoExiste());
         return std::nullopt;
     }
     return ruta;
@@ -65,16 +65,16 @@ std::optional<QString> OperacionesCatalogo::AbrirEjercicio() {
 
 std::optional<QString> PedirNombreNuevo(Dialogos& dialogos, const QString& titulo,
                                         const std::function<bool(const QString&)>& existe) {
-    const QString nombre = dialogos.Entrada(titulo, Mensajes::IntroduzcaNombre, QString());
+    const QString nombre = dialogos.Entrada(titulo, Mensajes::IntroduzcaNombre(), QString());
     if (nombre.isEmpty()) {
-        dialogos.Mensaje(titulo, Mensajes::OperacionCancelada);
+        dialogos.Mensaje(titulo, Mensajes::OperacionCancelada());
         return std::nullopt;
     }
     if (!Catalogo::NombreValido(nombre)) {
-        dialogos.Mensaje(titulo, Mensajes::NombreNoValido);
+        dialogos.Mensaje(titulo, Mensajes::NombreNoValido());
         return std::nullopt;
     }
-    if (existe(nombre) && !dialogos.Pregunta(titulo, Mensajes::YaExiste))
+    if (existe(nombre) && !dialogos.Pregunta(titulo, Mensajes::YaExiste()))
         return std::nullopt;
     return nombre;
 }
@@ -87,22 +87,22 @@ void OperacionesCatalogo::GuardarEjercicio() {
     if (!nombre)
         return;
     if (!catalogo_.Guardar(*nombre, pasos_.EscribirContenido())) {
-        Avisar(Mensajes::NoSePuedeGuardar);
+        Avisar(Mensajes::NoSePuedeGuardar());
         return;
     }
-    Avisar(Mensajes::FicheroCreado);
+    Avisar(Mensajes::FicheroCreado());
     TrasCambio();
 }
 
 void OperacionesCatalogo::EliminarEjercicio() {
     const std::optional<QString> nombre = NombreElegido();
-    if (!nombre || !dialogos_.Pregunta(pasos_.titulo, Mensajes::SeguroEliminar))
+    if (!nombre || !dialogos_.Pregunta(pasos_.titulo, Mensajes::SeguroEliminar()))
         return;
     const Resultado<Catalogo::Eliminacion> eliminacion = catalogo_.Eliminar(*nombre);
     if (!eliminacion)
-        Avisar(Mensajes::NoSePuedeEliminar);
+        Avisar(Mensajes::NoSePuedeEliminar());
     else if (!eliminacion->existia)
-        Avisar(Mensajes::FicheroNoExiste);
+        Avisar(Mensajes::FicheroNoExiste());
     if (eliminacion ? eliminacion->cambio : eliminacion.fallo() == Fallo::AMedias)
         TrasCambio();
 }

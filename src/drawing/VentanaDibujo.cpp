@@ -132,32 +132,34 @@ void VentanaDibujo::CrearFrame1() {
         const char* descripcion;
     };
     const Herramienta herramientas[] = {
-        {btnDibujar, "btnDibujar", "Dibujar", IconosDibujo::Dibujar(), 120, 1095, 855,
+        {btnDibujar, "btnDibujar", QT_TR_NOOP("Dibujar"), IconosDibujo::Dibujar(), 120, 1095, 855,
          QT_TR_NOOP("Dibujar líneas"),
          QT_TR_NOOP("Cada punto que se pulse en el tablero se une con una línea al anterior")},
-        {btnAnularDibujar, "btnAnularDibujar", "Anular dibujar", IconosDibujo::AnularDibujar(), 120,
-         1095, 855, QT_TR_NOOP("Anular dibujar líneas"), QT_TR_NOOP("Deja de dibujar líneas")},
-        {btnDibujarCirculo, "btnDibujarCirculo", "Círculo", QIcon(), 1320, 1095, 855,
+        {btnAnularDibujar, "btnAnularDibujar", QT_TR_NOOP("Anular dibujar"),
+         IconosDibujo::AnularDibujar(), 120, 1095, 855, QT_TR_NOOP("Anular dibujar líneas"),
+         QT_TR_NOOP("Deja de dibujar líneas")},
+        {btnDibujarCirculo, "btnDibujarCirculo", QT_TR_NOOP("Círculo"), QIcon(), 1320, 1095, 855,
          QT_TR_NOOP("Dibujar círculos"),
          QT_TR_NOOP("El primer punto que se pulse es el centro y el segundo da el radio")},
-        {btnAnularDibujarCirculo, "btnAnularDibujarCirculo", "Anular Dibujar Circulo", QIcon(),
-         1320, 1095, 855, nullptr, QT_TR_NOOP("Deja de dibujar círculos")},
-        {btnBorrar, "btnBorrar", "Borrar elemento", IconosDibujo::BorrarElemento(), 2520, 1095, 855,
-         nullptr,
+        {btnAnularDibujarCirculo, "btnAnularDibujarCirculo", QT_TR_NOOP("Anular Dibujar Circulo"),
+         QIcon(), 1320, 1095, 855, nullptr, QT_TR_NOOP("Deja de dibujar círculos")},
+        {btnBorrar, "btnBorrar", QT_TR_NOOP("Borrar elemento"), IconosDibujo::BorrarElemento(),
+         2520, 1095, 855, nullptr,
          QT_TR_NOOP("Borra la línea entre los dos puntos que se pulsen o el círculo de ese "
                     "centro y radio")},
-        {btnSeleccionar, "btnSeleccionar", "Borrar selección", IconosDibujo::BorrarSeleccion(),
-         3720, 1095, 855, nullptr,
+        {btnSeleccionar, "btnSeleccionar", QT_TR_NOOP("Borrar selección"),
+         IconosDibujo::BorrarSeleccion(), 3720, 1095, 855, nullptr,
          QT_TR_NOOP("Borra lo que queda dentro del rectángulo entre los dos puntos que se pulsen")},
-        {btnLimpiar, "btnLimpiar", "Borrar todo", IconosDibujo::BorrarTodo(), 4920, 1095,
-         diseno_.altoLimpiar, nullptr, QT_TR_NOOP("Borra todo el dibujo")},
-        {btnRedibujar, "btnRedibujar", "Redibujar", QIcon(), 6120, 1095, 855, nullptr,
+        {btnLimpiar, "btnLimpiar", QT_TR_NOOP("Borrar todo"), IconosDibujo::BorrarTodo(), 4920,
+         1095, diseno_.altoLimpiar, nullptr, QT_TR_NOOP("Borra todo el dibujo")},
+        {btnRedibujar, "btnRedibujar", QT_TR_NOOP("Redibujar"), QIcon(), 6120, 1095, 855, nullptr,
          QT_TR_NOOP("Dibuja de nuevo todo lo que guarda el tablero")},
-        {btnCuadricula, "btnCuadricula", "Mostrar cuadricula", IconosDibujo::Cuadricula(), 7320,
-         1455, 855, nullptr, QT_TR_NOOP("Dibuja los puntos de la cuadrícula")},
+        {btnCuadricula, "btnCuadricula", QT_TR_NOOP("Mostrar cuadricula"),
+         IconosDibujo::Cuadricula(), 7320, 1455, 855, nullptr,
+         QT_TR_NOOP("Dibuja los puntos de la cuadrícula")},
     };
     for (const Herramienta& h : herramientas) {
-        h.boton = new BotonGrafico(QString::fromUtf8(h.texto), h.icono, Frame1,
+        h.boton = new BotonGrafico(tr(h.texto), h.icono, Frame1,
                                    Twips::Rect(h.izquierda, 240, h.ancho, h.alto));
         h.boton->setObjectName(QString::fromLatin1(h.nombre));
         if (h.nombreAccesible)
@@ -218,13 +220,11 @@ void VentanaDibujo::CrearFrame2(const QString& carpetaBase) {
             .EscribirContenido = [this] { return FicheroDibujo::Escribir(tablero_.Contenido()); }},
         ColumnaFicheros::Diseno{
             .ancho = 1935,
-            .cargar = {1080, 495, QStringLiteral("Cargar fichero"), icono(IconosDibujo::Cargar())},
-            .guardar = {1800, 495, QStringLiteral("Guardar fichero"),
-                        icono(IconosDibujo::Guardar())},
-            .eliminar = {2400, 495, QStringLiteral("Eliminar fichero"),
-                         icono(IconosDibujo::Eliminar())},
-            .imprimir = {3120, 495, QStringLiteral("Imprimir"), icono(IconosDibujo::Imprimir())},
-            .salir = {4440, 615, QStringLiteral("Salir"), icono(IconosDibujo::Salir())},
+            .cargar = {1080, 495, tr("Cargar fichero"), icono(IconosDibujo::Cargar())},
+            .guardar = {1800, 495, tr("Guardar fichero"), icono(IconosDibujo::Guardar())},
+            .eliminar = {2400, 495, tr("Eliminar fichero"), icono(IconosDibujo::Eliminar())},
+            .imprimir = {3120, 495, tr("Imprimir"), icono(IconosDibujo::Imprimir())},
+            .salir = {4440, 615, tr("Salir"), icono(IconosDibujo::Salir())},
             .lineas = {1680, 3000, 3720},
             .cambios = true,
             .Cargar = [this](const QString& ruta) { CargarDibujo(ruta); },
@@ -300,7 +300,7 @@ void VentanaDibujo::PulsarTablero(Qt::MouseButton boton, QPointF posicion) {
     Mostrar(respuesta.value_or(Ordenes{}));
     Reflejar();
     if (!respuesta)
-        dialogos_.Mensaje(Titulo(), MensajesDibujo::AlmacenLleno);
+        dialogos_.Mensaje(Titulo(), MensajesDibujo::AlmacenLleno());
 }
 
 void VentanaDibujo::MostrarPosicion(QPointF posicion) {
@@ -313,7 +313,7 @@ void VentanaDibujo::MostrarPosicion(QPointF posicion) {
 void VentanaDibujo::CargarDibujo(const QString& ruta) {
     const Resultado<Dibujo> dibujo = FicheroDibujo::Leer(ruta);
     if (!dibujo) {
-        dialogos_.Mensaje(Titulo(), Mensajes::FicheroNoValido);
+        dialogos_.Mensaje(Titulo(), Mensajes::FicheroNoValido());
         return;
     }
     Mostrar(tablero_.Cargar(*dibujo));

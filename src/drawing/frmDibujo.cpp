@@ -1,10 +1,11 @@
 #include "drawing/frmDibujo.h"
 
+#include "base/Nombres.h"
 #include "toolkit/Lienzo.h"
 
 frmDibujo::frmDibujo(Dialogos& dialogos, const QString& carpetaBase, QWidget* padre)
     : VentanaDibujo(dialogos, carpetaBase,
-                    {.titulo = Titulo,
+                    {.titulo = Nombres::Dibujar(),
                      .tamano = {10950, 6855},
                      .picture1 = {120, 1440, 8055, 4815},
                      .altoLimpiar = 855,

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "base/Nombres.h"
 #include "base/basBasico.h"
 #include "drawing/VentanaDibujo.h"
 
@@ -12,8 +11,6 @@ public:
     explicit frmDibujo(Dialogos& dialogos,
                        const QString& carpetaBase = basBasico::CarpetaPrograma(),
                        QWidget* padre = nullptr);
-
-    static inline const QString& Titulo = Nombres::Dibujar;
 
 protected:
     void DisponerImagenes() override;

@@ -1,5 +1,6 @@
 #include "drawing/frmEscalas.h"
 
+#include "base/Nombres.h"
 #include "base/Twips.h"
 #include "drawing/MensajesDibujo.h"
 #include "drawing/modelo/Escalado.h"
@@ -17,19 +18,17 @@
 
 frmEscalas::frmEscalas(Dialogos& dialogos, const QString& carpetaBase, QWidget* padre)
     : VentanaDibujo(dialogos, carpetaBase,
-                    {.titulo = Titulo,
+                    {.titulo = Nombres::Escalas(),
                      .tamano = {10950, 7740},
                      .picture1 = {120, 2160, 4095, 4815},
                      .altoLimpiar = 615,
                      .ficherosIconos = true},
                     padre) {
     Picture2 = CrearImagen("Picture2", {4320, 2160, 4095, 4815}, tr("Plano"));
-    lblRealidad = Centrada(QStringLiteral("Realidad"), "lblRealidad", this,
-                           Twips::Rect(120, 7080, 4095, 255));
-    lblPlano =
-        Centrada(QStringLiteral("Plano"), "lblPlano", this, Twips::Rect(4320, 7080, 4095, 255));
+    lblRealidad = Centrada(tr("Realidad"), "lblRealidad", this, Twips::Rect(120, 7080, 4095, 255));
+    lblPlano = Centrada(tr("Plano"), "lblPlano", this, Twips::Rect(4320, 7080, 4095, 255));
 
-    frameEscalas = new QGroupBox(QStringLiteral("Escalas:"), this);
+    frameEscalas = new QGroupBox(tr("Escalas:"), this);
     frameEscalas->setObjectName(QStringLiteral("frameEscalas"));
     frameEscalas->setGeometry(Twips::Rect(120, 1320, 9015, 735));
     // The caption stands in the frame's top edge, as the designed frame has it, so the scale
@@ -47,7 +46,7 @@ frmEscalas::frmEscalas(Dialogos& dialogos, const QString& carpetaBase, QWidget* 
         connect(boton, &QPushButton::clicked, this,
                 [this, valor = escala.escala] { DibujarEscalado(valor); });
     }
-    auto* lblEscala = new QLabel(QStringLiteral("Escala:"), frameEscalas);
+    auto* lblEscala = new QLabel(tr("Escala:"), frameEscalas);
     lblEscala->setObjectName(QStringLiteral("lblEscala"));
     lblEscala->setGeometry(Twips::Rect(6480, 240, 615, 255));
     txtEscala = new QLineEdit(frameEscalas);
@@ -56,8 +55,7 @@ frmEscalas::frmEscalas(Dialogos& dialogos, const QString& carpetaBase, QWidget* 
     txtEscala->setAlignment(Qt::AlignCenter);
     txtEscala->setAccessibleName(lblEscala->text());
     txtEscala->setAccessibleDescription(tr("El factor de escala que usa Escalar"));
-    QPushButton* escalar =
-        Boton(QStringLiteral("Escalar"), frameEscalas, Twips::Rect(7920, 240, 975, 285));
+    QPushButton* escalar = Boton(tr("Escalar"), frameEscalas, Twips::Rect(7920, 240, 975, 285));
     escalar->setObjectName(QStringLiteral("Command1"));
     escalar->setAccessibleDescription(
         tr("Dibuja en el plano las líneas del tablero a la escala escrita"));
@@ -112,7 +110,7 @@ void frmEscalas::Escalar() {
     if (factor.texto != txtEscala->text())
         txtEscala->setText(factor.texto);
     if (!factor.escala) {
-        dialogos_.Mensaje(Titulo, MensajesDibujo::EscalaNoValida);
+        dialogos_.Mensaje(Titulo(), MensajesDibujo::EscalaNoValida());
         return;
     }
     DibujarEscalado(*factor.escala);

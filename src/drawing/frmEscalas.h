@@ -1,6 +1,5 @@
 #pragma once
 
-#include "base/Nombres.h"
 #include "base/basBasico.h"
 #include "drawing/VentanaDibujo.h"
 
@@ -18,8 +17,6 @@ public:
     explicit frmEscalas(Dialogos& dialogos,
                         const QString& carpetaBase = basBasico::CarpetaPrograma(),
                         QWidget* padre = nullptr);
-
-    static inline const QString& Titulo = Nombres::Escalas;
 
 protected:
     // Both grids, the board's and the plano's.

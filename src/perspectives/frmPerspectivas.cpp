@@ -1,5 +1,6 @@
 #include "perspectives/frmPerspectivas.h"
 
+#include "base/Idioma.h"
 #include "base/Nombres.h"
 #include "base/Numeros.h"
 #include "base/TextoFichero.h"
@@ -22,17 +23,11 @@
 #include <QRadioButton>
 #include <algorithm>
 
-namespace {
-
-const QString TiempoIncorrecto = QStringLiteral("Valor de tiempo incorrecto");
-
-} // namespace
-
 frmPerspectivas::frmPerspectivas(Dialogos& dialogos, const QString& carpetaBase, QWidget* padre)
     : QWidget(padre), lienzo_(new Lienzo(this)), dialogos_(dialogos),
       carpeta_(carpetaBase + QStringLiteral("Imagenes/")), Timer1_([this] { SiguientePaso(); }),
       motor_(*lienzo_, Timer1_) {
-    setWindowTitle(Nombres::Perspectivas);
+    setWindowTitle(Nombres::Perspectivas());
     resize(Twips::Tamano(10680, 9870));
     lienzo_->setObjectName(QStringLiteral("lienzo"));
     lienzo_->setAccessibleName(tr("Dibujo de la figura"));
@@ -43,7 +38,7 @@ frmPerspectivas::frmPerspectivas(Dialogos& dialogos, const QString& carpetaBase,
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(Figuras::CajaVistas());
     Image1->setAccessibleName(tr("Vistas de la figura"));
-    chkOcultarvistas = new QCheckBox(QStringLiteral("Ocultar vistas"), this);
+    chkOcultarvistas = new QCheckBox(tr("Ocultar vistas"), this);
     chkOcultarvistas->setObjectName(QStringLiteral("chkOcultarvistas"));
     chkOcultarvistas->setGeometry(Twips::Rect(120, 3720, 1935, 255));
     chkOcultarvistas->setAutoFillBackground(true);
@@ -53,7 +48,7 @@ frmPerspectivas::frmPerspectivas(Dialogos& dialogos, const QString& carpetaBase,
     Frame2->setFrameShape(QFrame::NoFrame);
     Frame2->setAutoFillBackground(true);
     Frame2->setGeometry(Twips::Rect(7320, 120, 2775, 8655));
-    auto* Label1 = new QLabel(QStringLiteral("Tiempo (s)"), Frame2);
+    auto* Label1 = new QLabel(tr("Tiempo (s)"), Frame2);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(Twips::Rect(240, 360, 1215, 255));
     cboTiempo = new QComboBox(Frame2);
@@ -63,8 +58,7 @@ frmPerspectivas::frmPerspectivas(Dialogos& dialogos, const QString& carpetaBase,
     cboTiempo->setGeometry(Twips::Rect(1320, 360, 1215, 315));
     Accesible::NombrarLista(*cboTiempo, Label1->text(),
                             tr("Segundos entre dos pasos de la animación"));
-    auto* btnLimpiar =
-        Boton(QStringLiteral("LIMPIAR LA PANTALLA"), Frame2, Twips::Rect(240, 840, 2295, 615));
+    auto* btnLimpiar = Boton(tr("LIMPIAR LA PANTALLA"), Frame2, Twips::Rect(240, 840, 2295, 615));
     btnLimpiar->setObjectName(QStringLiteral("btnLimpiar"));
     btnLimpiar->hide();
     for (int i = 0; i < static_cast<int>(Option1.size()); ++i) {
@@ -76,9 +70,9 @@ frmPerspectivas::frmPerspectivas(Dialogos& dialogos, const QString& carpetaBase,
                 ElegirFigura(i);
         });
     }
-    btnEjecutar = Boton(QStringLiteral("EJECUTAR"), Frame2, Twips::Rect(240, 6960, 2295, 615));
+    btnEjecutar = Boton(tr("EJECUTAR"), Frame2, Twips::Rect(240, 6960, 2295, 615));
     btnEjecutar->setObjectName(QStringLiteral("btnEjecutar"));
-    btnDetener = Boton(QStringLiteral("DETENER"), Frame2, Twips::Rect(240, 7800, 2295, 615));
+    btnDetener = Boton(motor_.TextoDetener(), Frame2, Twips::Rect(240, 7800, 2295, 615));
     btnDetener->setObjectName(QStringLiteral("btnDetener"));
 
     connect(btnEjecutar, &QPushButton::clicked, this, [this] {
@@ -124,7 +118,13 @@ void frmPerspectivas::ElegirFigura(int indice) {
 }
 
 void frmPerspectivas::MostrarVistas(int figura) {
-    const QString ruta = carpeta_ + Figuras::FicheroVistas(figura);
+    // The pictures labelled in a translation stand in the subfolder of its language; the
+    // Spanish ones, which also serve where a translated one is missing, in the folder itself.
+    const QString fichero = Figuras::FicheroVistas(figura);
+    const QString traducida = carpeta_ + Idioma::EnUso() + u'/' + fichero;
+    const QString ruta = Idioma::EnUso() != Idioma::Espanol && basBasico::ExisteFichero(traducida)
+                             ? traducida
+                             : carpeta_ + fichero;
     // A missing, unreadable or oversized picture only leaves the place of the views empty.
     const Resultado<QByteArray> bytes = basBasico::ExisteFichero(ruta)
                                             ? TextoFichero::LeerBytes(ruta, Figuras::LimiteVistas)
@@ -141,7 +141,7 @@ void frmPerspectivas::MostrarVistas(int figura) {
 void frmPerspectivas::ValidarTiempo() {
     if (Numeros::EsNumero(cboTiempo->currentText()))
         return;
-    dialogos_.Mensaje(Nombres::Perspectivas, TiempoIncorrecto);
+    dialogos_.Mensaje(Nombres::Perspectivas(), tr("Valor de tiempo incorrecto"));
     cboTiempo->setFocus();
 }
 

@@ -23,7 +23,8 @@ class RectanguloControl;
 class frmPerspectivas : public QWidget {
     Q_OBJECT
 public:
-    // The pictures of the views are in the folder "Imagenes/" of the base folder.
+    // The pictures of the views are in the folder "Imagenes/" of the base folder, those of a
+    // translation in its subfolder named by the language ("Imagenes/ca/").
     explicit frmPerspectivas(Dialogos& dialogos,
                              const QString& carpetaBase = basBasico::CarpetaPrograma(),
                              QWidget* padre = nullptr);

@@ -87,8 +87,10 @@ bool ImpresoraPredeterminada::ImprimirPrueba() {
             pintor.drawText(0, renglon + medidas.ascent(), texto);
             renglon += medidas.lineSpacing();
         };
-        linea(QStringLiteral("HolA;"));
+        //: The first line of the printer's test page.
+        linea(QCoreApplication::translate("Impresion", "HolA;"));
         pintor.drawLine(QPointF(100, 100) * puntosPorTwip, QPointF(500, 500) * puntosPorTwip);
-        linea(QStringLiteral("Adios;"));
+        //: The last line of the printer's test page.
+        linea(QCoreApplication::translate("Impresion", "Adios;"));
     });
 }

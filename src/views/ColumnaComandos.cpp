@@ -21,35 +21,30 @@ ColumnaComandos::ColumnaComandos(QWidget& ventana, QLabel& lblResultado, Dialogo
         ventana, *this, dialogos, Catalogo(pasos_.carpeta),
         PasosVentana{pasos_.titulo, false, true, pasos_.LimpiarVentana, pasos_.EscribirContenido},
         ColumnaFicheros::Diseno{.ancho = 2175,
-                                .cargar = {2520, 615, QStringLiteral("Cargar")},
-                                .guardar = {4920, 615, QStringLiteral("Guardar Fichero")},
-                                .eliminar = {5640, 615, QStringLiteral("Eliminar fichero")},
-                                .imprimir = {6480, 615, QStringLiteral("Imprimir")},
-                                .salir = {7680, 615, QStringLiteral("Salir")},
+                                .cargar = {2520, 615, tr("Cargar")},
+                                .guardar = {4920, 615, tr("Guardar Fichero")},
+                                .eliminar = {5640, 615, tr("Eliminar fichero")},
+                                .imprimir = {6480, 615, tr("Imprimir")},
+                                .salir = {7680, 615, tr("Salir")},
                                 .lineas = {4800, 6360, 7200},
                                 .cambios = pasos_.modoProfesor,
                                 .Cargar = pasos_.Cargar,
                                 .Imprimir = pasos_.Imprimir});
-    chkVistas =
-        Casilla(QStringLiteral("Cargar vistas"), this, Twips::Rect(120, 720, 2175, 255), true);
-    chkAlzado =
-        Casilla(QStringLiteral("Cargar alzado"), this, Twips::Rect(480, 1080, 1695, 255), true);
-    chkPlanta =
-        Casilla(QStringLiteral("Cargar planta"), this, Twips::Rect(480, 1440, 1695, 255), true);
-    chkPerfil =
-        Casilla(QStringLiteral("Cargar perfil"), this, Twips::Rect(480, 1800, 1695, 255), true);
-    chkPerspectiva = Casilla(QStringLiteral("Cargar perspectiva"), this,
-                             Twips::Rect(120, 2160, 2175, 255), true);
+    chkVistas = Casilla(tr("Cargar vistas"), this, Twips::Rect(120, 720, 2175, 255), true);
+    chkAlzado = Casilla(tr("Cargar alzado"), this, Twips::Rect(480, 1080, 1695, 255), true);
+    chkPlanta = Casilla(tr("Cargar planta"), this, Twips::Rect(480, 1440, 1695, 255), true);
+    chkPerfil = Casilla(tr("Cargar perfil"), this, Twips::Rect(480, 1800, 1695, 255), true);
+    chkPerspectiva =
+        Casilla(tr("Cargar perspectiva"), this, Twips::Rect(120, 2160, 2175, 255), true);
     // The two arrows overlap the top of "Cargar vistas".
     ficheros_->FlechasDelante();
-    btnComprobar = Boton(QStringLiteral("Comprobar"), this, Twips::Rect(120, 3240, 2175, 615));
-    btnBorrar = Boton(QStringLiteral("Borrar"), this, Twips::Rect(120, 3960, 2175, 615));
+    btnComprobar = Boton(tr("Comprobar"), this, Twips::Rect(120, 3240, 2175, 615));
+    btnBorrar = Boton(tr("Borrar"), this, Twips::Rect(120, 3960, 2175, 615));
     btnComprobar->setAccessibleDescription(tr("Compara el dibujo con la solución del ejercicio"));
     btnBorrar->setAccessibleDescription(tr("Borra todo el dibujo"));
     // In the free band between Line3 and "Salir".
     if (pasos_.NuevaPieza && pasos_.modoProfesor)
-        btnNuevaPieza =
-            Boton(QStringLiteral("Nueva pieza"), this, Twips::Rect(120, 7260, 2175, 375));
+        btnNuevaPieza = Boton(tr("Nueva pieza"), this, Twips::Rect(120, 7260, 2175, 375));
     ficheros_->Intercalar(ColumnaFicheros::Hueco::TrasFlechas,
                           {chkVistas, chkAlzado, chkPlanta, chkPerfil, chkPerspectiva});
     ficheros_->Intercalar(ColumnaFicheros::Hueco::TrasCargar, {btnComprobar, btnBorrar});
@@ -104,15 +99,15 @@ void ColumnaComandos::MostrarVeredicto(EjercicioVistas::Veredicto veredicto) {
     case V::Ninguno:
         break;
     case V::Correcto:
-        texto = QStringLiteral("EJERCICIO CORRECTO");
+        texto = tr("EJERCICIO CORRECTO");
         fondo = QColor(0, 255, 0);
         break;
     case V::Incorrecto:
-        texto = QStringLiteral("EJERCICIO INCORRECTO");
+        texto = tr("EJERCICIO INCORRECTO");
         fondo = QColor(255, 0, 0);
         break;
     case V::Incorrecto2:
-        texto = QStringLiteral("EJERCICIO INCORRECTO 2");
+        texto = tr("EJERCICIO INCORRECTO 2");
         fondo = QColor(255, 0, 0);
         break;
     }

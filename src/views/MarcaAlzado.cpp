@@ -48,7 +48,7 @@ QPolygonF MarcaAlzado::Cabeza() const {
 
 // The ink of the letter, centred on its place.
 QRectF MarcaAlzado::CajaLetra() const {
-    QRectF caja = QFontMetricsF(font()).tightBoundingRect(Letra);
+    QRectF caja = QFontMetricsF(font()).tightBoundingRect(Letra());
     caja.moveCenter(EnPixeles(flecha_.letra));
     return caja;
 }
@@ -70,6 +70,6 @@ void MarcaAlzado::paintEvent(QPaintEvent*) {
     pintor.setBrush(tinta);
     pintor.drawPolygon(Cabeza());
     // The text is placed by its baseline: the origin that puts its ink in the box.
-    const QRectF forma = QFontMetricsF(font()).tightBoundingRect(Letra);
-    pintor.drawText(CajaLetra().topLeft() - forma.topLeft(), Letra);
+    const QRectF forma = QFontMetricsF(font()).tightBoundingRect(Letra());
+    pintor.drawText(CajaLetra().topLeft() - forma.topLeft(), Letra());
 }

@@ -16,7 +16,8 @@ public:
     MarcaAlzado(const Flecha& flecha, QWidget* padre);
 
     const Flecha& flecha() const { return flecha_; }
-    static inline const QString Letra = QStringLiteral("A");
+    //: The initial of "alzado", the front view, beside the arrow pointing at the front.
+    static QString Letra() { return tr("A"); }
 
 protected:
     void changeEvent(QEvent* suceso) override;

@@ -41,15 +41,15 @@ void VentanaVistas::Montar(const Segmentos& segmentos, SuperficieSegmentos& supe
     lblResultado->setAlignment(Qt::AlignCenter);
     Accesible::NombrarLectura(*lblResultado, tr("Resultado de la comprobación"));
     chkLineasAuxiliares =
-        Casilla(QStringLiteral("Ocultar líneas auxiliares"), this,
-                EnPixeles(diseno.lineasAuxiliares), diseno.lineasAuxiliaresMarcada);
+        Casilla(tr("Ocultar líneas auxiliares"), this, EnPixeles(diseno.lineasAuxiliares),
+                diseno.lineasAuxiliaresMarcada);
     chkLineasAuxiliares->setObjectName(QStringLiteral("chkLineasAuxiliares"));
     lblFichero = Rotulo(this, Twips::Rect(240, 8160, diseno.anchoFichero, 255), 9.75);
     lblFichero->setObjectName(QStringLiteral("lblFichero"));
     Accesible::NombrarLectura(*lblFichero, tr("Fichero cargado"));
     // Above lblFichero, in the free corner below the planta.
     chkMostrarErrores =
-        Casilla(QStringLiteral("Mostrar errores"), this, Twips::Rect(240, 7800, 2175, 255), false);
+        Casilla(tr("Mostrar errores"), this, Twips::Rect(240, 7800, 2175, 255), false);
     chkMostrarErrores->setObjectName(QStringLiteral("chkMostrarErrores"));
     chkMostrarErrores->setAccessibleDescription(
         tr("Señala los segmentos erróneos después de comprobar"));

@@ -19,16 +19,6 @@
 
 namespace {
 
-const QString SinCubos = QStringLiteral("LA PIEZA NO TIENE NINGUN CUBO");
-const QString DemasiadosTrazos =
-    QStringLiteral("LA PIEZA NECESITA MAS TRAZOS DE LOS QUE CABEN EN VISTAS 2 (%1): "
-                   "NO SE PUEDE GUARDAR");
-const QString FalloPuntos =
-    QStringLiteral("NO SE HA PODIDO GUARDAR EL EJERCICIO DE VISTAS 2, ASI QUE TAMPOCO SE HA "
-                   "GUARDADO EL DE VISTAS: LA PIEZA NO SE HA GUARDADO");
-const QString SoloVistas = QStringLiteral("LA PIEZA SE HA GUARDADO EN VISTAS, PERO NO SE HA "
-                                          "PODIDO GUARDAR EN VISTAS 2");
-
 // Lighter the lower the column, white when empty.
 QColor GrisDeAltura(int altura) {
     static const std::array<QColor, 4> grises = {Qt::white, QColor(205, 205, 205),
@@ -49,7 +39,7 @@ QLabel* Nota(const QString& texto, QWidget* padre, const QRect& lugar,
 frmPieza::frmPieza(Dialogos& dialogos, const QString& carpetaBase, QWidget* padre)
     : QDialog(padre), dialogos_(dialogos), vistas_(carpetaBase + QStringLiteral("isometrico/")),
       puntos_(carpetaBase + QStringLiteral("isometrico02/")) {
-    setWindowTitle(Nombres::NuevaPieza);
+    setWindowTitle(Nombres::NuevaPieza());
     setFixedSize(Twips::Tamano(12870, 8805));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -58,16 +48,15 @@ frmPieza::frmPieza(Dialogos& dialogos, const QString& carpetaBase, QWidget* padr
     superficie = new SuperficieSegmentos(segmentos_, this);
     superficie->setGeometry(rect());
     Shape1 = new RectanguloControl(this, Twips::Rect(120, 240, 9975, 8295));
-    Nota(QStringLiteral("Alzado"), this, Twips::Rect(840, 570, 1800, 255));
-    Nota(QStringLiteral("Perfil"), this, Twips::Rect(3240, 570, 1800, 255));
-    Nota(QStringLiteral("Planta"), this, Twips::Rect(840, 2940, 1800, 255));
-    Nota(QStringLiteral("Perspectiva"), this, Twips::Rect(5520, 2160, 2055, 255));
+    Nota(tr("Alzado"), this, Twips::Rect(840, 570, 1800, 255));
+    Nota(tr("Perfil"), this, Twips::Rect(3240, 570, 1800, 255));
+    Nota(tr("Planta"), this, Twips::Rect(840, 2940, 1800, 255));
+    Nota(tr("Perspectiva"), this, Twips::Rect(5520, 2160, 2055, 255));
     lblTrazos = Rotulo(this, Twips::Rect(240, 8160, 9615, 255), 9.75);
 
     Frame1 = new QGroupBox(this);
     Frame1->setGeometry(Twips::Rect(10320, 120, 2415, 8415));
-    Nota(QStringLiteral("Planta: clic sube, clic derecho baja"), Frame1,
-         Twips::Rect(120, 150, 2175, 480));
+    Nota(tr("Planta: clic sube, clic derecho baja"), Frame1, Twips::Rect(120, 150, 2175, 480));
     Planta = new RejillaCubos(
         [this](int fila, int columna) {
             const int altura = pieza_.Altura(fila, columna);
@@ -77,8 +66,9 @@ frmPieza::frmPieza(Dialogos& dialogos, const QString& carpetaBase, QWidget* padr
         Frame1);
     Planta->setGeometry(Twips::Rect(300, 660, 1800, 1800));
     Planta->setAccessibleName(tr("Planta"));
-    Nota(QStringLiteral("frente"), Frame1, Twips::Rect(300, 2460, 1800, 255), Qt::AlignHCenter);
-    Nota(QStringLiteral("Capa (1 abajo): clic pone o quita un cubo"), Frame1,
+    //: Below a grid of the piece's plan: the side the alzado shows.
+    Nota(tr("frente"), Frame1, Twips::Rect(300, 2460, 1800, 255), Qt::AlignHCenter);
+    Nota(tr("Capa (1 abajo): clic pone o quita un cubo"), Frame1,
          Twips::Rect(120, 2820, 2175, 480));
     for (int i = 0; i < 3; ++i) {
         optCapa[i] = new QRadioButton(QString::number(i + 1), Frame1);
@@ -95,11 +85,11 @@ frmPieza::frmPieza(Dialogos& dialogos, const QString& carpetaBase, QWidget* padr
         Frame1);
     Capa->setGeometry(Twips::Rect(300, 3720, 1800, 1800));
     Capa->setAccessibleName(tr("Capa"));
-    Nota(QStringLiteral("frente"), Frame1, Twips::Rect(300, 5520, 1800, 255), Qt::AlignHCenter);
+    Nota(tr("frente"), Frame1, Twips::Rect(300, 5520, 1800, 255), Qt::AlignHCenter);
     new LineaControl(Frame1, {120, 5880}, {2280, 5880});
-    btnBorrar = Boton(QStringLiteral("Borrar"), Frame1, Twips::Rect(120, 6000, 2175, 615));
-    btnGuardar = Boton(QStringLiteral("Guardar"), Frame1, Twips::Rect(120, 6720, 2175, 615));
-    btnSalir = Boton(QStringLiteral("Salir"), Frame1, Twips::Rect(120, 7680, 2175, 615));
+    btnBorrar = Boton(tr("Borrar"), Frame1, Twips::Rect(120, 6000, 2175, 615));
+    btnGuardar = Boton(tr("Guardar"), Frame1, Twips::Rect(120, 6720, 2175, 615));
+    btnSalir = Boton(tr("Salir"), Frame1, Twips::Rect(120, 7680, 2175, 615));
     for (QPushButton* boton : {btnBorrar, btnGuardar, btnSalir})
         boton->setAutoDefault(false);
 
@@ -157,52 +147,56 @@ void frmPieza::Actualizar() {
     Capa->update();
     const Resultado<ListaTrazos> trazos = pieza_.Trazos();
     lblTrazos->setText(
-        QStringLiteral("Cubos: %1. Trazos del ejercicio de VISTAS 2: %2")
+        tr("Cubos: %1. Trazos del ejercicio de VISTAS 2: %2")
             .arg(pieza_.Cubos())
             .arg(trazos
-                     ? QStringLiteral("%1 de %2").arg(trazos->Usados()).arg(ListaTrazos::Capacidad)
-                     : QStringLiteral("más de %1, no se puede guardar")
-                           .arg(ListaTrazos::Capacidad)));
+                     //: Strokes used out of those the exercise can hold: "12 de 50".
+                     ? tr("%1 de %2").arg(trazos->Usados()).arg(ListaTrazos::Capacidad)
+                     : tr("más de %1, no se puede guardar").arg(ListaTrazos::Capacidad)));
 }
 
 void frmPieza::Guardar() {
     const auto texto = [](const Resultado<>& guardado) {
         if (guardado)
-            return Mensajes::FicheroCreado;
+            return Mensajes::FicheroCreado();
         switch (guardado.fallo()) {
         case Fallo::Vacio:
-            return SinCubos;
+            return tr("LA PIEZA NO TIENE NINGUN CUBO");
         case Fallo::SinSitio:
-            return DemasiadosTrazos.arg(ListaTrazos::Capacidad);
+            return tr("LA PIEZA NECESITA MAS TRAZOS DE LOS QUE CABEN EN VISTAS 2 (%1): "
+                      "NO SE PUEDE GUARDAR")
+                .arg(ListaTrazos::Capacidad);
         case Fallo::NombreNoValido:
-            return Mensajes::NombreNoValido;
+            return Mensajes::NombreNoValido();
         case Fallo::Deshecho:
-            return FalloPuntos;
+            return tr("NO SE HA PODIDO GUARDAR EL EJERCICIO DE VISTAS 2, ASI QUE TAMPOCO SE HA "
+                      "GUARDADO EL DE VISTAS: LA PIEZA NO SE HA GUARDADO");
         case Fallo::AMedias:
-            return SoloVistas;
+            return tr("LA PIEZA SE HA GUARDADO EN VISTAS, PERO NO SE HA PODIDO GUARDAR EN "
+                      "VISTAS 2");
         default:
-            return Mensajes::NoSePuedeGuardar;
+            return Mensajes::NoSePuedeGuardar();
         }
     };
     // A piece that cannot be saved is said so before a name is asked for.
     if (const Resultado<> impedimento = pieza_.Impedimento(); !impedimento) {
-        dialogos_.Mensaje(Nombres::NuevaPieza, texto(impedimento));
+        dialogos_.Mensaje(Nombres::NuevaPieza(), texto(impedimento));
         return;
     }
     // Such a piece is still saved if the teacher goes on: its 3D view shows what its drawings
     // cannot.
     if (!Lectura::HuecosOcultos(pieza_.Bloque()).isEmpty())
-        dialogos_.Mensaje(Nombres::NuevaPieza,
+        dialogos_.Mensaje(Nombres::NuevaPieza(),
                           tr("LA PIEZA TIENE UN HUECO QUE NO SE VE EN NINGUN DIBUJO DEL "
                              "EJERCICIO: EL ALUMNO SOLO PODRA VERLO EN LA VISTA 3D"));
     const std::optional<QString> nombre =
-        PedirNombreNuevo(dialogos_, Nombres::NuevaPieza, [this](const QString& n) {
+        PedirNombreNuevo(dialogos_, Nombres::NuevaPieza(), [this](const QString& n) {
             return PiezaCubos::Existe(n, vistas_, puntos_);
         });
     if (!nombre)
         return;
     const Resultado<> guardado = pieza_.Guardar(*nombre, vistas_, puntos_);
-    dialogos_.Mensaje(Nombres::NuevaPieza, texto(guardado));
+    dialogos_.Mensaje(Nombres::NuevaPieza(), texto(guardado));
     // The views exercise stands when only the second failed: its list must show it.
     if (guardado || guardado.fallo() == Fallo::AMedias)
         emit Guardada(*nombre);

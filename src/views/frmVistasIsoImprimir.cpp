@@ -25,14 +25,12 @@
 
 namespace {
 
-const QString ImposibleImprimir = QStringLiteral("Imposible imprimir el formulario.");
-const QString ImposibleGuardarPdf = QStringLiteral("Imposible guardar el formulario en %1.");
 const QString Pdf = QStringLiteral(".pdf");
 } // namespace
 
 frmVistasIsoImprimir::frmVistasIsoImprimir(Dialogos& dialogos, Impresora& impresora, QWidget* padre)
     : QDialog(padre), dialogos_(dialogos), impresora_(impresora) {
-    setWindowTitle(Nombres::VistasImprimir);
+    setWindowTitle(Nombres::VistasImprimir());
     setFixedSize(Twips::Tamano(10260, 8805));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -43,15 +41,15 @@ frmVistasIsoImprimir::frmVistasIsoImprimir(Dialogos& dialogos, Impresora& impres
     flechaAlzado = new MarcaAlzado(segmentos_.FlechaAlzado(), this);
     Shape1 = new RectanguloControl(this, Twips::Rect(120, 240, 9975, 8295));
     lblPieza = Rotulo(this, Twips::Rect(7680, 360, 2295, 255), 9.75, Qt::AlignRight);
-    chkLineasAuxiliares = Casilla(QStringLiteral("Ocultar líneas auxiliares"), this,
-                                  Twips::Rect(7920, 720, 2055, 255), true);
+    chkLineasAuxiliares =
+        Casilla(tr("Ocultar líneas auxiliares"), this, Twips::Rect(7920, 720, 2055, 255), true);
     lblResultado = Rotulo(this, Twips::Rect(5520, 1320, 4455, 495), 18, Qt::AlignHCenter);
     lblFichero = Rotulo(this, Twips::Rect(240, 8160, 9735, 255), 9.75, Qt::AlignLeft);
     Command1 = Boton(QStringLiteral("Command1"), this, Twips::Rect(3600, 7320, 1695, 495));
-    btnSalir = Boton(QStringLiteral("Salir"), this, Twips::Rect(5520, 7320, 2175, 615));
-    btnImprimir = Boton(QStringLiteral("Imprimir"), this, Twips::Rect(7800, 7320, 2175, 615));
+    btnSalir = Boton(tr("Salir"), this, Twips::Rect(5520, 7320, 2175, 615));
+    btnImprimir = Boton(tr("Imprimir"), this, Twips::Rect(7800, 7320, 2175, 615));
     // Left of Command1, below the grids.
-    btnGuardarPdf = Boton(QStringLiteral("Guardar PDF"), this, Twips::Rect(1200, 7320, 2175, 615));
+    btnGuardarPdf = Boton(tr("Guardar PDF"), this, Twips::Rect(1200, 7320, 2175, 615));
 
     // Plain buttons as in every other window: none of them becomes the dialog's default, so
     // Command1 prints as it looks and Enter presses nothing.
@@ -134,7 +132,7 @@ void frmVistasIsoImprimir::ConControlesOcultos(const std::function<void(const QI
 void frmVistasIsoImprimir::Imprimir() {
     ConControlesOcultos([this](const QImage& hoja) {
         if (!impresora_.ImprimirImagen(hoja))
-            dialogos_.Mensaje(Nombres::Programa, ImposibleImprimir);
+            dialogos_.Mensaje(Nombres::Programa, tr("Imposible imprimir el formulario."));
     });
 }
 
@@ -146,25 +144,25 @@ void frmVistasIsoImprimir::GuardarPdf() {
         carpeta = QDir::home();
     const QString propuesta =
         carpeta.filePath((Catalogo::NombreValido(pieza) ? pieza : windowTitle()) + Pdf);
-    QString ruta = dialogos_.GuardarComo(QStringLiteral("Guardar PDF"), propuesta,
-                                         QStringLiteral("PDF (*.pdf)"));
+    QString ruta = dialogos_.GuardarComo(tr("Guardar PDF"), propuesta, tr("PDF (*.pdf)"));
     if (ruta.isEmpty())
         return;
     // The dialog asked about an existing file only for the name as typed.
     if (!ruta.endsWith(Pdf, Qt::CaseInsensitive)) {
         ruta += Pdf;
         if (basBasico::ExisteFichero(ruta) &&
-            !dialogos_.Pregunta(Nombres::Programa, Mensajes::YaExiste))
+            !dialogos_.Pregunta(Nombres::Programa, Mensajes::YaExiste()))
             return;
     }
     std::optional<QByteArray> documento;
     ConControlesOcultos([&](const QImage& hoja) { documento = DocumentoPdf(hoja, pieza); });
     if (!documento || !TextoFichero::EscribirBytes(ruta, *documento))
-        dialogos_.Mensaje(Nombres::Programa,
-                          ImposibleGuardarPdf.arg(QDir::toNativeSeparators(ruta)));
+        dialogos_.Mensaje(
+            Nombres::Programa,
+            tr("Imposible guardar el formulario en %1.").arg(QDir::toNativeSeparators(ruta)));
 }
 
 void frmVistasIsoImprimir::ImprimirPrueba() {
     if (!impresora_.ImprimirPrueba())
-        dialogos_.Mensaje(Nombres::Programa, ImposibleImprimir);
+        dialogos_.Mensaje(Nombres::Programa, tr("Imposible imprimir el formulario."));
 }

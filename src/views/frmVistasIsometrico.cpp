@@ -20,7 +20,7 @@
 frmVistasIsometrico::frmVistasIsometrico(Dialogos& dialogos, bool modoProfesor,
                                          const QString& carpetaBase, Impresora& impresora,
                                          QWidget* padre)
-    : VentanaVistas(Nombres::Vistas, padre), dialogos_(dialogos), impresora_(impresora),
+    : VentanaVistas(Nombres::Vistas(), padre), dialogos_(dialogos), impresora_(impresora),
       carpetaBase_(carpetaBase) {
     superficie = new SuperficieSegmentos(segmentos_, this);
     superficie->setObjectName(QStringLiteral("superficie"));
@@ -36,8 +36,8 @@ frmVistasIsometrico::frmVistasIsometrico(Dialogos& dialogos, bool modoProfesor,
         this);
     cursor->setObjectName(QStringLiteral("cursorSegmentos"));
     DebajoDelMarco(*cursor);
-    Check1 = Casilla(QStringLiteral("Ocultar líneas auxiliares"), this,
-                     Twips::Rect(7800, 360, 2055, 255), true);
+    Check1 =
+        Casilla(tr("Ocultar líneas auxiliares"), this, Twips::Rect(7800, 360, 2055, 255), true);
     Check1->setObjectName(QStringLiteral("Check1"));
 
     Montar(segmentos_, *superficie, dialogos_,
@@ -46,7 +46,7 @@ frmVistasIsometrico::frmVistasIsometrico(Dialogos& dialogos, bool modoProfesor,
             .lineasAuxiliaresMarcada = true,
             .anchoFichero = 9615,
             .rejillas = {cursor}},
-           {.titulo = Nombres::Vistas,
+           {.titulo = Nombres::Vistas(),
             .carpeta = carpetaBase + QStringLiteral("isometrico/"),
             .modoProfesor = modoProfesor,
             .LimpiarVentana = [this] { LimpiarVentana(); },
@@ -110,7 +110,7 @@ void frmVistasIsometrico::Cargar(const QString& ruta) {
     // The whole file is read and checked first, so a bad one leaves the drawing as it was.
     const Resultado<Segmentos::Estilos> estilos = EjercicioVistas::Leer(ruta);
     if (!estilos) {
-        dialogos_.Mensaje(Nombres::Vistas, Mensajes::FicheroNoValido);
+        dialogos_.Mensaje(Nombres::Vistas(), Mensajes::FicheroNoValido());
         return;
     }
     LimpiarVentana();
@@ -125,7 +125,7 @@ void frmVistasIsometrico::Comprobar(const QString& ruta) {
     if (!comprobacion) {
         Frame1->MostrarVeredicto(EjercicioVistas::Veredicto::Ninguno);
         superficie->MarcarErrores({});
-        dialogos_.Mensaje(Nombres::Vistas, Mensajes::FicheroNoValido);
+        dialogos_.Mensaje(Nombres::Vistas(), Mensajes::FicheroNoValido());
         return;
     }
     Frame1->MostrarVeredicto(comprobacion->veredicto);

@@ -27,7 +27,7 @@ constexpr int MargenBoton = 8;
 
 frmVistasIsometrico2::frmVistasIsometrico2(Dialogos& dialogos, bool modoProfesor,
                                            const QString& carpetaBase, QWidget* padre)
-    : VentanaVistas(Nombres::Vistas2, padre), dialogos_(dialogos) {
+    : VentanaVistas(Nombres::Vistas2(), padre), dialogos_(dialogos) {
     // The strokes are drawn in twips, in the button-text colour, on the window's background.
     lienzo = new Lienzo(this);
     lienzo->setObjectName(QStringLiteral("lienzo"));
@@ -50,14 +50,13 @@ frmVistasIsometrico2::frmVistasIsometrico2(Dialogos& dialogos, bool modoProfesor
     cursorSegmentos = CursorRejilla::SobreSegmentos(tablero_.segmentos(), clic, this);
     cursorSegmentos->setObjectName(QStringLiteral("cursorSegmentos"));
 
-    Command1 = Boton(QStringLiteral("Dibujar"), this, Twips::Rect(240, 360, 975, 375));
-    Command3 = Boton(QStringLiteral("Deshacer"), this, Twips::Rect(7800, 360, 1095, 375));
+    Command1 = Boton(QString(), this, Twips::Rect(240, 360, 975, 375));
+    Command3 = Boton(tr("Deshacer"), this, Twips::Rect(7800, 360, 1095, 375));
     Command3->hide();
-    Command2 = Boton(QStringLiteral("Borrar"), this, Twips::Rect(9000, 360, 975, 375));
+    Command2 = Boton(QString(), this, Twips::Rect(9000, 360, 975, 375));
     // The three buttons above the board share one type, small enough for every caption.
-    const QFont letra = LetraQueCabe(Command1->font(), Command1->width() - MargenBoton,
-                                     {QStringLiteral("Dibujar"), QStringLiteral("Anular Dibujar"),
-                                      QStringLiteral("Borrar"), QStringLiteral("Anular Borrar")});
+    const QFont letra =
+        LetraQueCabe(Command1->font(), Command1->width() - MargenBoton, TableroVistas2::Rotulos());
     for (QPushButton* boton : {Command1, Command2, Command3})
         boton->setFont(letra);
     Command1->setObjectName(QStringLiteral("Command1"));
@@ -68,8 +67,7 @@ frmVistasIsometrico2::frmVistasIsometrico2(Dialogos& dialogos, bool modoProfesor
         tr("Une con trazos los puntos que se pulsen, uno tras otro"));
     Command2->setAccessibleDescription(tr("Borra el trazo entre los dos puntos que se pulsen"));
     Command3->setAccessibleDescription(tr("Quita el último trazo dibujado"));
-    Check1 =
-        Casilla(QStringLiteral("Ocultar puntos"), this, Twips::Rect(6840, 2280, 3135, 255), false);
+    Check1 = Casilla(tr("Ocultar puntos"), this, Twips::Rect(6840, 2280, 3135, 255), false);
     Check1->setObjectName(QStringLiteral("Check1"));
 
     Montar(tablero_.segmentos(), *superficie, dialogos_,
@@ -78,7 +76,7 @@ frmVistasIsometrico2::frmVistasIsometrico2(Dialogos& dialogos, bool modoProfesor
             .lineasAuxiliaresMarcada = false,
             .anchoFichero = 9735,
             .rejillas = {cursorPuntos, cursorSegmentos}},
-           {.titulo = Nombres::Vistas2,
+           {.titulo = Nombres::Vistas2(),
             .carpeta = carpetaBase + QStringLiteral("isometrico02/"),
             .modoProfesor = modoProfesor,
             .LimpiarVentana = [this] { LimpiarVentana(); },
@@ -236,7 +234,7 @@ void frmVistasIsometrico2::Cargar(const QString& ruta) {
     superficie->update();
     MostrarEstado();
     if (!cargado)
-        dialogos_.Mensaje(Nombres::Vistas2, Mensajes::FicheroNoValido);
+        dialogos_.Mensaje(Nombres::Vistas2(), Mensajes::FicheroNoValido());
 }
 
 void frmVistasIsometrico2::Comprobar(const QString& ruta) {
@@ -244,9 +242,9 @@ void frmVistasIsometrico2::Comprobar(const QString& ruta) {
     const Resultado<C> comprobacion = tablero_.ComprobarFichero(ruta);
     MostrarEstado();
     if (!comprobacion) {
-        dialogos_.Mensaje(Nombres::Vistas2, Mensajes::FicheroNoValido);
+        dialogos_.Mensaje(Nombres::Vistas2(), Mensajes::FicheroNoValido());
     } else if (*comprobacion == C::IncorrectoAlzado) {
-        dialogos_.Mensaje(Nombres::Vistas2, QStringLiteral("EJERCICIO INCORRECTO"));
+        dialogos_.Mensaje(Nombres::Vistas2(), tr("EJERCICIO INCORRECTO"));
     } else if (*comprobacion == C::Incorrecto2) {
         // The pupil's strokes, then the exercise's.
         dialogos_.Mensaje(Nombres::Programa, QString::number(tablero_.NumTrazos()));

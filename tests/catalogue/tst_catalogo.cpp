@@ -161,11 +161,11 @@ void TstCatalogo::abrirEjercicio_data() {
     QTest::newRow("vacio") << ""
                            << "" << QStringList();
     QTest::newRow("sin fichero") << "B"
-                                 << "" << QStringList{Mensajes::FicheroNoExiste};
+                                 << "" << QStringList{Mensajes::FicheroNoExiste()};
     QTest::newRow("la lista misma") << "Piezas"
-                                    << "" << QStringList{Mensajes::NombreNoValido};
+                                    << "" << QStringList{Mensajes::NombreNoValido()};
     QTest::newRow("fuera de la carpeta") << "../secreto"
-                                         << "" << QStringList{Mensajes::NombreNoValido};
+                                         << "" << QStringList{Mensajes::NombreNoValido()};
 }
 
 void TstCatalogo::abrirEjercicio() {
@@ -195,7 +195,7 @@ void TstCatalogo::operaciones_data() {
     QTest::addColumn<bool>("limpia");
 
     const QByteArray nuevo = "1\r\n3\r\n";
-    const QString creado = Mensajes::FicheroCreado;
+    const QString creado = Mensajes::FicheroCreado();
     QTest::newRow("guardar P7 nuevo")
         << QByteArray() << Ficheros{} << true << "P7" << QList<bool>{} << QStringList{creado}
         << Ficheros{{"Piezas.txt", "P7\r\n"}, {"P7.txt", nuevo}} << true;
@@ -209,7 +209,8 @@ void TstCatalogo::operaciones_data() {
         << Ficheros{{"Piezas.txt", "P7\r\n"}, {"P7.txt", "2\r\n"}} << false;
     QTest::newRow("guardar cancelado")
         << QByteArray("A\r\n") << Ficheros{} << true << "" << QList<bool>{}
-        << QStringList{Mensajes::OperacionCancelada} << Ficheros{{"Piezas.txt", "A\r\n"}} << false;
+        << QStringList{Mensajes::OperacionCancelada()} << Ficheros{{"Piezas.txt", "A\r\n"}}
+        << false;
     // The views windows know nothing of pieces: a companion stays as it stood.
     QTest::newRow("guardar P7 otra vez, Si, deja su ficha")
         << QByteArray("A\r\nP7\r\n") << Ficheros{{"P7.txt", "2\r\n"}, {"P7.pieza", "F\r\n"}} << true
@@ -227,7 +228,7 @@ void TstCatalogo::operaciones_data() {
                                          << true;
     QTest::newRow("guardar sobre una carpeta")
         << QByteArray("A\r\n") << Ficheros{} << true << "hueco" << QList<bool>{}
-        << QStringList{Mensajes::NoSePuedeGuardar} << Ficheros{{"Piezas.txt", "A\r\n"}} << false;
+        << QStringList{Mensajes::NoSePuedeGuardar()} << Ficheros{{"Piezas.txt", "A\r\n"}} << false;
     QTest::newRow("eliminar P7 listado dos veces")
         << QByteArray("A\r\nP7\r\nB\r\nP7\r\n") << Ficheros{{"P7.txt", "1\r\n"}, {"A.txt", "1\r\n"}}
         << false << "P7" << QList<bool>{true} << QStringList{}
@@ -247,20 +248,21 @@ void TstCatalogo::operaciones_data() {
                                   << false;
     QTest::newRow("eliminar listado sin fichero")
         << QByteArray("A\r\nP7\r\nB") << Ficheros{} << false << "P7" << QList<bool>{true}
-        << QStringList{Mensajes::FicheroNoExiste} << Ficheros{{"Piezas.txt", "A\r\nB\r\n"}} << true;
+        << QStringList{Mensajes::FicheroNoExiste()} << Ficheros{{"Piezas.txt", "A\r\nB\r\n"}}
+        << true;
     // The companion goes with the name it belongs to, even when the exercise has gone.
     QTest::newRow("eliminar listado sin fichero, con ficha")
         << QByteArray("A\r\nP7\r\n") << Ficheros{{"P7.pieza", "F\r\n"}} << false << "P7"
-        << QList<bool>{true} << QStringList{Mensajes::FicheroNoExiste}
+        << QList<bool>{true} << QStringList{Mensajes::FicheroNoExiste()}
         << Ficheros{{"Piezas.txt", "A\r\n"}} << true;
     // A name neither listed nor there changes nothing, not even a companion left behind.
     QTest::newRow("eliminar escrito sin fichero, con ficha")
         << QByteArray("A\r\n") << Ficheros{{"Z.pieza", "F\r\n"}} << false << "Z"
-        << QList<bool>{true} << QStringList{Mensajes::FicheroNoExiste}
+        << QList<bool>{true} << QStringList{Mensajes::FicheroNoExiste()}
         << Ficheros{{"Piezas.txt", "A\r\n"}, {"Z.pieza", "F\r\n"}} << false;
     QTest::newRow("eliminar escrito sin fichero")
         << QByteArray("A\r\n") << Ficheros{} << false << "Z" << QList<bool>{true}
-        << QStringList{Mensajes::FicheroNoExiste} << Ficheros{{"Piezas.txt", "A\r\n"}} << false;
+        << QStringList{Mensajes::FicheroNoExiste()} << Ficheros{{"Piezas.txt", "A\r\n"}} << false;
     QTest::newRow("eliminar sin catalogo")
         << QByteArray() << Ficheros{{"Suelto.txt", "1\r\n"}} << false << "Suelto"
         << QList<bool>{true} << QStringList{} << Ficheros{{"Piezas.txt", ""}} << true;
@@ -280,14 +282,14 @@ void TstCatalogo::operaciones_data() {
           "U+008F \xC2\x8F", "U+0090 \xC2\x90", "U+009D \xC2\x9D", "U+007F \x7F"})
         QTest::addRow("guardar nombre rechazado %s", malo)
             << QByteArray("A\r\n") << Ficheros{} << true << QString::fromUtf8(malo)
-            << QList<bool>{true} << QStringList{Mensajes::NombreNoValido}
+            << QList<bool>{true} << QStringList{Mensajes::NombreNoValido()}
             << Ficheros{{"Piezas.txt", "A\r\n"}} << false;
     QTest::newRow("guardar nombre fuera del 1252")
         << QByteArray("A\r\n") << Ficheros{} << true << u"ĉ"_qs << QList<bool>{}
-        << QStringList{Mensajes::NombreNoValido} << Ficheros{{"Piezas.txt", "A\r\n"}} << false;
+        << QStringList{Mensajes::NombreNoValido()} << Ficheros{{"Piezas.txt", "A\r\n"}} << false;
     QTest::newRow("eliminar nombre rechazado")
         << QByteArray("A\r\n") << Ficheros{} << false << "../fuera" << QList<bool>{true}
-        << QStringList{Mensajes::NombreNoValido} << Ficheros{{"Piezas.txt", "A\r\n"}} << false;
+        << QStringList{Mensajes::NombreNoValido()} << Ficheros{{"Piezas.txt", "A\r\n"}} << false;
 }
 
 void TstCatalogo::operaciones() {
@@ -345,7 +347,8 @@ void TstCatalogo::avisaSinNombre() {
     QVERIFY(!dibujo.AbrirEjercicio());
     dialogos_.respuestas.enqueue(true);
     dibujo.EliminarEjercicio();
-    QCOMPARE(dialogos_.Mensajes(), QStringList({Mensajes::NingunFichero, Mensajes::NingunFichero}));
+    QCOMPARE(dialogos_.Mensajes(),
+             QStringList({Mensajes::NingunFichero(), Mensajes::NingunFichero()}));
     QCOMPARE(dialogos_.vistos.first().titulo, QStringLiteral("DIBUJAR"));
     QCOMPARE(dialogos_.vistos.size(), 2);
     QCOMPARE(limpiezas_, 0);

@@ -104,9 +104,9 @@ void TstSeguridad::Operacion_data() {
 
 void TstSeguridad::discoLleno_data() {
     Operacion_data();
-    QTest::newRow("guardar nueva") << true << "Nueva" << Mensajes::NoSePuedeGuardar;
-    QTest::newRow("sobrescribir") << true << "Pieza 1" << Mensajes::NoSePuedeGuardar;
-    QTest::newRow("eliminar") << false << "Pieza 2" << Mensajes::NoSePuedeEliminar;
+    QTest::newRow("guardar nueva") << true << "Nueva" << Mensajes::NoSePuedeGuardar();
+    QTest::newRow("sobrescribir") << true << "Pieza 1" << Mensajes::NoSePuedeGuardar();
+    QTest::newRow("eliminar") << false << "Pieza 2" << Mensajes::NoSePuedeEliminar();
 }
 
 void TstSeguridad::discoLleno() {
@@ -132,18 +132,18 @@ void TstSeguridad::ficheroInmutable_data() {
     Operacion_data();
     QTest::addColumn<QString>("fichero");
     QTest::newRow("guardar, lista fija")
-        << true << "Nueva" << Mensajes::NoSePuedeGuardar << "Piezas.txt";
+        << true << "Nueva" << Mensajes::NoSePuedeGuardar() << "Piezas.txt";
     QTest::newRow("eliminar, lista fija")
-        << false << "Pieza 2" << Mensajes::NoSePuedeEliminar << "Piezas.txt";
+        << false << "Pieza 2" << Mensajes::NoSePuedeEliminar() << "Piezas.txt";
     // The companion goes first, and comes back when the exercise cannot follow.
     QTest::newRow("eliminar, ejercicio fijo")
-        << false << "Pieza 2" << Mensajes::NoSePuedeEliminar << "Pieza 2.txt";
+        << false << "Pieza 2" << Mensajes::NoSePuedeEliminar() << "Pieza 2.txt";
     QTest::newRow("eliminar, ficha fija")
-        << false << "Pieza 2" << Mensajes::NoSePuedeEliminar << "Pieza 2.pieza";
+        << false << "Pieza 2" << Mensajes::NoSePuedeEliminar() << "Pieza 2.pieza";
     QTest::newRow("eliminar, carpeta fija")
-        << false << "Pieza 2" << Mensajes::NoSePuedeEliminar << ".";
+        << false << "Pieza 2" << Mensajes::NoSePuedeEliminar() << ".";
     QTest::newRow("sobrescribir, ejercicio fijo")
-        << true << "Pieza 1" << Mensajes::NoSePuedeGuardar << "Pieza 1.txt";
+        << true << "Pieza 1" << Mensajes::NoSePuedeGuardar() << "Pieza 1.txt";
 }
 
 void TstSeguridad::ficheroInmutable() {
@@ -170,18 +170,18 @@ void TstSeguridad::ficheroEnlazado_data() {
     QTest::addColumn<QString>("fichero");
     QTest::addColumn<Ficheros>("despues");
     QTest::newRow("sobrescribir, ejercicio enlazado")
-        << true << "Pieza 1" << Mensajes::NoSePuedeGuardar << "Pieza 1.txt" << Inicial;
+        << true << "Pieza 1" << Mensajes::NoSePuedeGuardar() << "Pieza 1.txt" << Inicial;
     QTest::newRow("guardar, lista enlazada")
-        << true << "Nueva" << Mensajes::NoSePuedeGuardar << "Piezas.txt" << Inicial;
+        << true << "Nueva" << Mensajes::NoSePuedeGuardar() << "Piezas.txt" << Inicial;
     QTest::newRow("eliminar, lista enlazada")
-        << false << "Pieza 2" << Mensajes::NoSePuedeEliminar << "Piezas.txt" << Inicial;
+        << false << "Pieza 2" << Mensajes::NoSePuedeEliminar() << "Piezas.txt" << Inicial;
     // Deleting takes the link itself away, never what it points to.
     QTest::newRow("eliminar, ejercicio enlazado")
         << false << "Pieza 2" << QString() << "Pieza 2.txt"
         << Ficheros{{"Piezas.txt", "Pieza 1\r\n"}, {"Pieza 1.txt", Inicial["Pieza 1.txt"]}};
     // A companion that is a link could not be put back if the exercise stayed: nothing goes.
     QTest::newRow("eliminar, ficha enlazada")
-        << false << "Pieza 2" << Mensajes::NoSePuedeEliminar << "Pieza 2.pieza" << Inicial;
+        << false << "Pieza 2" << Mensajes::NoSePuedeEliminar() << "Pieza 2.pieza" << Inicial;
 }
 
 // Anyone who may write in a class's folder could put there a link to a file of the teacher's,
@@ -224,7 +224,7 @@ void TstSeguridad::dosProfesores() {
     QCOMPARE(Lista(a.cbo), QStringList({"Pieza 1", "Nuevo", "Otro"}));
     QVERIFY(!QFile::exists(carpeta + "Pieza 2.txt"));
     QVERIFY(!QFile::exists(carpeta + "Pieza 2.pieza"));
-    QCOMPARE(a.dialogos.Mensajes(), QStringList{Mensajes::FicheroCreado});
+    QCOMPARE(a.dialogos.Mensajes(), QStringList{Mensajes::FicheroCreado()});
 }
 
 void TstSeguridad::dosProgramasALaVez() {
@@ -274,7 +274,7 @@ void TstSeguridad::cerrojoAbandonado() {
     PonerCerrojoAbandonado(carpeta, CerrojoAjeno);
     Ventana ventana(carpeta);
     ventana.Guardar("Nueva");
-    QCOMPARE(ventana.dialogos.Mensajes(), QStringList{Mensajes::FicheroCreado});
+    QCOMPARE(ventana.dialogos.Mensajes(), QStringList{Mensajes::FicheroCreado()});
     QCOMPARE(Contenido(carpeta).value("Piezas.txt"), QByteArray("Pieza 1\r\nPieza 2\r\nNueva\r\n"));
     QVERIFY(!QFile::exists(carpeta + "Piezas.lock"));
 }
@@ -301,9 +301,9 @@ void TstSeguridad::cerrojoQueNoLoEs_data() {
         QString nombre;
         QString mensaje;
     } operaciones[] = {
-        {"guardar nueva", true, "Nueva", Mensajes::NoSePuedeGuardar},
-        {"sobrescribir", true, "Pieza 1", Mensajes::NoSePuedeGuardar},
-        {"eliminar", false, "Pieza 2", Mensajes::NoSePuedeEliminar},
+        {"guardar nueva", true, "Nueva", Mensajes::NoSePuedeGuardar()},
+        {"sobrescribir", true, "Pieza 1", Mensajes::NoSePuedeGuardar()},
+        {"eliminar", false, "Pieza 2", Mensajes::NoSePuedeEliminar()},
     };
     for (const auto& c : cerrojos)
         for (const auto& o : operaciones)
@@ -373,7 +373,7 @@ void TstSeguridad::fichaQueNoLoEs() {
 
     ventana.Eliminar("Pieza 2");
 
-    QCOMPARE(ventana.dialogos.Mensajes(), QStringList{Mensajes::NoSePuedeEliminar});
+    QCOMPARE(ventana.dialogos.Mensajes(), QStringList{Mensajes::NoSePuedeEliminar()});
     QCOMPARE(Contenido(carpeta), antes);
     QVERIFY(QFileInfo::exists(ficha) || QFileInfo(ficha).isSymLink());
 }
@@ -385,14 +385,14 @@ void TstSeguridad::listaDemasiadoGrande() {
     QFile lista(carpeta + "Piezas.txt");
     QVERIFY(lista.resize(100 * 1024 * 1024));
     Ventana ventana(carpeta);
-    QCOMPARE(ventana.dialogos.Mensajes(), QStringList{Mensajes::FicheroNoValido});
+    QCOMPARE(ventana.dialogos.Mensajes(), QStringList{Mensajes::FicheroNoValido()});
     QVERIFY(Lista(ventana.cbo).isEmpty());
 
     ventana.Guardar("Nueva");
     ventana.Eliminar("Pieza 2");
     QCOMPARE(ventana.dialogos.Mensajes(),
-             QStringList({Mensajes::FicheroNoValido, Mensajes::NoSePuedeGuardar,
-                          Mensajes::NoSePuedeEliminar}));
+             QStringList({Mensajes::FicheroNoValido(), Mensajes::NoSePuedeGuardar(),
+                          Mensajes::NoSePuedeEliminar()}));
     QCOMPARE(QFileInfo(lista).size(), 100 * 1024 * 1024);
     QVERIFY(!QFile::exists(carpeta + "Nueva.txt"));
     QVERIFY(QFile::exists(carpeta + "Pieza 2.txt"));

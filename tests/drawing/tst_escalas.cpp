@@ -149,7 +149,7 @@ void TstEscalas::factorQueNoEsUnNumero() {
     Control<QPushButton>(*w_, "Command1").click();
     QCOMPARE(dialogos_.vistos.size(), 1);
     QCOMPARE(dialogos_.vistos[0].titulo, QStringLiteral("ESCALAS"));
-    QCOMPARE(dialogos_.vistos[0].texto, MensajesDibujo::EscalaNoValida);
+    QCOMPARE(dialogos_.vistos[0].texto, MensajesDibujo::EscalaNoValida());
     QCOMPARE(Control<QLineEdit>(*w_, "txtEscala").text(), QStringLiteral("dos"));
     QCOMPARE(Control<Lienzo>(*w_, "Picture2").Imagen(), plano);
 }

@@ -1,5 +1,6 @@
 #include "PruebasLienzo.h"
 #include "TrazoExacto.h"
+#include "base/Nombres.h"
 #include "base/TextoFichero.h"
 #include "common/Control.h"
 #include "common/DialogosGuion.h"
@@ -117,7 +118,7 @@ void TstValoresEnormes::cleanup() {
 
 void TstValoresEnormes::Abrir(const QString& titulo) {
     const QString carpeta = dir_->path() + u'/';
-    if (titulo == frmDibujo::Titulo)
+    if (titulo == Nombres::Dibujar())
         w_ = std::make_unique<frmDibujo>(dialogos_, carpeta);
     else
         w_ = std::make_unique<frmEscalas>(dialogos_, carpeta);
@@ -139,7 +140,7 @@ void TstValoresEnormes::fichero_data() {
     using T = TrazoExacto;
     // From far left to far right, through (0, 35): level across the board.
     const QStringList ancha = {"-3.4e38", "30", "3.4e38", "40"};
-    for (const QString& titulo : {frmDibujo::Titulo, frmEscalas::Titulo}) {
+    for (const QString& titulo : {Nombres::Dibujar(), Nombres::Escalas()}) {
         const QByteArray t = titulo.toLatin1() + ' ';
         QTest::newRow(t + "circle of radius 1e20 around the board")
             << titulo << QStringList() << QStringList{"2", "50", "50", "1e20"} << T::Nada();
@@ -214,7 +215,7 @@ void TstValoresEnormes::plano_data() {
 void TstValoresEnormes::plano() {
     QFETCH(QString, factor);
     QFETCH(TrazoExacto, esperado);
-    Abrir(frmEscalas::Titulo);
+    Abrir(Nombres::Escalas());
     auto* escalas = static_cast<frmEscalas*>(w_.get());
     Control<QPushButton>(*w_, "btnDibujar").click();
     Clic(&Control<Lienzo>(*w_, "Picture1"), {20, 30});
@@ -230,7 +231,7 @@ void TstValoresEnormes::plano() {
 // The cut keeps all that the picture retains: what "Redibujar" draws below a board made shorter
 // is there when the board grows again, as it always was.
 void TstValoresEnormes::tableroEncogido() {
-    Abrir(frmDibujo::Titulo);
+    Abrir(Nombres::Dibujar());
     Control<QPushButton>(*w_, "btnDibujar").click();
     Clic(&Control<Lienzo>(*w_, "Picture1"), {10, 60});
     Clic(&Control<Lienzo>(*w_, "Picture1"), {90, 60});

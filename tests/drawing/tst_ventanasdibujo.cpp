@@ -1,6 +1,7 @@
 #include "PruebasLienzo.h"
 #include "app/frmPrincipal.h"
 #include "base/Mensajes.h"
+#include "base/Nombres.h"
 #include "base/TextoFichero.h"
 #include "base/Twips.h"
 #include "common/Control.h"
@@ -205,8 +206,8 @@ void TstVentanasDibujo::cleanup() {
 
 void TstVentanasDibujo::Ventanas() {
     QTest::addColumn<QString>("titulo");
-    QTest::newRow("DIBUJAR") << frmDibujo::Titulo;
-    QTest::newRow("ESCALAS") << frmEscalas::Titulo;
+    QTest::newRow("DIBUJAR") << Nombres::Dibujar();
+    QTest::newRow("ESCALAS") << Nombres::Escalas();
 }
 
 std::unique_ptr<VentanaDibujo> TstVentanasDibujo::Crear(const QString& titulo) {
@@ -215,7 +216,7 @@ std::unique_ptr<VentanaDibujo> TstVentanasDibujo::Crear(const QString& titulo) {
 
 std::unique_ptr<VentanaDibujo> TstVentanasDibujo::Crear(const QString& titulo,
                                                         const QString& carpeta) {
-    if (titulo == frmDibujo::Titulo)
+    if (titulo == Nombres::Dibujar())
         return std::make_unique<frmDibujo>(dialogos_, carpeta);
     return std::make_unique<frmEscalas>(dialogos_, carpeta);
 }
@@ -253,7 +254,7 @@ void TstVentanasDibujo::lugaresDisenados() {
     QFETCH(QString, titulo);
     const std::unique_ptr<VentanaDibujo> w = Crear(titulo);
     QList<Lugar> lugares(std::begin(Compartidos), std::end(Compartidos));
-    if (titulo == frmDibujo::Titulo)
+    if (titulo == Nombres::Dibujar())
         lugares.append(QList<Lugar>(std::begin(SoloDibujar), std::end(SoloDibujar)));
     else
         lugares.append(QList<Lugar>(std::begin(SoloEscalas), std::end(SoloEscalas)));
@@ -264,7 +265,7 @@ void TstVentanasDibujo::lugaresDisenados() {
                  Twips::Rect(l.twips.x(), l.twips.y(), l.twips.width(), l.twips.height()));
         QCOMPARE(Texto(control), QString::fromUtf8(l.texto));
     }
-    const QSize disenado = titulo == frmDibujo::Titulo ? QSize(10950, 6855) : QSize(10950, 7740);
+    const QSize disenado = titulo == Nombres::Dibujar() ? QSize(10950, 6855) : QSize(10950, 7740);
     QCOMPARE(w->size(), Twips::Tamano(disenado.width(), disenado.height()));
     // The separators of the file column, from 120 to 2040 twips across.
     const QList<std::pair<LineaControl*, int>> separadores = {
@@ -315,7 +316,7 @@ void TstVentanasDibujo::carga() {
     QCOMPARE(Control<QComboBox>(*w_, "cboPieza").itemText(1), QStringLiteral("Árbol"));
     QVERIFY(Control<QComboBox>(*w_, "cboPieza").currentText().isEmpty());
 
-    const bool iconos = titulo == frmEscalas::Titulo;
+    const bool iconos = titulo == Nombres::Escalas();
     const QList<std::pair<QPushButton*, const char*>> ficheros = {
         {&Control<QPushButton>(*w_, "btnCargar"), "Cargar fichero"},
         {&Control<QPushButton>(*w_, "btnGuardar"), "Guardar fichero"},
@@ -333,7 +334,7 @@ void TstVentanasDibujo::carga() {
 void TstVentanasDibujo::disposicion_data() {
     QTest::addColumn<QString>("titulo");
     QTest::addColumn<QSize>("tamano");
-    for (const QString& titulo : {frmDibujo::Titulo, frmEscalas::Titulo}) {
+    for (const QString& titulo : {Nombres::Dibujar(), Nombres::Escalas()}) {
         const QByteArray t = titulo.toLatin1();
         QTest::newRow(t + " wide") << titulo << QSize(1000, 700);
         QTest::newRow(t + " designed") << titulo << Twips::Tamano(10950, 6855);
@@ -402,10 +403,10 @@ void TstVentanasDibujo::cuadricula_data() {
     QTest::addColumn<QSize>("tamano");
     QTest::addColumn<int>("filas");
     // DIBUJAR at 1000 x 700: a board of 823 x 572 pixels, 69.5 units high.
-    QTest::newRow("DIBUJAR wider than tall") << frmDibujo::Titulo << QSize(1000, 700) << 35;
+    QTest::newRow("DIBUJAR wider than tall") << Nombres::Dibujar() << QSize(1000, 700) << 35;
     // 423 x 772 pixels, 182.5 units high: the table's rows end at y = 100.
-    QTest::newRow("DIBUJAR taller than the table") << frmDibujo::Titulo << QSize(600, 900) << 51;
-    QTest::newRow("ESCALAS") << frmEscalas::Titulo << QSize(1000, 700) << 50;
+    QTest::newRow("DIBUJAR taller than the table") << Nombres::Dibujar() << QSize(600, 900) << 51;
+    QTest::newRow("ESCALAS") << Nombres::Escalas() << QSize(1000, 700) << 50;
 }
 
 // Each grid point sets one pixel; nothing else is on a new board.
@@ -523,7 +524,7 @@ void TstVentanasDibujo::modosYBotonDerecho() {
 void TstVentanasDibujo::almacenLleno_data() {
     QTest::addColumn<QString>("titulo");
     QTest::addColumn<bool>("circulos");
-    for (const QString& titulo : {frmDibujo::Titulo, frmEscalas::Titulo}) {
+    for (const QString& titulo : {Nombres::Dibujar(), Nombres::Escalas()}) {
         QTest::newRow(qPrintable(titulo + " lines")) << titulo << false;
         QTest::newRow(qPrintable(titulo + " circles")) << titulo << true;
     }
@@ -551,7 +552,7 @@ void TstVentanasDibujo::almacenLleno() {
     }
     QCOMPARE(dialogos_.vistos.size(), 1);
     QCOMPARE(dialogos_.vistos[0].titulo, titulo);
-    QCOMPARE(dialogos_.vistos[0].texto, MensajesDibujo::AlmacenLleno);
+    QCOMPARE(dialogos_.vistos[0].texto, MensajesDibujo::AlmacenLleno());
     const Dibujo& d = w_->tablero().Contenido();
     for (int slot = 1; slot <= 50; ++slot)
         QVERIFY(circulos ? d.Circulos.Ocupado(slot) : d.Lineas.Ocupado(slot));
@@ -654,7 +655,7 @@ void TstVentanasDibujo::guardarYCargar() {
 
     dialogos_.entradas.enqueue(QStringLiteral("Mi dibujo"));
     Control<QPushButton>(*w_, "btnGuardar").click();
-    QCOMPARE(dialogos_.Mensajes(), QStringList{Mensajes::FicheroCreado});
+    QCOMPARE(dialogos_.Mensajes(), QStringList{Mensajes::FicheroCreado()});
     QCOMPARE(dialogos_.vistos.first().titulo, titulo);
     QCOMPARE(dialogos_.vistos.last().titulo, titulo);
     QCOMPARE(FicheroDibujo::Leer(CarpetaDibujos() + QStringLiteral("Mi dibujo.txt")),
@@ -687,7 +688,7 @@ void TstVentanasDibujo::ficheroRechazado_data() {
     QStringList corto(649, QStringLiteral("-1"));
     QStringList noNumero = FicheroDibujo::Escribir(Dibujo{});
     noNumero[2] = QStringLiteral("diez");
-    for (const QString& titulo : {frmDibujo::Titulo, frmEscalas::Titulo}) {
+    for (const QString& titulo : {Nombres::Dibujar(), Nombres::Escalas()}) {
         QTest::newRow(qPrintable(titulo + " short")) << titulo << corto;
         QTest::newRow(qPrintable(titulo + " not a number")) << titulo << noNumero;
     }
@@ -706,7 +707,7 @@ void TstVentanasDibujo::ficheroRechazado() {
     Control<QPushButton>(*w_, "btnCargar").click();
     QCOMPARE(dialogos_.vistos.size(), 1);
     QCOMPARE(dialogos_.vistos[0].titulo, titulo);
-    QCOMPARE(dialogos_.vistos[0].texto, Mensajes::FicheroNoValido);
+    QCOMPARE(dialogos_.vistos[0].texto, Mensajes::FicheroNoValido());
     QCOMPARE(w_->tablero().Contenido(), antes);
     QCOMPARE(Control<Lienzo>(*w_, "Picture1").Imagen(), imagen);
 }
@@ -723,8 +724,9 @@ void TstVentanasDibujo::nombreVacio() {
     Control<QPushButton>(*w_, "btnEliminar").click();
     Control<QComboBox>(*w_, "cboPieza").setEditText(QStringLiteral("Ninguno"));
     Control<QPushButton>(*w_, "btnCargar").click();
-    QCOMPARE(dialogos_.Mensajes(), (QStringList{Mensajes::NingunFichero, Mensajes::NingunFichero,
-                                                Mensajes::FicheroNoExiste}));
+    QCOMPARE(dialogos_.Mensajes(),
+             (QStringList{Mensajes::NingunFichero(), Mensajes::NingunFichero(),
+                          Mensajes::FicheroNoExiste()}));
     for (const DialogosGuion::Visto& visto : dialogos_.vistos)
         QCOMPARE(visto.titulo, titulo);
 }
@@ -732,14 +734,14 @@ void TstVentanasDibujo::nombreVacio() {
 // One folder, one catalogue and one format: a drawing saved in either window loads in the
 // other, on the board only.
 void TstVentanasDibujo::deUnaVentanaALaOtra() {
-    Abrir(frmDibujo::Titulo);
+    Abrir(Nombres::Dibujar());
     Dibujar();
     const Dibujo deDibujar = w_->tablero().Contenido();
     dialogos_.entradas.enqueue(QStringLiteral("D"));
     Control<QPushButton>(*w_, "btnGuardar").click();
     w_.reset();
 
-    Abrir(frmEscalas::Titulo);
+    Abrir(Nombres::Escalas());
     auto* escalas = static_cast<frmEscalas*>(w_.get());
     const QImage plano = Control<Lienzo>(*escalas, "Picture2").Imagen();
     QCOMPARE(Control<QComboBox>(*w_, "cboPieza").count(), 1);
@@ -757,20 +759,21 @@ void TstVentanasDibujo::deUnaVentanaALaOtra() {
     Control<QPushButton>(*w_, "btnGuardar").click();
     w_.reset();
 
-    Abrir(frmDibujo::Titulo);
+    Abrir(Nombres::Dibujar());
     QCOMPARE(Control<QComboBox>(*w_, "cboPieza").count(), 2);
     Control<QComboBox>(*w_, "cboPieza").setEditText(QStringLiteral("E"));
     Control<QPushButton>(*w_, "btnCargar").click();
     QCOMPARE(w_->tablero().Contenido(), deEscalas);
-    QCOMPARE(dialogos_.Mensajes(), (QStringList{Mensajes::FicheroCreado, Mensajes::FicheroCreado}));
+    QCOMPARE(dialogos_.Mensajes(),
+             (QStringList{Mensajes::FicheroCreado(), Mensajes::FicheroCreado()}));
 }
 
 void TstVentanasDibujo::reabrirTrasSalir_data() {
     QTest::addColumn<QString>("titulo");
     QTest::addColumn<int>("indice");
     QTest::addColumn<bool>("modal");
-    QTest::newRow("DIBUJAR") << frmDibujo::Titulo << 2 << false;
-    QTest::newRow("ESCALAS") << frmEscalas::Titulo << 5 << true;
+    QTest::newRow("DIBUJAR") << Nombres::Dibujar() << 2 << false;
+    QTest::newRow("ESCALAS") << Nombres::Escalas() << 5 << true;
 }
 
 void TstVentanasDibujo::reabrirTrasSalir() {
@@ -850,7 +853,7 @@ void TstVentanasDibujo::discoLleno() {
     const Ficheros antes = Contenido(carpeta);
     dialogos_.entradas.enqueue(QStringLiteral("Nuevo"));
     Control<QPushButton>(*w_, "btnGuardar").click();
-    QCOMPARE(dialogos_.Mensajes(), QStringList{Mensajes::NoSePuedeGuardar});
+    QCOMPARE(dialogos_.Mensajes(), QStringList{Mensajes::NoSePuedeGuardar()});
     QCOMPARE(dialogos_.vistos.last().titulo, titulo);
     QCOMPARE(Contenido(carpeta), antes);
     w_.reset();

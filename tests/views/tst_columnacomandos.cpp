@@ -156,7 +156,7 @@ void TstColumnaComandos::cargarYComprobar_data() {
         QTest::addRow("%s, no name", qPrintable(boton))
             << boton << QString() << false << QStringList{};
         QTest::addRow("%s, file missing", qPrintable(boton))
-            << boton << "Perdida" << false << QStringList{Mensajes::FicheroNoExiste};
+            << boton << "Perdida" << false << QStringList{Mensajes::FicheroNoExiste()};
     }
 }
 

@@ -239,8 +239,8 @@ void TstPieza::eleGuardadaSeResuelveEnVistas() {
     Construir(*editor, PasosEle);
     dialogos_.entradas.enqueue("Mi ele");
     QTest::mouseClick(&Control<QPushButton>(*editor, "btnGuardar"), Qt::LeftButton);
-    QCOMPARE(Vio(dialogos_), (Vistos{{"entrada", Mensajes::IntroduzcaNombre},
-                                     {"mensaje", Mensajes::FicheroCreado}}));
+    QCOMPARE(Vio(dialogos_), (Vistos{{"entrada", Mensajes::IntroduzcaNombre()},
+                                     {"mensaje", Mensajes::FicheroCreado()}}));
     for (const DialogosGuion::Visto& v : dialogos_.vistos)
         QCOMPARE(v.titulo, QStringLiteral("NUEVA PIEZA"));
     QCOMPARE(Catalogo(Carpeta("isometrico")).LeerLista(), QStringList({"Otra", "Mi ele"}));
@@ -287,26 +287,27 @@ void TstPieza::noSeGuarda_data() {
     QTest::addColumn<bool>("sobrescribir");
     QTest::addColumn<Vistos>("vistos");
     QTest::addColumn<QStringList>("lista"); // of isometrico afterwards
-    const QString ya = Mensajes::YaExiste;
+    const QString ya = Mensajes::YaExiste();
     QTest::newRow("sin cubos") << QStringList{} << "P" << false
                                << Vistos{{"mensaje", "LA PIEZA NO TIENE NINGUN CUBO"}}
                                << QStringList{"Otra"};
     QTest::newRow("cancelada") << QStringList{"s00"} << "" << false
-                               << Vistos{{"entrada", Mensajes::IntroduzcaNombre},
-                                         {"mensaje", Mensajes::OperacionCancelada}}
+                               << Vistos{{"entrada", Mensajes::IntroduzcaNombre()},
+                                         {"mensaje", Mensajes::OperacionCancelada()}}
                                << QStringList{"Otra"};
-    QTest::newRow("nombre no valido")
-        << QStringList{"s00"} << "a:b" << false
-        << Vistos{{"entrada", Mensajes::IntroduzcaNombre}, {"mensaje", Mensajes::NombreNoValido}}
-        << QStringList{"Otra"};
+    QTest::newRow("nombre no valido") << QStringList{"s00"} << "a:b" << false
+                                      << Vistos{{"entrada", Mensajes::IntroduzcaNombre()},
+                                                {"mensaje", Mensajes::NombreNoValido()}}
+                                      << QStringList{"Otra"};
     QTest::newRow("ya existe, no")
         << QStringList{"s00"} << "Otra" << false
-        << Vistos{{"entrada", Mensajes::IntroduzcaNombre}, {"pregunta", ya}} << QStringList{"Otra"};
+        << Vistos{{"entrada", Mensajes::IntroduzcaNombre()}, {"pregunta", ya}}
+        << QStringList{"Otra"};
     // The views exercise of the name is overwritten and listed once.
     QTest::newRow("ya existe, si") << QStringList{"s00"} << "Otra" << true
-                                   << Vistos{{"entrada", Mensajes::IntroduzcaNombre},
+                                   << Vistos{{"entrada", Mensajes::IntroduzcaNombre()},
                                              {"pregunta", ya},
-                                             {"mensaje", Mensajes::FicheroCreado}}
+                                             {"mensaje", Mensajes::FicheroCreado()}}
                                    << QStringList{"Otra"};
 }
 
@@ -326,7 +327,7 @@ void TstPieza::noSeGuarda() {
     QCOMPARE(Vio(dialogos_), vistos);
     QCOMPARE(Catalogo(Carpeta("isometrico")).LeerLista(), lista);
     QCOMPARE(Lista(Control<QComboBox>(*vistas_, "cboPieza")), lista);
-    const bool guardada = vistos.last().second == Mensajes::FicheroCreado;
+    const bool guardada = vistos.last().second == Mensajes::FicheroCreado();
     QCOMPARE(Contenido(Carpeta("isometrico")) == antes, !guardada);
     QCOMPARE(Contenido(Carpeta("isometrico02")).isEmpty(), !guardada);
 }
@@ -362,8 +363,8 @@ void TstPieza::huecoOcultoAvisa() {
     QCOMPARE(Vio(dialogos_),
              (Vistos{{"mensaje", "LA PIEZA TIENE UN HUECO QUE NO SE VE EN NINGUN DIBUJO DEL "
                                  "EJERCICIO: EL ALUMNO SOLO PODRA VERLO EN LA VISTA 3D"},
-                     {"entrada", Mensajes::IntroduzcaNombre},
-                     {"mensaje", Mensajes::FicheroCreado}}));
+                     {"entrada", Mensajes::IntroduzcaNombre()},
+                     {"mensaje", Mensajes::FicheroCreado()}}));
     QCOMPARE(dialogos_.vistos.first().titulo, QStringLiteral("NUEVA PIEZA"));
     const GeneradorPiezas::Bloque hueco = Bloque("### ### ### / ### #.# ### / ### ### ###");
     for (const char* carpeta : {"isometrico", "isometrico02"})

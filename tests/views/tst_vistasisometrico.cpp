@@ -440,7 +440,7 @@ void TstVistasIsometrico::ficheroNoValido() {
     Control<QPushButton>(*w_, "btnCargar").click();
     QCOMPARE(dialogos_.vistos.size(), 1);
     QCOMPARE(dialogos_.vistos[0].titulo, QStringLiteral("VISTAS"));
-    QCOMPARE(dialogos_.vistos[0].texto, Mensajes::FicheroNoValido);
+    QCOMPARE(dialogos_.vistos[0].texto, Mensajes::FicheroNoValido());
     QCOMPARE(w_->segmentos().EstilosActuales(), antes);
     QCOMPARE(Control<QLabel>(*w_, "lblFichero").text(), fichero);
 
@@ -456,7 +456,7 @@ void TstVistasIsometrico::ficheroNoValido() {
         QCOMPARE(dialogos_.vistos.size(), 1);
         return;
     }
-    QCOMPARE(dialogos_.Mensajes(), QStringList(2, Mensajes::FicheroNoValido));
+    QCOMPARE(dialogos_.Mensajes(), QStringList(2, Mensajes::FicheroNoValido()));
     QCOMPARE(FondoResultado(), w_->palette().color(QPalette::Window));
     QVERIFY(Control<QCheckBox>(*w_, "chkLineasAuxiliares").isHidden());
 }
@@ -477,7 +477,7 @@ void TstVistasIsometrico::sinNombreONoExiste() {
     Elegir(QStringLiteral("Perdida"));
     Control<QPushButton>(*w_, "btnCargar").click();
     Control<QPushButton>(*w_, "btnComprobar").click();
-    QCOMPARE(dialogos_.Mensajes(), QStringList(2, Mensajes::FicheroNoExiste));
+    QCOMPARE(dialogos_.Mensajes(), QStringList(2, Mensajes::FicheroNoExiste()));
     QCOMPARE(dialogos_.vistos[0].titulo, QStringLiteral("VISTAS"));
     QCOMPARE(Resultado(), QStringLiteral("EJERCICIO CORRECTO"));
     QCOMPARE(w_->segmentos().EstilosActuales(), antes);
@@ -522,7 +522,7 @@ void TstVistasIsometrico::rondaDelProfesor() {
 
     dialogos_.entradas.enqueue(QStringLiteral("Pieza nueva"));
     Control<QPushButton>(*w_, "btnGuardar").click();
-    QCOMPARE(dialogos_.Mensajes(), QStringList{Mensajes::FicheroCreado});
+    QCOMPARE(dialogos_.Mensajes(), QStringList{Mensajes::FicheroCreado()});
     QCOMPARE(EjercicioVistas::Leer(Carpeta() + QStringLiteral("Pieza nueva.txt")).value(), dibujo);
     // After the save the list is read again and the grids are cleared.
     QCOMPARE(Control<QComboBox>(*w_, "cboPieza").count(), 3);

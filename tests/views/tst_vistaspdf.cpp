@@ -239,7 +239,7 @@ void TstVistasPdf::canceladoOSinSobrescribir() {
     QCOMPARE(dialogos_.vistos.size(), pregunta ? 2 : 1);
     if (pregunta) {
         QCOMPARE(dialogos_.vistos.last().titulo, QStringLiteral("KALDOVIA"));
-        QCOMPARE(dialogos_.vistos.last().texto, Mensajes::YaExiste);
+        QCOMPARE(dialogos_.vistos.last().texto, Mensajes::YaExiste());
     }
     QCOMPARE(Nombres(dir.path()), QStringList{"hoja.pdf"});
     QVERIFY(viejo.open(QIODevice::ReadOnly));

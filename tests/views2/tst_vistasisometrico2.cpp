@@ -410,7 +410,7 @@ void TstVistasIsometrico2::guardarCargarComprobar() {
 
     dialogos_.entradas.enqueue(QStringLiteral("Pieza nueva"));
     Control<QPushButton>(*w_, "btnGuardar").click();
-    QCOMPARE(dialogos_.Mensajes(), QStringList{Mensajes::FicheroCreado});
+    QCOMPARE(dialogos_.Mensajes(), QStringList{Mensajes::FicheroCreado()});
     const QString ruta = Carpeta() + QStringLiteral("Pieza nueva.txt");
     const QStringList lineas = TextoFichero::LeerLineas(ruta).value_or(QStringList());
     QCOMPARE(lineas.size(), EjercicioVistas2::LineasTotales);
@@ -521,7 +521,7 @@ void TstVistasIsometrico2::ficheroNoValido() {
     Control<QPushButton>(*w_, "btnCargar").click();
     QCOMPARE(dialogos_.vistos.size(), 1);
     QCOMPARE(dialogos_.vistos[0].titulo, QStringLiteral("VISTAS 2"));
-    QCOMPARE(dialogos_.vistos[0].texto, Mensajes::FicheroNoValido);
+    QCOMPARE(dialogos_.vistos[0].texto, Mensajes::FicheroNoValido());
     QVERIFY(Contenido(w_->tablero().Trazos()).isEmpty());
     QVERIFY(!Tinta((Puntos::CentroPunto(0) + Puntos::CentroPunto(1)) / 2));
     QVERIFY(!Tinta((Puntos::CentroPunto(20) + Puntos::CentroPunto(21)) / 2));
@@ -532,7 +532,7 @@ void TstVistasIsometrico2::ficheroNoValido() {
     if (!estilosMalos)
         return;
     Control<QPushButton>(*w_, "btnComprobar").click();
-    QCOMPARE(dialogos_.Mensajes(), QStringList(2, Mensajes::FicheroNoValido));
+    QCOMPARE(dialogos_.Mensajes(), QStringList(2, Mensajes::FicheroNoValido()));
     QCOMPARE(dialogos_.vistos[1].titulo, QStringLiteral("VISTAS 2"));
     QVERIFY(Resultado().isEmpty());
     QCOMPARE(FondoResultado(), w_->palette().color(QPalette::Window));

@@ -1,5 +1,6 @@
 #include "generar_vistas/LaminaVistas.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
@@ -73,8 +74,8 @@ QImage LaminaVistas(const Solidos::Solido& solido, QSize tamano) {
         pintor.drawText(QRectF(vista.left() - 40, vista.bottom() + 2, vista.width() + 80, rotulo),
                         Qt::AlignHCenter | Qt::AlignTop, texto);
     };
-    rotular(QStringLiteral("ALZADO"), a, sitioAlzado);
-    rotular(QStringLiteral("PLANTA"), p, sitioPlanta);
-    rotular(QStringLiteral("PERFIL"), l, sitioPerfil);
+    rotular(QCoreApplication::translate("LaminaVistas", "ALZADO"), a, sitioAlzado);
+    rotular(QCoreApplication::translate("LaminaVistas", "PLANTA"), p, sitioPlanta);
+    rotular(QCoreApplication::translate("LaminaVistas", "PERFIL"), l, sitioPerfil);
     return lamina;
 }

@@ -3,14 +3,15 @@
 #include <array>
 #include <utility>
 
-ModoNinguno::ModoNinguno() : ModoDibujo(ModoTablero::Ninguno, QString(), Boton::Dibujar) {}
+ModoNinguno::ModoNinguno() : ModoDibujo(ModoTablero::Ninguno, "", Boton::Dibujar) {}
 
 Respuesta ModoNinguno::ClicIzquierdo(EstadoDibujo&, Punto) const {
     return Ordenes{};
 }
 
 ModoLineas::ModoLineas()
-    : ModoDibujo(ModoTablero::Lineas, QStringLiteral("Dibujar"), Boton::AnularDibujar) {}
+    : ModoDibujo(ModoTablero::Lineas, QT_TRANSLATE_NOOP("Modos", "Dibujar"), Boton::AnularDibujar) {
+}
 
 Respuesta ModoLineas::ClicIzquierdo(EstadoDibujo& estado, Punto punto) const {
     // The chain goes on from here, stored or not.
@@ -25,7 +26,8 @@ Respuesta ModoLineas::ClicIzquierdo(EstadoDibujo& estado, Punto punto) const {
 }
 
 ModoCirculos::ModoCirculos()
-    : ModoDibujo(ModoTablero::Circulos, QStringLiteral("Círculo"), Boton::AnularDibujarCirculo) {}
+    : ModoDibujo(ModoTablero::Circulos, QT_TRANSLATE_NOOP("Modos", "Círculo"),
+                 Boton::AnularDibujarCirculo) {}
 
 Respuesta ModoCirculos::ClicIzquierdo(EstadoDibujo& estado, Punto punto) const {
     if (!HayPunto(estado.pendiente)) {
@@ -53,7 +55,8 @@ Respuesta ModoBorrado::ClicIzquierdo(EstadoDibujo& estado, Punto punto) const {
 }
 
 ModoBorrar::ModoBorrar()
-    : ModoBorrado(ModoTablero::Borrar, QStringLiteral("Borrar"), Boton::AnularDibujar) {}
+    : ModoBorrado(ModoTablero::Borrar, QT_TRANSLATE_NOOP("Modos", "Borrar"), Boton::AnularDibujar) {
+}
 
 void ModoBorrar::Borrar(Dibujo& dibujo, Punto primero, Punto segundo) const {
     // One pair of clicks may take a line and a circle together.
@@ -62,7 +65,8 @@ void ModoBorrar::Borrar(Dibujo& dibujo, Punto primero, Punto segundo) const {
 }
 
 ModoSeleccionar::ModoSeleccionar()
-    : ModoBorrado(ModoTablero::Seleccionar, QStringLiteral("Seleccionar"), Boton::AnularDibujar) {}
+    : ModoBorrado(ModoTablero::Seleccionar, QT_TRANSLATE_NOOP("Modos", "Seleccionar"),
+                  Boton::AnularDibujar) {}
 
 void ModoSeleccionar::Borrar(Dibujo& dibujo, Punto primero, Punto segundo) const {
     BorrarDentro(dibujo, primero, segundo);

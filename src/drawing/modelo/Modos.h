@@ -4,6 +4,7 @@
 #include "drawing/modelo/Elementos.h"
 #include "drawing/modelo/Ordenes.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <utility>
 
@@ -51,14 +52,15 @@ using Respuesta = Resultado<Ordenes>;
 // button acts as, and what a left click at a grid point does.
 class ModoDibujo {
 public:
-    ModoDibujo(ModoTablero codigo, QString texto, Boton derecho)
-        : codigo_(codigo), texto_(std::move(texto)), derecho_(derecho) {}
+    // `texto` is the Spanish source, looked up in the translation in force each time it is shown.
+    ModoDibujo(ModoTablero codigo, const char* texto, Boton derecho)
+        : codigo_(codigo), texto_(texto), derecho_(derecho) {}
     virtual ~ModoDibujo() = default;
     ModoDibujo(const ModoDibujo&) = delete;
     ModoDibujo& operator=(const ModoDibujo&) = delete;
 
     ModoTablero Codigo() const { return codigo_; }
-    const QString& Texto() const { return texto_; }
+    QString Texto() const { return QCoreApplication::translate("Modos", texto_); }
     Boton BotonDerecho() const { return derecho_; }
 
     // `punto` is the click already snapped to the grid.
@@ -69,7 +71,7 @@ public:
 
 private:
     ModoTablero codigo_;
-    QString texto_;
+    const char* texto_;
     Boton derecho_;
 };
 

@@ -25,7 +25,7 @@ public:
 
     // `lblModo` shows TextoModo.
     ModoTablero Modo() const { return modo_->Codigo(); }
-    const QString& TextoModo() const { return modo_->Texto(); }
+    QString TextoModo() const { return modo_->Texto(); }
     const EstadoBotones& Botones() const { return botones_; }
 
     // The pending first point of a two-click operation; -1, -1 when there is none.

@@ -1,5 +1,6 @@
 #include "perspectives/modelo/Figuras.h"
 
+#include <QCoreApplication>
 #include <array>
 
 namespace Figuras {
@@ -297,7 +298,7 @@ const Figura& De(int n) {
 }
 
 QString Titulo(int n) {
-    return QStringLiteral("FIGURA %1").arg(n);
+    return QCoreApplication::translate("Figuras", "FIGURA %1").arg(n);
 }
 
 QString FicheroVistas(int n) {

@@ -3,6 +3,7 @@
 #include "base/Numeros.h"
 #include "perspectives/modelo/Figuras.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <limits>
 
@@ -18,7 +19,8 @@ int MotorPerspectivas::Intervalo(QStringView texto) {
 }
 
 QString MotorPerspectivas::TextoDetener() const {
-    return pausado_ ? QStringLiteral("CONTINUAR") : QStringLiteral("DETENER");
+    return pausado_ ? QCoreApplication::translate("MotorPerspectivas", "CONTINUAR")
+                    : QCoreApplication::translate("MotorPerspectivas", "DETENER");
 }
 
 void MotorPerspectivas::ElegirFigura(int n) {

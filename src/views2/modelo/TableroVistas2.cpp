@@ -3,12 +3,28 @@
 #include "base/TextoFichero.h"
 #include "views2/modelo/EjercicioVistas2.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 using Veredicto = EjercicioVistas::Veredicto;
 
 constexpr std::int16_t GrosorRaton = 2; // every stroke drawn with the mouse
 constexpr int SegmentosAlzado = 12;     // AH(1..12), the first lines of the file
+
+// The captions of Command1 and Command2.
+QString Dibujar() {
+    return QCoreApplication::translate("TableroVistas2", "Dibujar");
+}
+QString AnularDibujar() {
+    return QCoreApplication::translate("TableroVistas2", "Anular Dibujar");
+}
+QString Borrar() {
+    return QCoreApplication::translate("TableroVistas2", "Borrar");
+}
+QString AnularBorrar() {
+    return QCoreApplication::translate("TableroVistas2", "Anular Borrar");
+}
 
 } // namespace
 
@@ -212,18 +228,15 @@ QStringList TableroVistas2::EscribirContenido() const {
 TableroVistas2::Botones TableroVistas2::botones() const {
     switch (modo_) {
     case Modo::Dibujo:
-        return {QStringLiteral("Anular Dibujar"),
-                true,
-                QStringLiteral("Borrar"),
-                false,
-                false,
-                deshacerVisible_};
+        return {AnularDibujar(), true, Borrar(), false, false, deshacerVisible_};
     case Modo::Borrado:
-        return {QStringLiteral("Dibujar"), false, QStringLiteral("Anular Borrar"), true, false,
-                deshacerVisible_};
+        return {Dibujar(), false, AnularBorrar(), true, false, deshacerVisible_};
     case Modo::Ninguno:
         break;
     }
-    return {QStringLiteral("Dibujar"), true, QStringLiteral("Borrar"), true, true,
-            deshacerVisible_};
+    return {Dibujar(), true, Borrar(), true, true, deshacerVisible_};
+}
+
+QStringList TableroVistas2::Rotulos() {
+    return {Dibujar(), AnularDibujar(), Borrar(), AnularBorrar()};
 }

@@ -122,6 +122,8 @@ public:
     QPointF Pulsacion() const { return {pulsacionX_, pulsacionY_}; }
 
     Botones botones() const;
+    // Every caption Command1 and Command2 take.
+    static QStringList Rotulos();
     // The places in file order of the segments found wrong by the last check, until the next
     // click on the board, the clearing or a load; none after any other outcome.
     const std::vector<int>& Errores() const { return errores_; }
