@@ -1,4 +1,5 @@
 #include "app/frmPrincipal.h"
+#include "base/Idioma.h"
 #include "base/Twips.h"
 #include "common/Control.h"
 #include "common/DialogosGuion.h"
@@ -37,6 +38,8 @@ private slots:
     void ocultarVistas();
     void vistasQueNoSeLeen_data();
     void vistasQueNoSeLeen();
+    void vistasDelIdioma_data();
+    void vistasDelIdioma();
     void validacion_data();
     void validacion();
     void validacionAlSalir();
@@ -82,6 +85,7 @@ void TstPerspectivas::init() {
 
 void TstPerspectivas::cleanup() {
     w_.reset();
+    Idioma::Usar(Idioma::Espanol);
     QLocale::setDefault(QLocale::c());
 }
 
@@ -218,6 +222,33 @@ void TstPerspectivas::vistasQueNoSeLeen() {
     De<QPushButton>("btnEjecutar").click();
     Correr();
     QVERIFY(De<QPushButton>("btnEjecutar").isEnabled());
+}
+
+void TstPerspectivas::vistasDelIdioma_data() {
+    QTest::addColumn<QString>("idioma");
+    QTest::addColumn<int>("figura");
+    QTest::addColumn<QSize>("vista");
+    QTest::newRow("espanol") << "es" << 0 << QSize(100, 80);
+    QTest::newRow("catalan") << "ca" << 0 << QSize(70, 40);
+    QTest::newRow("catalan sin su imagen") << "ca" << 1 << QSize(60, 50);
+    QTest::newRow("gallego sin carpeta") << "gl" << 0 << QSize(100, 80);
+}
+
+// The pictures labelled in Catalan stand in Imagenes/ca/, here only that of figure 1; a
+// language without its picture shows the Spanish one.
+void TstPerspectivas::vistasDelIdioma() {
+    QFETCH(QString, idioma);
+    QFETCH(int, figura);
+    QFETCH(QSize, vista);
+    QVERIFY(QDir(dir_->path()).mkpath(QStringLiteral("Imagenes/ca")));
+    QImage catalana(70, 40, QImage::Format_RGB32);
+    catalana.fill(Qt::green);
+    QVERIFY(
+        catalana.save(dir_->path() + QStringLiteral("/Imagenes/ca/Figura01_Vistas.jpg"), "JPG"));
+    Idioma::Usar(idioma);
+    Abrir();
+    Option1(figura).click();
+    QCOMPARE(De<QLabel>("Image1").pixmap().size(), vista);
 }
 
 void TstPerspectivas::validacion_data() {

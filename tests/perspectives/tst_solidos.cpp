@@ -1,4 +1,7 @@
+#include "base/Idioma.h"
 #include "base/TextoFichero.h"
+#include "common/TraductorPrueba.h"
+#include "generar_vistas/LaminaVistas.h"
 #include "generar_vistas/Solidos.h"
 #include "perspectives/modelo/Figuras.h"
 
@@ -47,6 +50,7 @@ private slots:
     void vistas_data();
     void vistas();
     void imagenesDelPrograma();
+    void rotulosTraducidos();
 };
 
 // Each solid, drawn in the animation's oblique perspective with only its visible edges, gives
@@ -133,16 +137,41 @@ void TstSolidos::vistas() {
 }
 
 // The build draws every picture the animations window shows, at the size of its picture box and
-// within the size the window reads.
+// within the size the window reads, in Spanish and in the subfolder of each translation.
 void TstSolidos::imagenesDelPrograma() {
-    for (int n = 1; n <= Figuras::Cantidad; ++n) {
-        const QString ruta = QStringLiteral(KALDOVIA_IMAGENES "/") + Figuras::FicheroVistas(n);
-        const auto bytes = TextoFichero::LeerBytes(ruta, Figuras::LimiteVistas);
-        QVERIFY2(bytes, qPrintable(ruta));
-        const QImage imagen = QImage::fromData(*bytes);
-        QCOMPARE(imagen.size(), Figuras::CajaVistas().size());
-        QVERIFY(imagen.pixelColor(0, 0).lightness() > 240);
+    for (const QString& idioma : Idioma::Codigos) {
+        const QString carpeta = QStringLiteral(KALDOVIA_IMAGENES "/") +
+                                (idioma == Idioma::Espanol ? QString() : idioma + u'/');
+        for (int n = 1; n <= Figuras::Cantidad; ++n) {
+            const QString ruta = carpeta + Figuras::FicheroVistas(n);
+            const auto bytes = TextoFichero::LeerBytes(ruta, Figuras::LimiteVistas);
+            QVERIFY2(bytes, qPrintable(ruta));
+            const QImage imagen = QImage::fromData(*bytes);
+            QCOMPARE(imagen.size(), Figuras::CajaVistas().size());
+            QVERIFY(imagen.pixelColor(0, 0).lightness() > 240);
+        }
     }
+}
+
+// The labels of the views are drawn in the language of the translation installed, and only
+// they: the drawing above them is the same.
+void TstSolidos::rotulosTraducidos() {
+    const QSize tamano = Figuras::CajaVistas().size();
+    const QImage espanol = LaminaVistas(Solidos::DeFigura(1), tamano);
+    QImage traducida;
+    {
+        const TraductorPrueba traductor;
+        traducida = LaminaVistas(Solidos::DeFigura(1), tamano);
+    }
+    QVERIFY(traducida != espanol);
+    QCOMPARE(LaminaVistas(Solidos::DeFigura(1), tamano), espanol);
+    // Nothing changes above the first label, the one under the alzado.
+    int primeraDistinta = 0;
+    while (primeraDistinta < tamano.height() &&
+           espanol.copy(0, primeraDistinta, tamano.width(), 1) ==
+               traducida.copy(0, primeraDistinta, tamano.width(), 1))
+        ++primeraDistinta;
+    QVERIFY(primeraDistinta > tamano.height() / 4);
 }
 
 QTEST_MAIN(TstSolidos)
