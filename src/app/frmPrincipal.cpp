@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QToolButton>
 
 namespace {
@@ -139,6 +140,10 @@ frmPrincipal::frmPrincipal(std::map<OpcionMenu, EntradaMenu> entradas, bool modo
     pie.setBold(true);
     Label1[6]->setFont(pie);
 
+    // Keyboards without a menu key open the context menu so, as desktops do.
+    connect(new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this), &QShortcut::activated, this,
+            [this] { OfrecerIdiomas(mapToGlobal(rect().center())); });
+
     PrepararEdicion(modoProfesor);
 }
 
@@ -178,6 +183,10 @@ void frmPrincipal::Elegir(OpcionMenu opcion) {
 }
 
 void frmPrincipal::contextMenuEvent(QContextMenuEvent* suceso) {
+    OfrecerIdiomas(suceso->globalPos());
+}
+
+void frmPrincipal::OfrecerIdiomas(QPoint sitio) {
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("mnuIdioma"));
     menu.addAction(tr("Idioma (al volver a abrir el programa):"))->setEnabled(false);
@@ -189,7 +198,7 @@ void frmPrincipal::contextMenuEvent(QContextMenuEvent* suceso) {
         accion->setChecked(codigo == idioma_);
         idiomas->addAction(accion);
     }
-    const QAction* elegida = menu.exec(suceso->globalPos());
+    const QAction* elegida = menu.exec(sitio);
     if (!elegida)
         return;
     idioma_ = elegida->objectName();

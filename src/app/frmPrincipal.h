@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -39,10 +40,11 @@ signals:
 
 protected:
     // The choice of language, offered where it moves no entry of the menu: its context menu
-    // (the right button, or the menu key), which marks the language chosen last.
+    // (the right button, the menu key or Shift+F10), which marks the language chosen last.
     void contextMenuEvent(QContextMenuEvent* suceso) override;
 
 private:
+    void OfrecerIdiomas(QPoint sitio);
     void PrepararEdicion(bool modoProfesor);
     // A press of Command1: SALIR closes the menu; any other entry opens its window, or brings
     // forward the one it has open.

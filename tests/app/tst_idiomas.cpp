@@ -111,16 +111,22 @@ void TstIdiomas::mensajes() {
     QCOMPARE(dialogos.vistos[0].texto, QStringLiteral("[EL FICHERO NO EXISTE]"));
 }
 
-// The main menu's context menu offers the five languages, each by its own name, with the one
-// chosen last marked; a choice is handed on to be remembered.
+// The main menu's context menu, opened by the right button or by Shift+F10, offers the five
+// languages, each by its own name, with the one chosen last marked; a choice is handed on to be
+// remembered.
 void TstIdiomas::eleccionDeIdioma() {
     frmPrincipal menu({}, true);
     menu.show();
     QVERIFY(QTest::qWaitForWindowExposed(&menu));
     QSignalSpy elegidos(&menu, &frmPrincipal::IdiomaElegido);
-    // What the context menu offered and marked, when the user picked `codigo` in it.
-    const auto elegir = [&menu](const QString& codigo) {
+    // What the context menu offered and marked, when the user opened it with the right button or
+    // the keys and picked `codigo` in it.
+    const auto elegir = [&menu](bool teclas, const QString& codigo) {
         QStringList ofrecidos, marcados;
+        // Keys reach the window the user is in; the last menu's closing left none so.
+        menu.activateWindow();
+        if (teclas && !QTest::qWaitForWindowActive(&menu))
+            return std::pair(ofrecidos, marcados);
         QTimer::singleShot(0, &menu, [&] {
             auto* emergente = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             if (!emergente)
@@ -141,19 +147,23 @@ void TstIdiomas::eleccionDeIdioma() {
             else
                 emergente->close();
         });
-        // As the system asks for it at the right button, on the band between panel and entries.
-        const QPoint sitio = Twips::Punto(7030, 2000);
-        QContextMenuEvent pedido(QContextMenuEvent::Mouse, sitio, menu.mapToGlobal(sitio));
-        QApplication::sendEvent(&menu, &pedido);
+        if (teclas) {
+            QTest::keyClick(&menu, Qt::Key_F10, Qt::ShiftModifier);
+        } else {
+            // As the system asks for it at the right button, between panel and entries.
+            const QPoint sitio = Twips::Punto(7030, 2000);
+            QContextMenuEvent pedido(QContextMenuEvent::Mouse, sitio, menu.mapToGlobal(sitio));
+            QApplication::sendEvent(&menu, &pedido);
+        }
         // A menu still open fails the comparison of what it offered.
         const bool cerrado = QTest::qWaitFor([] { return !QApplication::activePopupWidget(); });
         return cerrado ? std::pair(ofrecidos, marcados) : std::pair(QStringList(), QStringList());
     };
     const QStringList nombres = {"Español", "Català", "Galego", "Euskara", "English"};
-    QCOMPARE(elegir("ca"), std::pair(nombres, QStringList{"es"}));
+    QCOMPARE(elegir(false, "ca"), std::pair(nombres, QStringList{"es"}));
     QCOMPARE(elegidos.size(), 1);
     QCOMPARE(elegidos[0][0].toString(), QStringLiteral("ca"));
-    QCOMPARE(elegir("eu"), std::pair(nombres, QStringList{"ca"}));
+    QCOMPARE(elegir(true, "eu"), std::pair(nombres, QStringList{"ca"}));
     QCOMPARE(elegidos.size(), 2);
     QCOMPARE(elegidos[1][0].toString(), QStringLiteral("eu"));
 }
