@@ -5,155 +5,155 @@
     <name>ColumnaComandos</name>
     <message>
         <source>Cargar</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar</translation>
     </message>
     <message>
         <source>Guardar Fichero</source>
-        <translation type="unfinished"></translation>
+        <translation>Desar Fitxer</translation>
     </message>
     <message>
         <source>Eliminar fichero</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar fitxer</translation>
     </message>
     <message>
         <source>Imprimir</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>Salir</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortir</translation>
     </message>
     <message>
         <source>Cargar vistas</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar vistes</translation>
     </message>
     <message>
         <source>Cargar alzado</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar alçat</translation>
     </message>
     <message>
         <source>Cargar planta</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar planta</translation>
     </message>
     <message>
         <source>Cargar perfil</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar perfil</translation>
     </message>
     <message>
         <source>Cargar perspectiva</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar perspectiva</translation>
     </message>
     <message>
         <source>Comprobar</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprovar</translation>
     </message>
     <message>
         <source>Borrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Esborrar</translation>
     </message>
     <message>
         <source>Nueva pieza</source>
-        <translation type="unfinished"></translation>
+        <translation>Peça nova</translation>
     </message>
     <message>
         <source>EJERCICIO CORRECTO</source>
-        <translation type="unfinished"></translation>
+        <translation>EXERCICI CORRECTE</translation>
     </message>
     <message>
         <source>EJERCICIO INCORRECTO</source>
-        <translation type="unfinished"></translation>
+        <translation>EXERCICI INCORRECTE</translation>
     </message>
     <message>
         <source>EJERCICIO INCORRECTO 2</source>
-        <translation type="unfinished"></translation>
+        <translation>EXERCICI INCORRECTE 2</translation>
     </message>
     <message>
         <source>Compara el dibujo con la solución del ejercicio</source>
-        <translation type="unfinished"></translation>
+        <translation>Compara el dibuix amb la solució de l&apos;exercici</translation>
     </message>
     <message>
         <source>Borra todo el dibujo</source>
-        <translation type="unfinished"></translation>
+        <translation>Esborra tot el dibuix</translation>
     </message>
 </context>
 <context>
     <name>ColumnaFicheros</name>
     <message>
         <source>Ejercicio anterior</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercici anterior</translation>
     </message>
     <message>
         <source>Ejercicio siguiente</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercici següent</translation>
     </message>
     <message>
         <source>Lista de ejercicios</source>
-        <translation type="unfinished"></translation>
+        <translation>Llista d&apos;exercicis</translation>
     </message>
     <message>
         <source>Escriba o elija el nombre del ejercicio</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriviu o trieu el nom de l&apos;exercici</translation>
     </message>
 </context>
 <context>
     <name>CursorRejilla</name>
     <message>
         <source>auxiliar oculta</source>
-        <translation type="unfinished"></translation>
+        <translation>auxiliar oculta</translation>
     </message>
     <message>
         <source>continua</source>
-        <translation type="unfinished"></translation>
+        <translation>contínua</translation>
     </message>
     <message>
         <source>discontinua</source>
-        <translation type="unfinished"></translation>
+        <translation>discontínua</translation>
     </message>
     <message>
         <source>auxiliar de puntos</source>
-        <translation type="unfinished"></translation>
+        <translation>auxiliar de punts</translation>
     </message>
     <message>
         <source>segmentos dibujados: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>segments dibuixats: %1</translation>
     </message>
     <message>
         <source>Segmento</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment</translation>
     </message>
     <message>
         <source>Alzado</source>
-        <translation type="unfinished"></translation>
+        <translation>Alçat</translation>
     </message>
     <message>
         <source>Planta</source>
-        <translation type="unfinished"></translation>
+        <translation>Planta</translation>
     </message>
     <message>
         <source>Perfil</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil</translation>
     </message>
     <message>
         <source>Perspectiva</source>
-        <translation type="unfinished"></translation>
+        <translation>Perspectiva</translation>
     </message>
     <message>
         <source>%1 %2 de %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 de %3</translation>
     </message>
 </context>
 <context>
     <name>Dialogos</name>
     <message>
         <source>Pregunta</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta</translation>
     </message>
 </context>
 <context>
     <name>Figuras</name>
     <message>
         <source>FIGURA %1</source>
-        <translation type="unfinished"></translation>
+        <translation>FIGURA %1</translation>
     </message>
 </context>
 <context>
@@ -161,27 +161,27 @@
     <message>
         <source>HolA;</source>
         <extracomment>The first line of the printer&apos;s test page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>HolA;</translation>
     </message>
     <message>
         <source>Adios;</source>
         <extracomment>The last line of the printer&apos;s test page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Adéu;</translation>
     </message>
 </context>
 <context>
     <name>LaminaVistas</name>
     <message>
         <source>ALZADO</source>
-        <translation type="unfinished"></translation>
+        <translation>ALÇAT</translation>
     </message>
     <message>
         <source>PLANTA</source>
-        <translation type="unfinished"></translation>
+        <translation>PLANTA</translation>
     </message>
     <message>
         <source>PERFIL</source>
-        <translation type="unfinished"></translation>
+        <translation>PERFIL</translation>
     </message>
 </context>
 <context>
@@ -189,790 +189,791 @@
     <message>
         <source>A</source>
         <extracomment>The initial of &quot;alzado&quot;, the front view, beside the arrow pointing at the front.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
 </context>
 <context>
     <name>Mensajes</name>
     <message>
         <source>EL FICHERO NO EXISTE</source>
-        <translation type="unfinished"></translation>
+        <translation>EL FITXER NO EXISTEIX</translation>
     </message>
     <message>
         <source>NO HAY NINGUN FICHERO SELECCIONADO</source>
-        <translation type="unfinished"></translation>
+        <translation>NO HI HA CAP FITXER SELECCIONAT</translation>
     </message>
     <message>
         <source>OPERACION CANCELADA</source>
-        <translation type="unfinished"></translation>
+        <translation>OPERACIÓ CANCEL·LADA</translation>
     </message>
     <message>
         <source>EL FICHERO HA SIDO CREADO</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;HA CREAT EL FITXER</translation>
     </message>
     <message>
         <source>EL FICHERO YA EXISTE. ¿DESEA SOBREESCRIBIR EL FICHERO?</source>
-        <translation type="unfinished"></translation>
+        <translation>EL FITXER JA EXISTEIX. VOLEU SOBREESCRIURE EL FITXER?</translation>
     </message>
     <message>
         <source>¿ESTA SEGURO DE QUERER ELIMINAR EL FICHERO?</source>
-        <translation type="unfinished"></translation>
+        <translation>SEGUR QUE VOLEU ELIMINAR EL FITXER?</translation>
     </message>
     <message>
         <source>Introduzca el nombre del fichero</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduïu el nom del fitxer</translation>
     </message>
     <message>
         <source>EL FICHERO NO TIENE UN FORMATO VALIDO O NO SE PUEDE LEER</source>
-        <translation type="unfinished"></translation>
+        <translation>EL FITXER NO TÉ UN FORMAT VÀLID O NO ES POT LLEGIR</translation>
     </message>
     <message>
         <source>NO SE HA PODIDO GUARDAR EL FICHERO</source>
-        <translation type="unfinished"></translation>
+        <translation>NO S&apos;HA POGUT DESAR EL FITXER</translation>
     </message>
     <message>
         <source>NO SE HA PODIDO ELIMINAR EL FICHERO</source>
-        <translation type="unfinished"></translation>
+        <translation>NO S&apos;HA POGUT ELIMINAR EL FITXER</translation>
     </message>
     <message>
         <source>NO SE ENCUENTRA LA CARPETA DE DATOS: </source>
         <extracomment>Followed by the folder&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>NO ES TROBA LA CARPETA DE DADES: </translation>
     </message>
     <message>
         <source>NOMBRE DE FICHERO NO VALIDO: NO PUEDE SER . NI .. NI CONTENER \ / : * ? &quot; &lt; &gt; | NI CARACTERES ESPECIALES</source>
-        <translation type="unfinished"></translation>
+        <translation>NOM DE FITXER NO VÀLID: NO POT SER . NI .. NI CONTENIR \ / : * ? &quot; &lt; &gt; | NI CARÀCTERS ESPECIALS</translation>
     </message>
 </context>
 <context>
     <name>MensajesDibujo</name>
     <message>
         <source>NO SE PUEDEN DIBUJAR MAS DE 50 LINEAS Y 50 CIRCULOS</source>
-        <translation type="unfinished"></translation>
+        <translation>NO ES PODEN DIBUIXAR MÉS DE 50 LÍNIES I 50 CERCLES</translation>
     </message>
     <message>
         <source>LA ESCALA NO ES UN NUMERO VALIDO</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ESCALA NO ÉS UN NOMBRE VÀLID</translation>
     </message>
 </context>
 <context>
     <name>Modos</name>
     <message>
         <source>Dibujar</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibuixar</translation>
     </message>
     <message>
         <source>Círculo</source>
-        <translation type="unfinished"></translation>
+        <translation>Cercle</translation>
     </message>
     <message>
         <source>Borrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Esborrar</translation>
     </message>
     <message>
         <source>Seleccionar</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar</translation>
     </message>
 </context>
 <context>
     <name>MotorPerspectivas</name>
     <message>
         <source>CONTINUAR</source>
-        <translation type="unfinished"></translation>
+        <translation>CONTINUAR</translation>
     </message>
     <message>
         <source>DETENER</source>
-        <translation type="unfinished"></translation>
+        <translation>ATURAR</translation>
     </message>
 </context>
 <context>
     <name>Nombres</name>
     <message>
         <source>VISTAS</source>
-        <translation type="unfinished"></translation>
+        <translation>VISTES</translation>
     </message>
     <message>
         <source>VISTAS (IMPRIMIR)</source>
-        <translation type="unfinished"></translation>
+        <translation>VISTES (IMPRIMIR)</translation>
     </message>
     <message>
         <source>NUEVA PIEZA</source>
-        <translation type="unfinished"></translation>
+        <translation>PEÇA NOVA</translation>
     </message>
     <message>
         <source>VISTAS 2</source>
-        <translation type="unfinished"></translation>
+        <translation>VISTES 2</translation>
     </message>
     <message>
         <source>DIBUJAR</source>
-        <translation type="unfinished"></translation>
+        <translation>DIBUIXAR</translation>
     </message>
     <message>
         <source>PERSPECTIVAS</source>
-        <translation type="unfinished"></translation>
+        <translation>PERSPECTIVES</translation>
     </message>
     <message>
         <source>ESCALAS</source>
-        <translation type="unfinished"></translation>
+        <translation>ESCALES</translation>
     </message>
 </context>
 <context>
     <name>QFileDialog</name>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Desa com a</translation>
     </message>
     <message>
         <source>Look in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca a:</translation>
     </message>
     <message>
         <source>File &amp;name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nom de fitxer:</translation>
     </message>
     <message>
         <source>Files of type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fitxers de tipus:</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>De&amp;sa</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Enrere</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Endavant</translation>
     </message>
     <message>
         <source>Parent Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Directori superior</translation>
     </message>
     <message>
         <source>Create New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea una carpeta nova</translation>
     </message>
     <message>
         <source>List View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista de llista</translation>
     </message>
     <message>
         <source>Detail View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista de detall</translation>
     </message>
     <message>
         <source>Recent Places</source>
-        <translation type="unfinished"></translation>
+        <translation>Llocs recents</translation>
     </message>
     <message>
         <source>My Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>El meu ordinador</translation>
     </message>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ja existeix.
+El voleu substituir?</translation>
     </message>
 </context>
 <context>
     <name>QFileSystemModel</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Mida</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipus</translation>
     </message>
     <message>
         <source>Date Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Data de modificació</translation>
     </message>
 </context>
 <context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desfés</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Refés</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Re&amp;talla</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copia</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enganxa</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Suprimeix</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona-ho tot</translation>
     </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>D&apos;acord</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel·la</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sí</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;No</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Desa</translation>
     </message>
 </context>
 <context>
     <name>RejillaCubos</name>
     <message>
         <source>Fila %1, columna %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila %1, columna %2: %3</translation>
     </message>
 </context>
 <context>
     <name>SuperficiePuntos</name>
     <message>
         <source>empieza aquí el trazo</source>
-        <translation type="unfinished"></translation>
+        <translation>el traç comença aquí</translation>
     </message>
     <message>
         <source>trazos: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>traços: %1</translation>
     </message>
     <message>
         <source>Punto</source>
-        <translation type="unfinished"></translation>
+        <translation>Punt</translation>
     </message>
 </context>
 <context>
     <name>TableroVistas2</name>
     <message>
         <source>Dibujar</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibuixar</translation>
     </message>
     <message>
         <source>Anular Dibujar</source>
-        <translation type="unfinished"></translation>
+        <translation>Anul·lar Dibuixar</translation>
     </message>
     <message>
         <source>Borrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Esborrar</translation>
     </message>
     <message>
         <source>Anular Borrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Anul·lar Esborrar</translation>
     </message>
 </context>
 <context>
     <name>VentanaDibujo</name>
     <message>
         <source>Dibujar</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibuixar</translation>
     </message>
     <message>
         <source>Anular dibujar</source>
-        <translation type="unfinished"></translation>
+        <translation>Anul·lar dibuixar</translation>
     </message>
     <message>
         <source>Círculo</source>
-        <translation type="unfinished"></translation>
+        <translation>Cercle</translation>
     </message>
     <message>
         <source>Anular Dibujar Circulo</source>
-        <translation type="unfinished"></translation>
+        <translation>Anul·lar Dibuixar Cercle</translation>
     </message>
     <message>
         <source>Borrar elemento</source>
-        <translation type="unfinished"></translation>
+        <translation>Esborrar element</translation>
     </message>
     <message>
         <source>Borrar selección</source>
-        <translation type="unfinished"></translation>
+        <translation>Esborrar selecció</translation>
     </message>
     <message>
         <source>Borrar todo</source>
-        <translation type="unfinished"></translation>
+        <translation>Esborrar tot</translation>
     </message>
     <message>
         <source>Redibujar</source>
-        <translation type="unfinished"></translation>
+        <translation>Redibuixar</translation>
     </message>
     <message>
         <source>Mostrar cuadricula</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar quadrícula</translation>
     </message>
     <message>
         <source>Cargar fichero</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar fitxer</translation>
     </message>
     <message>
         <source>Guardar fichero</source>
-        <translation type="unfinished"></translation>
+        <translation>Desar fitxer</translation>
     </message>
     <message>
         <source>Eliminar fichero</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar fitxer</translation>
     </message>
     <message>
         <source>Imprimir</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>Salir</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortir</translation>
     </message>
     <message>
         <source>Tablero de dibujo</source>
-        <translation type="unfinished"></translation>
+        <translation>Tauler de dibuix</translation>
     </message>
     <message>
         <source>Dibujar líneas</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibuixar línies</translation>
     </message>
     <message>
         <source>Cada punto que se pulse en el tablero se une con una línea al anterior</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada punt que es premi al tauler s&apos;uneix amb una línia a l&apos;anterior</translation>
     </message>
     <message>
         <source>Anular dibujar líneas</source>
-        <translation type="unfinished"></translation>
+        <translation>Anul·lar dibuixar línies</translation>
     </message>
     <message>
         <source>Deja de dibujar líneas</source>
-        <translation type="unfinished"></translation>
+        <translation>Deixa de dibuixar línies</translation>
     </message>
     <message>
         <source>Dibujar círculos</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibuixar cercles</translation>
     </message>
     <message>
         <source>El primer punto que se pulse es el centro y el segundo da el radio</source>
-        <translation type="unfinished"></translation>
+        <translation>El primer punt que es premi és el centre i el segon en dona el radi</translation>
     </message>
     <message>
         <source>Deja de dibujar círculos</source>
-        <translation type="unfinished"></translation>
+        <translation>Deixa de dibuixar cercles</translation>
     </message>
     <message>
         <source>Borra la línea entre los dos puntos que se pulsen o el círculo de ese centro y radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Esborra la línia entre els dos punts que es premin o el cercle d&apos;aquest centre i radi</translation>
     </message>
     <message>
         <source>Borra lo que queda dentro del rectángulo entre los dos puntos que se pulsen</source>
-        <translation type="unfinished"></translation>
+        <translation>Esborra el que queda dins del rectangle entre els dos punts que es premin</translation>
     </message>
     <message>
         <source>Borra todo el dibujo</source>
-        <translation type="unfinished"></translation>
+        <translation>Esborra tot el dibuix</translation>
     </message>
     <message>
         <source>Dibuja de nuevo todo lo que guarda el tablero</source>
-        <translation type="unfinished"></translation>
+        <translation>Torna a dibuixar tot el que conserva el tauler</translation>
     </message>
     <message>
         <source>Dibuja los puntos de la cuadrícula</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibuixa els punts de la quadrícula</translation>
     </message>
     <message>
         <source>Modo</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode</translation>
     </message>
     <message>
         <source>Coordenada X</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordenada X</translation>
     </message>
     <message>
         <source>Coordenada Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordenada Y</translation>
     </message>
 </context>
 <context>
     <name>VentanaVistas</name>
     <message>
         <source>Ocultar líneas auxiliares</source>
-        <translation type="unfinished"></translation>
+        <translation>Amagar línies auxiliars</translation>
     </message>
     <message>
         <source>Mostrar errores</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar errors</translation>
     </message>
     <message>
         <source>Resultado de la comprobación</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultat de la comprovació</translation>
     </message>
     <message>
         <source>Fichero cargado</source>
-        <translation type="unfinished"></translation>
+        <translation>Fitxer carregat</translation>
     </message>
     <message>
         <source>Señala los segmentos erróneos después de comprobar</source>
-        <translation type="unfinished"></translation>
+        <translation>Assenyala els segments erronis després de comprovar</translation>
     </message>
 </context>
 <context>
     <name>frmEscalas</name>
     <message>
         <source>Realidad</source>
-        <translation type="unfinished"></translation>
+        <translation>Realitat</translation>
     </message>
     <message>
         <source>Plano</source>
-        <translation type="unfinished"></translation>
+        <translation>Plànol</translation>
     </message>
     <message>
         <source>Escalas:</source>
-        <translation type="unfinished"></translation>
+        <translation>Escales:</translation>
     </message>
     <message>
         <source>Escala:</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala:</translation>
     </message>
     <message>
         <source>Escalar</source>
-        <translation type="unfinished"></translation>
+        <translation>Escalar</translation>
     </message>
     <message>
         <source>Dibuja en el plano las líneas del tablero a esta escala</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibuixa al plànol les línies del tauler a aquesta escala</translation>
     </message>
     <message>
         <source>El factor de escala que usa Escalar</source>
-        <translation type="unfinished"></translation>
+        <translation>El factor d&apos;escala que fa servir Escalar</translation>
     </message>
     <message>
         <source>Dibuja en el plano las líneas del tablero a la escala escrita</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibuixa al plànol les línies del tauler a l&apos;escala escrita</translation>
     </message>
     <message>
         <source>Borrar plano</source>
-        <translation type="unfinished"></translation>
+        <translation>Esborrar plànol</translation>
     </message>
 </context>
 <context>
     <name>frmPerspectivas</name>
     <message>
         <source>Ocultar vistas</source>
-        <translation type="unfinished"></translation>
+        <translation>Amagar vistes</translation>
     </message>
     <message>
         <source>Tiempo (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps (s)</translation>
     </message>
     <message>
         <source>LIMPIAR LA PANTALLA</source>
-        <translation type="unfinished"></translation>
+        <translation>NETEJAR LA PANTALLA</translation>
     </message>
     <message>
         <source>EJECUTAR</source>
-        <translation type="unfinished"></translation>
+        <translation>EXECUTAR</translation>
     </message>
     <message>
         <source>Valor de tiempo incorrecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de temps incorrecte</translation>
     </message>
     <message>
         <source>Dibujo de la figura</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibuix de la figura</translation>
     </message>
     <message>
         <source>Vistas de la figura</source>
-        <translation type="unfinished"></translation>
+        <translation>Vistes de la figura</translation>
     </message>
     <message>
         <source>Segundos entre dos pasos de la animación</source>
-        <translation type="unfinished"></translation>
+        <translation>Segons entre dos passos de l&apos;animació</translation>
     </message>
 </context>
 <context>
     <name>frmPieza</name>
     <message>
         <source>Alzado</source>
-        <translation type="unfinished"></translation>
+        <translation>Alçat</translation>
     </message>
     <message>
         <source>Perfil</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil</translation>
     </message>
     <message>
         <source>Planta</source>
-        <translation type="unfinished"></translation>
+        <translation>Planta</translation>
     </message>
     <message>
         <source>Perspectiva</source>
-        <translation type="unfinished"></translation>
+        <translation>Perspectiva</translation>
     </message>
     <message>
         <source>Planta: clic sube, clic derecho baja</source>
-        <translation type="unfinished"></translation>
+        <translation>Planta: clic puja, clic dret baixa</translation>
     </message>
     <message>
         <source>frente</source>
         <extracomment>Below a grid of the piece&apos;s plan: the side the alzado shows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>davant</translation>
     </message>
     <message>
         <source>Capa (1 abajo): clic pone o quita un cubo</source>
-        <translation type="unfinished"></translation>
+        <translation>Capa (1 a baix): clic posa o treu un cub</translation>
     </message>
     <message>
         <source>Borrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Esborrar</translation>
     </message>
     <message>
         <source>Guardar</source>
-        <translation type="unfinished"></translation>
+        <translation>Desar</translation>
     </message>
     <message>
         <source>Salir</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortir</translation>
     </message>
     <message>
         <source>Cubos: %1. Trazos del ejercicio de VISTAS 2: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cubs: %1. Traços de l&apos;exercici de VISTES 2: %2</translation>
     </message>
     <message>
         <source>%1 de %2</source>
         <extracomment>Strokes used out of those the exercise can hold: &quot;12 de 50&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
     <message>
         <source>más de %1, no se puede guardar</source>
-        <translation type="unfinished"></translation>
+        <translation>més de %1, no es pot desar</translation>
     </message>
     <message>
         <source>LA PIEZA NO TIENE NINGUN CUBO</source>
-        <translation type="unfinished"></translation>
+        <translation>LA PEÇA NO TÉ CAP CUB</translation>
     </message>
     <message>
         <source>LA PIEZA NECESITA MAS TRAZOS DE LOS QUE CABEN EN VISTAS 2 (%1): NO SE PUEDE GUARDAR</source>
-        <translation type="unfinished"></translation>
+        <translation>LA PEÇA NECESSITA MÉS TRAÇOS DELS QUE CABEN A VISTES 2 (%1): NO ES POT DESAR</translation>
     </message>
     <message>
         <source>NO SE HA PODIDO GUARDAR EL EJERCICIO DE VISTAS 2, ASI QUE TAMPOCO SE HA GUARDADO EL DE VISTAS: LA PIEZA NO SE HA GUARDADO</source>
-        <translation type="unfinished"></translation>
+        <translation>NO S&apos;HA POGUT DESAR L&apos;EXERCICI DE VISTES 2, AIXÍ QUE TAMPOC S&apos;HA DESAT EL DE VISTES: LA PEÇA NO S&apos;HA DESAT</translation>
     </message>
     <message>
         <source>LA PIEZA SE HA GUARDADO EN VISTAS, PERO NO SE HA PODIDO GUARDAR EN VISTAS 2</source>
-        <translation type="unfinished"></translation>
+        <translation>LA PEÇA S&apos;HA DESAT A VISTES, PERÒ NO S&apos;HA POGUT DESAR A VISTES 2</translation>
     </message>
     <message>
         <source>Capa %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Capa %1</translation>
     </message>
     <message>
         <source>altura %1</source>
-        <translation type="unfinished"></translation>
+        <translation>altura %1</translation>
     </message>
     <message>
         <source>con cubo</source>
-        <translation type="unfinished"></translation>
+        <translation>amb cub</translation>
     </message>
     <message>
         <source>vacía</source>
-        <translation type="unfinished"></translation>
+        <translation>buida</translation>
     </message>
     <message>
         <source>Capa</source>
-        <translation type="unfinished"></translation>
+        <translation>Capa</translation>
     </message>
     <message>
         <source>LA PIEZA TIENE UN HUECO QUE NO SE VE EN NINGUN DIBUJO DEL EJERCICIO: EL ALUMNO SOLO PODRA VERLO EN LA VISTA 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>LA PEÇA TÉ UN BUIT QUE NO ES VEU EN CAP DIBUIX DE L&apos;EXERCICI: L&apos;ALUMNE NOMÉS EL PODRÀ VEURE A LA VISTA 3D</translation>
     </message>
 </context>
 <context>
     <name>frmPrincipal</name>
     <message>
         <source>DIBUJAR PERSPECTIVAS</source>
-        <translation type="unfinished"></translation>
+        <translation>DIBUIXAR PERSPECTIVES</translation>
     </message>
     <message>
         <source>PERSPECTIVAS Y VISTAS</source>
-        <translation type="unfinished"></translation>
+        <translation>PERSPECTIVES I VISTES</translation>
     </message>
     <message>
         <source>PRUEBAS</source>
-        <translation type="unfinished"></translation>
+        <translation>PROVES</translation>
     </message>
     <message>
         <source>DIBUJAR</source>
-        <translation type="unfinished"></translation>
+        <translation>DIBUIXAR</translation>
     </message>
     <message>
         <source>ESCALAS</source>
-        <translation type="unfinished"></translation>
+        <translation>ESCALES</translation>
     </message>
     <message>
         <source>SALIR</source>
-        <translation type="unfinished"></translation>
+        <translation>SORTIR</translation>
     </message>
     <message>
         <source>DIBUJO TÉCNICO</source>
-        <translation type="unfinished"></translation>
+        <translation>DIBUIX TÈCNIC</translation>
     </message>
     <message>
         <source>Vistas y perspectivas para Educación Secundaria</source>
-        <translation type="unfinished"></translation>
+        <translation>Vistes i perspectives per a Educació Secundària</translation>
     </message>
     <message>
         <source>Sistema diédrico, perspectiva isométrica y caballera</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema dièdric, perspectiva isomètrica i cavallera</translation>
     </message>
     <message>
         <source>Versión 1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Versió 1.0</translation>
     </message>
     <message>
         <source>Software libre con licencia MIT</source>
-        <translation type="unfinished"></translation>
+        <translation>Programari lliure amb llicència MIT</translation>
     </message>
     <message>
         <source>Proyecto KALDOVIA</source>
-        <translation type="unfinished"></translation>
+        <translation>Projecte KALDOVIA</translation>
     </message>
     <message>
         <source>Idioma (al volver a abrir el programa):</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma (en tornar a obrir el programa):</translation>
     </message>
     <message>
         <source>Figuras que se dibujan paso a paso en perspectiva</source>
-        <translation type="unfinished"></translation>
+        <translation>Figures que es dibuixen pas a pas en perspectiva</translation>
     </message>
     <message>
         <source>Dibujar las vistas de una pieza en perspectiva isométrica</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibuixar les vistes d&apos;una peça en perspectiva isomètrica</translation>
     </message>
     <message>
         <source>Unir puntos para dibujar las vistas de una pieza</source>
-        <translation type="unfinished"></translation>
+        <translation>Unir punts per dibuixar les vistes d&apos;una peça</translation>
     </message>
     <message>
         <source>Dibujar líneas y círculos sobre una cuadrícula</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibuixar línies i cercles sobre una quadrícula</translation>
     </message>
     <message>
         <source>Dibujar y ver el dibujo a escala en un plano</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibuixar i veure el dibuix a escala en un plànol</translation>
     </message>
     <message>
         <source>Cerrar el programa</source>
-        <translation type="unfinished"></translation>
+        <translation>Tancar el programa</translation>
     </message>
     <message>
         <source>Emblema del programa: un cubo en perspectiva isométrica</source>
-        <translation type="unfinished"></translation>
+        <translation>Emblema del programa: un cub en perspectiva isomètrica</translation>
     </message>
 </context>
 <context>
     <name>frmVistasIsoImprimir</name>
     <message>
         <source>Ocultar líneas auxiliares</source>
-        <translation type="unfinished"></translation>
+        <translation>Amagar línies auxiliars</translation>
     </message>
     <message>
         <source>Salir</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortir</translation>
     </message>
     <message>
         <source>Imprimir</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>Guardar PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Desar PDF</translation>
     </message>
     <message>
         <source>Imposible imprimir el formulario.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es pot imprimir el formulari.</translation>
     </message>
     <message>
         <source>PDF (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Imposible guardar el formulario en %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es pot desar el formulari a %1.</translation>
     </message>
     <message>
         <source>Ejercicio</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercici</translation>
     </message>
     <message>
         <source>Resultado de la comprobación</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultat de la comprovació</translation>
     </message>
     <message>
         <source>Fichero cargado</source>
-        <translation type="unfinished"></translation>
+        <translation>Fitxer carregat</translation>
     </message>
     <message>
         <source>Imprimir una página de prueba</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir una pàgina de prova</translation>
     </message>
 </context>
 <context>
     <name>frmVistasIsometrico</name>
     <message>
         <source>Ocultar líneas auxiliares</source>
-        <translation type="unfinished"></translation>
+        <translation>Amagar línies auxiliars</translation>
     </message>
 </context>
 <context>
     <name>frmVistasIsometrico2</name>
     <message>
         <source>Deshacer</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfer</translation>
     </message>
     <message>
         <source>Ocultar puntos</source>
-        <translation type="unfinished"></translation>
+        <translation>Amagar punts</translation>
     </message>
     <message>
         <source>Trazos dibujados</source>
-        <translation type="unfinished"></translation>
+        <translation>Traços dibuixats</translation>
     </message>
     <message>
         <source>Une con trazos los puntos que se pulsen, uno tras otro</source>
-        <translation type="unfinished"></translation>
+        <translation>Uneix amb traços els punts que es premin, l&apos;un darrere l&apos;altre</translation>
     </message>
     <message>
         <source>Borra el trazo entre los dos puntos que se pulsen</source>
-        <translation type="unfinished"></translation>
+        <translation>Esborra el traç entre els dos punts que es premin</translation>
     </message>
     <message>
         <source>Quita el último trazo dibujado</source>
-        <translation type="unfinished"></translation>
+        <translation>Treu l&apos;últim traç dibuixat</translation>
     </message>
     <message>
         <source>EJERCICIO INCORRECTO</source>
-        <translation type="unfinished"></translation>
+        <translation>EXERCICI INCORRECTE</translation>
     </message>
 </context>
 </TS>

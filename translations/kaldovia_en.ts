@@ -5,155 +5,155 @@
     <name>ColumnaComandos</name>
     <message>
         <source>Cargar</source>
-        <translation type="unfinished"></translation>
+        <translation>Load</translation>
     </message>
     <message>
         <source>Guardar Fichero</source>
-        <translation type="unfinished"></translation>
+        <translation>Save File</translation>
     </message>
     <message>
         <source>Eliminar fichero</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete file</translation>
     </message>
     <message>
         <source>Imprimir</source>
-        <translation type="unfinished"></translation>
+        <translation>Print</translation>
     </message>
     <message>
         <source>Salir</source>
-        <translation type="unfinished"></translation>
+        <translation>Exit</translation>
     </message>
     <message>
         <source>Cargar vistas</source>
-        <translation type="unfinished"></translation>
+        <translation>Load views</translation>
     </message>
     <message>
         <source>Cargar alzado</source>
-        <translation type="unfinished"></translation>
+        <translation>Load front view</translation>
     </message>
     <message>
         <source>Cargar planta</source>
-        <translation type="unfinished"></translation>
+        <translation>Load top view</translation>
     </message>
     <message>
         <source>Cargar perfil</source>
-        <translation type="unfinished"></translation>
+        <translation>Load side view</translation>
     </message>
     <message>
         <source>Cargar perspectiva</source>
-        <translation type="unfinished"></translation>
+        <translation>Load perspective</translation>
     </message>
     <message>
         <source>Comprobar</source>
-        <translation type="unfinished"></translation>
+        <translation>Check</translation>
     </message>
     <message>
         <source>Borrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Erase</translation>
     </message>
     <message>
         <source>Nueva pieza</source>
-        <translation type="unfinished"></translation>
+        <translation>New piece</translation>
     </message>
     <message>
         <source>EJERCICIO CORRECTO</source>
-        <translation type="unfinished"></translation>
+        <translation>EXERCISE CORRECT</translation>
     </message>
     <message>
         <source>EJERCICIO INCORRECTO</source>
-        <translation type="unfinished"></translation>
+        <translation>EXERCISE INCORRECT</translation>
     </message>
     <message>
         <source>EJERCICIO INCORRECTO 2</source>
-        <translation type="unfinished"></translation>
+        <translation>EXERCISE INCORRECT 2</translation>
     </message>
     <message>
         <source>Compara el dibujo con la solución del ejercicio</source>
-        <translation type="unfinished"></translation>
+        <translation>Compares the drawing with the solution of the exercise</translation>
     </message>
     <message>
         <source>Borra todo el dibujo</source>
-        <translation type="unfinished"></translation>
+        <translation>Erases the whole drawing</translation>
     </message>
 </context>
 <context>
     <name>ColumnaFicheros</name>
     <message>
         <source>Ejercicio anterior</source>
-        <translation type="unfinished"></translation>
+        <translation>Previous exercise</translation>
     </message>
     <message>
         <source>Ejercicio siguiente</source>
-        <translation type="unfinished"></translation>
+        <translation>Next exercise</translation>
     </message>
     <message>
         <source>Lista de ejercicios</source>
-        <translation type="unfinished"></translation>
+        <translation>List of exercises</translation>
     </message>
     <message>
         <source>Escriba o elija el nombre del ejercicio</source>
-        <translation type="unfinished"></translation>
+        <translation>Type or choose the name of the exercise</translation>
     </message>
 </context>
 <context>
     <name>CursorRejilla</name>
     <message>
         <source>auxiliar oculta</source>
-        <translation type="unfinished"></translation>
+        <translation>hidden guide line</translation>
     </message>
     <message>
         <source>continua</source>
-        <translation type="unfinished"></translation>
+        <translation>continuous</translation>
     </message>
     <message>
         <source>discontinua</source>
-        <translation type="unfinished"></translation>
+        <translation>dashed</translation>
     </message>
     <message>
         <source>auxiliar de puntos</source>
-        <translation type="unfinished"></translation>
+        <translation>dotted guide line</translation>
     </message>
     <message>
         <source>segmentos dibujados: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>segments drawn: %1</translation>
     </message>
     <message>
         <source>Segmento</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment</translation>
     </message>
     <message>
         <source>Alzado</source>
-        <translation type="unfinished"></translation>
+        <translation>Front view</translation>
     </message>
     <message>
         <source>Planta</source>
-        <translation type="unfinished"></translation>
+        <translation>Top view</translation>
     </message>
     <message>
         <source>Perfil</source>
-        <translation type="unfinished"></translation>
+        <translation>Side view</translation>
     </message>
     <message>
         <source>Perspectiva</source>
-        <translation type="unfinished"></translation>
+        <translation>Perspective</translation>
     </message>
     <message>
         <source>%1 %2 de %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 of %3</translation>
     </message>
 </context>
 <context>
     <name>Dialogos</name>
     <message>
         <source>Pregunta</source>
-        <translation type="unfinished"></translation>
+        <translation>Question</translation>
     </message>
 </context>
 <context>
     <name>Figuras</name>
     <message>
         <source>FIGURA %1</source>
-        <translation type="unfinished"></translation>
+        <translation>FIGURE %1</translation>
     </message>
 </context>
 <context>
@@ -161,27 +161,27 @@
     <message>
         <source>HolA;</source>
         <extracomment>The first line of the printer&apos;s test page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>HellO;</translation>
     </message>
     <message>
         <source>Adios;</source>
         <extracomment>The last line of the printer&apos;s test page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Goodbye;</translation>
     </message>
 </context>
 <context>
     <name>LaminaVistas</name>
     <message>
         <source>ALZADO</source>
-        <translation type="unfinished"></translation>
+        <translation>FRONT VIEW</translation>
     </message>
     <message>
         <source>PLANTA</source>
-        <translation type="unfinished"></translation>
+        <translation>TOP VIEW</translation>
     </message>
     <message>
         <source>PERFIL</source>
-        <translation type="unfinished"></translation>
+        <translation>SIDE VIEW</translation>
     </message>
 </context>
 <context>
@@ -189,790 +189,791 @@
     <message>
         <source>A</source>
         <extracomment>The initial of &quot;alzado&quot;, the front view, beside the arrow pointing at the front.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
 </context>
 <context>
     <name>Mensajes</name>
     <message>
         <source>EL FICHERO NO EXISTE</source>
-        <translation type="unfinished"></translation>
+        <translation>THE FILE DOES NOT EXIST</translation>
     </message>
     <message>
         <source>NO HAY NINGUN FICHERO SELECCIONADO</source>
-        <translation type="unfinished"></translation>
+        <translation>NO FILE IS SELECTED</translation>
     </message>
     <message>
         <source>OPERACION CANCELADA</source>
-        <translation type="unfinished"></translation>
+        <translation>OPERATION CANCELLED</translation>
     </message>
     <message>
         <source>EL FICHERO HA SIDO CREADO</source>
-        <translation type="unfinished"></translation>
+        <translation>THE FILE HAS BEEN CREATED</translation>
     </message>
     <message>
         <source>EL FICHERO YA EXISTE. ¿DESEA SOBREESCRIBIR EL FICHERO?</source>
-        <translation type="unfinished"></translation>
+        <translation>THE FILE ALREADY EXISTS. DO YOU WANT TO OVERWRITE THE FILE?</translation>
     </message>
     <message>
         <source>¿ESTA SEGURO DE QUERER ELIMINAR EL FICHERO?</source>
-        <translation type="unfinished"></translation>
+        <translation>ARE YOU SURE YOU WANT TO DELETE THE FILE?</translation>
     </message>
     <message>
         <source>Introduzca el nombre del fichero</source>
-        <translation type="unfinished"></translation>
+        <translation>Type the name of the file</translation>
     </message>
     <message>
         <source>EL FICHERO NO TIENE UN FORMATO VALIDO O NO SE PUEDE LEER</source>
-        <translation type="unfinished"></translation>
+        <translation>THE FILE IS NOT IN A VALID FORMAT OR CANNOT BE READ</translation>
     </message>
     <message>
         <source>NO SE HA PODIDO GUARDAR EL FICHERO</source>
-        <translation type="unfinished"></translation>
+        <translation>THE FILE COULD NOT BE SAVED</translation>
     </message>
     <message>
         <source>NO SE HA PODIDO ELIMINAR EL FICHERO</source>
-        <translation type="unfinished"></translation>
+        <translation>THE FILE COULD NOT BE DELETED</translation>
     </message>
     <message>
         <source>NO SE ENCUENTRA LA CARPETA DE DATOS: </source>
         <extracomment>Followed by the folder&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>THE DATA FOLDER CANNOT BE FOUND: </translation>
     </message>
     <message>
         <source>NOMBRE DE FICHERO NO VALIDO: NO PUEDE SER . NI .. NI CONTENER \ / : * ? &quot; &lt; &gt; | NI CARACTERES ESPECIALES</source>
-        <translation type="unfinished"></translation>
+        <translation>FILE NAME NOT VALID: IT CANNOT BE . OR .. OR CONTAIN \ / : * ? &quot; &lt; &gt; | OR SPECIAL CHARACTERS</translation>
     </message>
 </context>
 <context>
     <name>MensajesDibujo</name>
     <message>
         <source>NO SE PUEDEN DIBUJAR MAS DE 50 LINEAS Y 50 CIRCULOS</source>
-        <translation type="unfinished"></translation>
+        <translation>YOU CANNOT DRAW MORE THAN 50 LINES AND 50 CIRCLES</translation>
     </message>
     <message>
         <source>LA ESCALA NO ES UN NUMERO VALIDO</source>
-        <translation type="unfinished"></translation>
+        <translation>THE SCALE IS NOT A VALID NUMBER</translation>
     </message>
 </context>
 <context>
     <name>Modos</name>
     <message>
         <source>Dibujar</source>
-        <translation type="unfinished"></translation>
+        <translation>Draw</translation>
     </message>
     <message>
         <source>Círculo</source>
-        <translation type="unfinished"></translation>
+        <translation>Circle</translation>
     </message>
     <message>
         <source>Borrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Erase</translation>
     </message>
     <message>
         <source>Seleccionar</source>
-        <translation type="unfinished"></translation>
+        <translation>Select</translation>
     </message>
 </context>
 <context>
     <name>MotorPerspectivas</name>
     <message>
         <source>CONTINUAR</source>
-        <translation type="unfinished"></translation>
+        <translation>CONTINUE</translation>
     </message>
     <message>
         <source>DETENER</source>
-        <translation type="unfinished"></translation>
+        <translation>STOP</translation>
     </message>
 </context>
 <context>
     <name>Nombres</name>
     <message>
         <source>VISTAS</source>
-        <translation type="unfinished"></translation>
+        <translation>VIEWS</translation>
     </message>
     <message>
         <source>VISTAS (IMPRIMIR)</source>
-        <translation type="unfinished"></translation>
+        <translation>VIEWS (PRINT)</translation>
     </message>
     <message>
         <source>NUEVA PIEZA</source>
-        <translation type="unfinished"></translation>
+        <translation>NEW PIECE</translation>
     </message>
     <message>
         <source>VISTAS 2</source>
-        <translation type="unfinished"></translation>
+        <translation>VIEWS 2</translation>
     </message>
     <message>
         <source>DIBUJAR</source>
-        <translation type="unfinished"></translation>
+        <translation>DRAW</translation>
     </message>
     <message>
         <source>PERSPECTIVAS</source>
-        <translation type="unfinished"></translation>
+        <translation>PERSPECTIVES</translation>
     </message>
     <message>
         <source>ESCALAS</source>
-        <translation type="unfinished"></translation>
+        <translation>SCALES</translation>
     </message>
 </context>
 <context>
     <name>QFileDialog</name>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Save As</translation>
     </message>
     <message>
         <source>Look in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Look in:</translation>
     </message>
     <message>
         <source>File &amp;name:</source>
-        <translation type="unfinished"></translation>
+        <translation>File &amp;name:</translation>
     </message>
     <message>
         <source>Files of type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Files of type:</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Save</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Back</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Forward</translation>
     </message>
     <message>
         <source>Parent Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Parent Directory</translation>
     </message>
     <message>
         <source>Create New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Create New Folder</translation>
     </message>
     <message>
         <source>List View</source>
-        <translation type="unfinished"></translation>
+        <translation>List View</translation>
     </message>
     <message>
         <source>Detail View</source>
-        <translation type="unfinished"></translation>
+        <translation>Detail View</translation>
     </message>
     <message>
         <source>Recent Places</source>
-        <translation type="unfinished"></translation>
+        <translation>Recent Places</translation>
     </message>
     <message>
         <source>My Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>My Computer</translation>
     </message>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 already exists.
+Do you want to replace it?</translation>
     </message>
 </context>
 <context>
     <name>QFileSystemModel</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Size</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Date Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Date Modified</translation>
     </message>
 </context>
 <context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Undo</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Redo</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Cu&amp;t</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copy</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Paste</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Select All</translation>
     </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yes</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;No</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Save</translation>
     </message>
 </context>
 <context>
     <name>RejillaCubos</name>
     <message>
         <source>Fila %1, columna %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Row %1, column %2: %3</translation>
     </message>
 </context>
 <context>
     <name>SuperficiePuntos</name>
     <message>
         <source>empieza aquí el trazo</source>
-        <translation type="unfinished"></translation>
+        <translation>the stroke starts here</translation>
     </message>
     <message>
         <source>trazos: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>strokes: %1</translation>
     </message>
     <message>
         <source>Punto</source>
-        <translation type="unfinished"></translation>
+        <translation>Point</translation>
     </message>
 </context>
 <context>
     <name>TableroVistas2</name>
     <message>
         <source>Dibujar</source>
-        <translation type="unfinished"></translation>
+        <translation>Draw</translation>
     </message>
     <message>
         <source>Anular Dibujar</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop Drawing</translation>
     </message>
     <message>
         <source>Borrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Erase</translation>
     </message>
     <message>
         <source>Anular Borrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop Erasing</translation>
     </message>
 </context>
 <context>
     <name>VentanaDibujo</name>
     <message>
         <source>Dibujar</source>
-        <translation type="unfinished"></translation>
+        <translation>Draw</translation>
     </message>
     <message>
         <source>Anular dibujar</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop drawing</translation>
     </message>
     <message>
         <source>Círculo</source>
-        <translation type="unfinished"></translation>
+        <translation>Circle</translation>
     </message>
     <message>
         <source>Anular Dibujar Circulo</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop Drawing Circles</translation>
     </message>
     <message>
         <source>Borrar elemento</source>
-        <translation type="unfinished"></translation>
+        <translation>Erase item</translation>
     </message>
     <message>
         <source>Borrar selección</source>
-        <translation type="unfinished"></translation>
+        <translation>Erase selection</translation>
     </message>
     <message>
         <source>Borrar todo</source>
-        <translation type="unfinished"></translation>
+        <translation>Erase all</translation>
     </message>
     <message>
         <source>Redibujar</source>
-        <translation type="unfinished"></translation>
+        <translation>Redraw</translation>
     </message>
     <message>
         <source>Mostrar cuadricula</source>
-        <translation type="unfinished"></translation>
+        <translation>Show grid</translation>
     </message>
     <message>
         <source>Cargar fichero</source>
-        <translation type="unfinished"></translation>
+        <translation>Load file</translation>
     </message>
     <message>
         <source>Guardar fichero</source>
-        <translation type="unfinished"></translation>
+        <translation>Save file</translation>
     </message>
     <message>
         <source>Eliminar fichero</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete file</translation>
     </message>
     <message>
         <source>Imprimir</source>
-        <translation type="unfinished"></translation>
+        <translation>Print</translation>
     </message>
     <message>
         <source>Salir</source>
-        <translation type="unfinished"></translation>
+        <translation>Exit</translation>
     </message>
     <message>
         <source>Tablero de dibujo</source>
-        <translation type="unfinished"></translation>
+        <translation>Drawing board</translation>
     </message>
     <message>
         <source>Dibujar líneas</source>
-        <translation type="unfinished"></translation>
+        <translation>Draw lines</translation>
     </message>
     <message>
         <source>Cada punto que se pulse en el tablero se une con una línea al anterior</source>
-        <translation type="unfinished"></translation>
+        <translation>Each point you click on the board is joined to the one before by a line</translation>
     </message>
     <message>
         <source>Anular dibujar líneas</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop drawing lines</translation>
     </message>
     <message>
         <source>Deja de dibujar líneas</source>
-        <translation type="unfinished"></translation>
+        <translation>Stops drawing lines</translation>
     </message>
     <message>
         <source>Dibujar círculos</source>
-        <translation type="unfinished"></translation>
+        <translation>Draw circles</translation>
     </message>
     <message>
         <source>El primer punto que se pulse es el centro y el segundo da el radio</source>
-        <translation type="unfinished"></translation>
+        <translation>The first point you click is the centre and the second gives the radius</translation>
     </message>
     <message>
         <source>Deja de dibujar círculos</source>
-        <translation type="unfinished"></translation>
+        <translation>Stops drawing circles</translation>
     </message>
     <message>
         <source>Borra la línea entre los dos puntos que se pulsen o el círculo de ese centro y radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Erases the line between the two points you click, or the circle with that centre and radius</translation>
     </message>
     <message>
         <source>Borra lo que queda dentro del rectángulo entre los dos puntos que se pulsen</source>
-        <translation type="unfinished"></translation>
+        <translation>Erases everything inside the rectangle between the two points you click</translation>
     </message>
     <message>
         <source>Borra todo el dibujo</source>
-        <translation type="unfinished"></translation>
+        <translation>Erases the whole drawing</translation>
     </message>
     <message>
         <source>Dibuja de nuevo todo lo que guarda el tablero</source>
-        <translation type="unfinished"></translation>
+        <translation>Draws again everything the board keeps</translation>
     </message>
     <message>
         <source>Dibuja los puntos de la cuadrícula</source>
-        <translation type="unfinished"></translation>
+        <translation>Draws the points of the grid</translation>
     </message>
     <message>
         <source>Modo</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode</translation>
     </message>
     <message>
         <source>Coordenada X</source>
-        <translation type="unfinished"></translation>
+        <translation>X coordinate</translation>
     </message>
     <message>
         <source>Coordenada Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y coordinate</translation>
     </message>
 </context>
 <context>
     <name>VentanaVistas</name>
     <message>
         <source>Ocultar líneas auxiliares</source>
-        <translation type="unfinished"></translation>
+        <translation>Hide guide lines</translation>
     </message>
     <message>
         <source>Mostrar errores</source>
-        <translation type="unfinished"></translation>
+        <translation>Show mistakes</translation>
     </message>
     <message>
         <source>Resultado de la comprobación</source>
-        <translation type="unfinished"></translation>
+        <translation>Result of the check</translation>
     </message>
     <message>
         <source>Fichero cargado</source>
-        <translation type="unfinished"></translation>
+        <translation>File loaded</translation>
     </message>
     <message>
         <source>Señala los segmentos erróneos después de comprobar</source>
-        <translation type="unfinished"></translation>
+        <translation>Marks the wrong segments after checking</translation>
     </message>
 </context>
 <context>
     <name>frmEscalas</name>
     <message>
         <source>Realidad</source>
-        <translation type="unfinished"></translation>
+        <translation>Real size</translation>
     </message>
     <message>
         <source>Plano</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan</translation>
     </message>
     <message>
         <source>Escalas:</source>
-        <translation type="unfinished"></translation>
+        <translation>Scales:</translation>
     </message>
     <message>
         <source>Escala:</source>
-        <translation type="unfinished"></translation>
+        <translation>Scale:</translation>
     </message>
     <message>
         <source>Escalar</source>
-        <translation type="unfinished"></translation>
+        <translation>Scale</translation>
     </message>
     <message>
         <source>Dibuja en el plano las líneas del tablero a esta escala</source>
-        <translation type="unfinished"></translation>
+        <translation>Draws the lines of the board on the plan at this scale</translation>
     </message>
     <message>
         <source>El factor de escala que usa Escalar</source>
-        <translation type="unfinished"></translation>
+        <translation>The scale factor that Scale uses</translation>
     </message>
     <message>
         <source>Dibuja en el plano las líneas del tablero a la escala escrita</source>
-        <translation type="unfinished"></translation>
+        <translation>Draws the lines of the board on the plan at the scale typed in</translation>
     </message>
     <message>
         <source>Borrar plano</source>
-        <translation type="unfinished"></translation>
+        <translation>Erase plan</translation>
     </message>
 </context>
 <context>
     <name>frmPerspectivas</name>
     <message>
         <source>Ocultar vistas</source>
-        <translation type="unfinished"></translation>
+        <translation>Hide views</translation>
     </message>
     <message>
         <source>Tiempo (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Time (s)</translation>
     </message>
     <message>
         <source>LIMPIAR LA PANTALLA</source>
-        <translation type="unfinished"></translation>
+        <translation>CLEAR THE SCREEN</translation>
     </message>
     <message>
         <source>EJECUTAR</source>
-        <translation type="unfinished"></translation>
+        <translation>RUN</translation>
     </message>
     <message>
         <source>Valor de tiempo incorrecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Time value not valid</translation>
     </message>
     <message>
         <source>Dibujo de la figura</source>
-        <translation type="unfinished"></translation>
+        <translation>Drawing of the figure</translation>
     </message>
     <message>
         <source>Vistas de la figura</source>
-        <translation type="unfinished"></translation>
+        <translation>Views of the figure</translation>
     </message>
     <message>
         <source>Segundos entre dos pasos de la animación</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconds between two steps of the animation</translation>
     </message>
 </context>
 <context>
     <name>frmPieza</name>
     <message>
         <source>Alzado</source>
-        <translation type="unfinished"></translation>
+        <translation>Front view</translation>
     </message>
     <message>
         <source>Perfil</source>
-        <translation type="unfinished"></translation>
+        <translation>Side view</translation>
     </message>
     <message>
         <source>Planta</source>
-        <translation type="unfinished"></translation>
+        <translation>Top view</translation>
     </message>
     <message>
         <source>Perspectiva</source>
-        <translation type="unfinished"></translation>
+        <translation>Perspective</translation>
     </message>
     <message>
         <source>Planta: clic sube, clic derecho baja</source>
-        <translation type="unfinished"></translation>
+        <translation>Top view: click raises, right-click lowers</translation>
     </message>
     <message>
         <source>frente</source>
         <extracomment>Below a grid of the piece&apos;s plan: the side the alzado shows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>front</translation>
     </message>
     <message>
         <source>Capa (1 abajo): clic pone o quita un cubo</source>
-        <translation type="unfinished"></translation>
+        <translation>Layer (1 = bottom): click adds or removes a cube</translation>
     </message>
     <message>
         <source>Borrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Erase</translation>
     </message>
     <message>
         <source>Guardar</source>
-        <translation type="unfinished"></translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>Salir</source>
-        <translation type="unfinished"></translation>
+        <translation>Exit</translation>
     </message>
     <message>
         <source>Cubos: %1. Trazos del ejercicio de VISTAS 2: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cubes: %1. Strokes of the VIEWS 2 exercise: %2</translation>
     </message>
     <message>
         <source>%1 de %2</source>
         <extracomment>Strokes used out of those the exercise can hold: &quot;12 de 50&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 of %2</translation>
     </message>
     <message>
         <source>más de %1, no se puede guardar</source>
-        <translation type="unfinished"></translation>
+        <translation>more than %1, cannot be saved</translation>
     </message>
     <message>
         <source>LA PIEZA NO TIENE NINGUN CUBO</source>
-        <translation type="unfinished"></translation>
+        <translation>THE PIECE HAS NO CUBES</translation>
     </message>
     <message>
         <source>LA PIEZA NECESITA MAS TRAZOS DE LOS QUE CABEN EN VISTAS 2 (%1): NO SE PUEDE GUARDAR</source>
-        <translation type="unfinished"></translation>
+        <translation>THE PIECE NEEDS MORE STROKES THAN FIT IN VIEWS 2 (%1): IT CANNOT BE SAVED</translation>
     </message>
     <message>
         <source>NO SE HA PODIDO GUARDAR EL EJERCICIO DE VISTAS 2, ASI QUE TAMPOCO SE HA GUARDADO EL DE VISTAS: LA PIEZA NO SE HA GUARDADO</source>
-        <translation type="unfinished"></translation>
+        <translation>THE VIEWS 2 EXERCISE COULD NOT BE SAVED, SO THE VIEWS ONE HAS NOT BEEN SAVED EITHER: THE PIECE HAS NOT BEEN SAVED</translation>
     </message>
     <message>
         <source>LA PIEZA SE HA GUARDADO EN VISTAS, PERO NO SE HA PODIDO GUARDAR EN VISTAS 2</source>
-        <translation type="unfinished"></translation>
+        <translation>THE PIECE HAS BEEN SAVED IN VIEWS, BUT IT COULD NOT BE SAVED IN VIEWS 2</translation>
     </message>
     <message>
         <source>Capa %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Layer %1</translation>
     </message>
     <message>
         <source>altura %1</source>
-        <translation type="unfinished"></translation>
+        <translation>height %1</translation>
     </message>
     <message>
         <source>con cubo</source>
-        <translation type="unfinished"></translation>
+        <translation>with a cube</translation>
     </message>
     <message>
         <source>vacía</source>
-        <translation type="unfinished"></translation>
+        <translation>empty</translation>
     </message>
     <message>
         <source>Capa</source>
-        <translation type="unfinished"></translation>
+        <translation>Layer</translation>
     </message>
     <message>
         <source>LA PIEZA TIENE UN HUECO QUE NO SE VE EN NINGUN DIBUJO DEL EJERCICIO: EL ALUMNO SOLO PODRA VERLO EN LA VISTA 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>THE PIECE HAS A HOLE THAT CANNOT BE SEEN IN ANY DRAWING OF THE EXERCISE: THE PUPIL WILL ONLY BE ABLE TO SEE IT IN THE 3D VIEW</translation>
     </message>
 </context>
 <context>
     <name>frmPrincipal</name>
     <message>
         <source>DIBUJAR PERSPECTIVAS</source>
-        <translation type="unfinished"></translation>
+        <translation>DRAW PERSPECTIVES</translation>
     </message>
     <message>
         <source>PERSPECTIVAS Y VISTAS</source>
-        <translation type="unfinished"></translation>
+        <translation>PERSPECTIVES AND VIEWS</translation>
     </message>
     <message>
         <source>PRUEBAS</source>
-        <translation type="unfinished"></translation>
+        <translation>TESTS</translation>
     </message>
     <message>
         <source>DIBUJAR</source>
-        <translation type="unfinished"></translation>
+        <translation>DRAW</translation>
     </message>
     <message>
         <source>ESCALAS</source>
-        <translation type="unfinished"></translation>
+        <translation>SCALES</translation>
     </message>
     <message>
         <source>SALIR</source>
-        <translation type="unfinished"></translation>
+        <translation>EXIT</translation>
     </message>
     <message>
         <source>DIBUJO TÉCNICO</source>
-        <translation type="unfinished"></translation>
+        <translation>TECHNICAL DRAWING</translation>
     </message>
     <message>
         <source>Vistas y perspectivas para Educación Secundaria</source>
-        <translation type="unfinished"></translation>
+        <translation>Views and perspectives for Secondary School</translation>
     </message>
     <message>
         <source>Sistema diédrico, perspectiva isométrica y caballera</source>
-        <translation type="unfinished"></translation>
+        <translation>Orthographic views, isometric and cavalier perspective</translation>
     </message>
     <message>
         <source>Versión 1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Version 1.0</translation>
     </message>
     <message>
         <source>Software libre con licencia MIT</source>
-        <translation type="unfinished"></translation>
+        <translation>Free software under the MIT licence</translation>
     </message>
     <message>
         <source>Proyecto KALDOVIA</source>
-        <translation type="unfinished"></translation>
+        <translation>KALDOVIA Project</translation>
     </message>
     <message>
         <source>Idioma (al volver a abrir el programa):</source>
-        <translation type="unfinished"></translation>
+        <translation>Language (when the program is opened again):</translation>
     </message>
     <message>
         <source>Figuras que se dibujan paso a paso en perspectiva</source>
-        <translation type="unfinished"></translation>
+        <translation>Figures that are drawn step by step in perspective</translation>
     </message>
     <message>
         <source>Dibujar las vistas de una pieza en perspectiva isométrica</source>
-        <translation type="unfinished"></translation>
+        <translation>Draw the views of a piece in isometric perspective</translation>
     </message>
     <message>
         <source>Unir puntos para dibujar las vistas de una pieza</source>
-        <translation type="unfinished"></translation>
+        <translation>Join points to draw the views of a piece</translation>
     </message>
     <message>
         <source>Dibujar líneas y círculos sobre una cuadrícula</source>
-        <translation type="unfinished"></translation>
+        <translation>Draw lines and circles on a grid</translation>
     </message>
     <message>
         <source>Dibujar y ver el dibujo a escala en un plano</source>
-        <translation type="unfinished"></translation>
+        <translation>Draw and see the drawing to scale on a plan</translation>
     </message>
     <message>
         <source>Cerrar el programa</source>
-        <translation type="unfinished"></translation>
+        <translation>Close the program</translation>
     </message>
     <message>
         <source>Emblema del programa: un cubo en perspectiva isométrica</source>
-        <translation type="unfinished"></translation>
+        <translation>Emblem of the program: a cube in isometric perspective</translation>
     </message>
 </context>
 <context>
     <name>frmVistasIsoImprimir</name>
     <message>
         <source>Ocultar líneas auxiliares</source>
-        <translation type="unfinished"></translation>
+        <translation>Hide guide lines</translation>
     </message>
     <message>
         <source>Salir</source>
-        <translation type="unfinished"></translation>
+        <translation>Exit</translation>
     </message>
     <message>
         <source>Imprimir</source>
-        <translation type="unfinished"></translation>
+        <translation>Print</translation>
     </message>
     <message>
         <source>Guardar PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Save PDF</translation>
     </message>
     <message>
         <source>Imposible imprimir el formulario.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unable to print the sheet.</translation>
     </message>
     <message>
         <source>PDF (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Imposible guardar el formulario en %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unable to save the sheet in %1.</translation>
     </message>
     <message>
         <source>Ejercicio</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercise</translation>
     </message>
     <message>
         <source>Resultado de la comprobación</source>
-        <translation type="unfinished"></translation>
+        <translation>Result of the check</translation>
     </message>
     <message>
         <source>Fichero cargado</source>
-        <translation type="unfinished"></translation>
+        <translation>File loaded</translation>
     </message>
     <message>
         <source>Imprimir una página de prueba</source>
-        <translation type="unfinished"></translation>
+        <translation>Print a test page</translation>
     </message>
 </context>
 <context>
     <name>frmVistasIsometrico</name>
     <message>
         <source>Ocultar líneas auxiliares</source>
-        <translation type="unfinished"></translation>
+        <translation>Hide guide lines</translation>
     </message>
 </context>
 <context>
     <name>frmVistasIsometrico2</name>
     <message>
         <source>Deshacer</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo</translation>
     </message>
     <message>
         <source>Ocultar puntos</source>
-        <translation type="unfinished"></translation>
+        <translation>Hide points</translation>
     </message>
     <message>
         <source>Trazos dibujados</source>
-        <translation type="unfinished"></translation>
+        <translation>Strokes drawn</translation>
     </message>
     <message>
         <source>Une con trazos los puntos que se pulsen, uno tras otro</source>
-        <translation type="unfinished"></translation>
+        <translation>Joins the points you click with strokes, one after another</translation>
     </message>
     <message>
         <source>Borra el trazo entre los dos puntos que se pulsen</source>
-        <translation type="unfinished"></translation>
+        <translation>Erases the stroke between the two points you click</translation>
     </message>
     <message>
         <source>Quita el último trazo dibujado</source>
-        <translation type="unfinished"></translation>
+        <translation>Removes the last stroke drawn</translation>
     </message>
     <message>
         <source>EJERCICIO INCORRECTO</source>
-        <translation type="unfinished"></translation>
+        <translation>EXERCISE INCORRECT</translation>
     </message>
 </context>
 </TS>

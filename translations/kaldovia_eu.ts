@@ -5,155 +5,155 @@
     <name>ColumnaComandos</name>
     <message>
         <source>Cargar</source>
-        <translation type="unfinished"></translation>
+        <translation>Kargatu</translation>
     </message>
     <message>
         <source>Guardar Fichero</source>
-        <translation type="unfinished"></translation>
+        <translation>Gorde Fitxategia</translation>
     </message>
     <message>
         <source>Eliminar fichero</source>
-        <translation type="unfinished"></translation>
+        <translation>Ezabatu fitxategia</translation>
     </message>
     <message>
         <source>Imprimir</source>
-        <translation type="unfinished"></translation>
+        <translation>Inprimatu</translation>
     </message>
     <message>
         <source>Salir</source>
-        <translation type="unfinished"></translation>
+        <translation>Irten</translation>
     </message>
     <message>
         <source>Cargar vistas</source>
-        <translation type="unfinished"></translation>
+        <translation>Kargatu bistak</translation>
     </message>
     <message>
         <source>Cargar alzado</source>
-        <translation type="unfinished"></translation>
+        <translation>Kargatu altxaera</translation>
     </message>
     <message>
         <source>Cargar planta</source>
-        <translation type="unfinished"></translation>
+        <translation>Kargatu oinplanoa</translation>
     </message>
     <message>
         <source>Cargar perfil</source>
-        <translation type="unfinished"></translation>
+        <translation>Kargatu profila</translation>
     </message>
     <message>
         <source>Cargar perspectiva</source>
-        <translation type="unfinished"></translation>
+        <translation>Kargatu perspektiba</translation>
     </message>
     <message>
         <source>Comprobar</source>
-        <translation type="unfinished"></translation>
+        <translation>Egiaztatu</translation>
     </message>
     <message>
         <source>Borrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ezabatu</translation>
     </message>
     <message>
         <source>Nueva pieza</source>
-        <translation type="unfinished"></translation>
+        <translation>Pieza berria</translation>
     </message>
     <message>
         <source>EJERCICIO CORRECTO</source>
-        <translation type="unfinished"></translation>
+        <translation>ARIKETA ZUZENA</translation>
     </message>
     <message>
         <source>EJERCICIO INCORRECTO</source>
-        <translation type="unfinished"></translation>
+        <translation>ARIKETA OKERRA</translation>
     </message>
     <message>
         <source>EJERCICIO INCORRECTO 2</source>
-        <translation type="unfinished"></translation>
+        <translation>ARIKETA OKERRA 2</translation>
     </message>
     <message>
         <source>Compara el dibujo con la solución del ejercicio</source>
-        <translation type="unfinished"></translation>
+        <translation>Marrazkia ariketaren ebazpenarekin alderatzen du</translation>
     </message>
     <message>
         <source>Borra todo el dibujo</source>
-        <translation type="unfinished"></translation>
+        <translation>Marrazki osoa ezabatzen du</translation>
     </message>
 </context>
 <context>
     <name>ColumnaFicheros</name>
     <message>
         <source>Ejercicio anterior</source>
-        <translation type="unfinished"></translation>
+        <translation>Aurreko ariketa</translation>
     </message>
     <message>
         <source>Ejercicio siguiente</source>
-        <translation type="unfinished"></translation>
+        <translation>Hurrengo ariketa</translation>
     </message>
     <message>
         <source>Lista de ejercicios</source>
-        <translation type="unfinished"></translation>
+        <translation>Ariketa-zerrenda</translation>
     </message>
     <message>
         <source>Escriba o elija el nombre del ejercicio</source>
-        <translation type="unfinished"></translation>
+        <translation>Idatzi edo aukeratu ariketaren izena</translation>
     </message>
 </context>
 <context>
     <name>CursorRejilla</name>
     <message>
         <source>auxiliar oculta</source>
-        <translation type="unfinished"></translation>
+        <translation>laguntzaile ezkutua</translation>
     </message>
     <message>
         <source>continua</source>
-        <translation type="unfinished"></translation>
+        <translation>jarraitua</translation>
     </message>
     <message>
         <source>discontinua</source>
-        <translation type="unfinished"></translation>
+        <translation>etena</translation>
     </message>
     <message>
         <source>auxiliar de puntos</source>
-        <translation type="unfinished"></translation>
+        <translation>puntuzko laguntzailea</translation>
     </message>
     <message>
         <source>segmentos dibujados: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>marraztutako segmentuak: %1</translation>
     </message>
     <message>
         <source>Segmento</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmentua</translation>
     </message>
     <message>
         <source>Alzado</source>
-        <translation type="unfinished"></translation>
+        <translation>Altxaera</translation>
     </message>
     <message>
         <source>Planta</source>
-        <translation type="unfinished"></translation>
+        <translation>Oinplanoa</translation>
     </message>
     <message>
         <source>Perfil</source>
-        <translation type="unfinished"></translation>
+        <translation>Profila</translation>
     </message>
     <message>
         <source>Perspectiva</source>
-        <translation type="unfinished"></translation>
+        <translation>Perspektiba</translation>
     </message>
     <message>
         <source>%1 %2 de %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 (%3 guztira)</translation>
     </message>
 </context>
 <context>
     <name>Dialogos</name>
     <message>
         <source>Pregunta</source>
-        <translation type="unfinished"></translation>
+        <translation>Galdera</translation>
     </message>
 </context>
 <context>
     <name>Figuras</name>
     <message>
         <source>FIGURA %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. FIGURA</translation>
     </message>
 </context>
 <context>
@@ -161,27 +161,27 @@
     <message>
         <source>HolA;</source>
         <extracomment>The first line of the printer&apos;s test page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>KaixO;</translation>
     </message>
     <message>
         <source>Adios;</source>
         <extracomment>The last line of the printer&apos;s test page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Agur;</translation>
     </message>
 </context>
 <context>
     <name>LaminaVistas</name>
     <message>
         <source>ALZADO</source>
-        <translation type="unfinished"></translation>
+        <translation>ALTXAERA</translation>
     </message>
     <message>
         <source>PLANTA</source>
-        <translation type="unfinished"></translation>
+        <translation>OINPLANOA</translation>
     </message>
     <message>
         <source>PERFIL</source>
-        <translation type="unfinished"></translation>
+        <translation>PROFILA</translation>
     </message>
 </context>
 <context>
@@ -189,790 +189,791 @@
     <message>
         <source>A</source>
         <extracomment>The initial of &quot;alzado&quot;, the front view, beside the arrow pointing at the front.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
 </context>
 <context>
     <name>Mensajes</name>
     <message>
         <source>EL FICHERO NO EXISTE</source>
-        <translation type="unfinished"></translation>
+        <translation>FITXATEGIA EZ DA EXISTITZEN</translation>
     </message>
     <message>
         <source>NO HAY NINGUN FICHERO SELECCIONADO</source>
-        <translation type="unfinished"></translation>
+        <translation>EZ DAGO FITXATEGIRIK HAUTATUTA</translation>
     </message>
     <message>
         <source>OPERACION CANCELADA</source>
-        <translation type="unfinished"></translation>
+        <translation>ERAGIKETA EZEZTATUTA</translation>
     </message>
     <message>
         <source>EL FICHERO HA SIDO CREADO</source>
-        <translation type="unfinished"></translation>
+        <translation>FITXATEGIA SORTU DA</translation>
     </message>
     <message>
         <source>EL FICHERO YA EXISTE. ¿DESEA SOBREESCRIBIR EL FICHERO?</source>
-        <translation type="unfinished"></translation>
+        <translation>FITXATEGIA BADAGO LEHENDIK. FITXATEGIA GAINIDATZI NAHI DUZU?</translation>
     </message>
     <message>
         <source>¿ESTA SEGURO DE QUERER ELIMINAR EL FICHERO?</source>
-        <translation type="unfinished"></translation>
+        <translation>ZIUR ZAUDE FITXATEGIA EZABATU NAHI DUZULA?</translation>
     </message>
     <message>
         <source>Introduzca el nombre del fichero</source>
-        <translation type="unfinished"></translation>
+        <translation>Idatzi fitxategiaren izena</translation>
     </message>
     <message>
         <source>EL FICHERO NO TIENE UN FORMATO VALIDO O NO SE PUEDE LEER</source>
-        <translation type="unfinished"></translation>
+        <translation>FITXATEGIAREN FORMATUA EZ DA BALIOZKOA EDO EZIN DA IRAKURRI</translation>
     </message>
     <message>
         <source>NO SE HA PODIDO GUARDAR EL FICHERO</source>
-        <translation type="unfinished"></translation>
+        <translation>EZIN IZAN DA FITXATEGIA GORDE</translation>
     </message>
     <message>
         <source>NO SE HA PODIDO ELIMINAR EL FICHERO</source>
-        <translation type="unfinished"></translation>
+        <translation>EZIN IZAN DA FITXATEGIA EZABATU</translation>
     </message>
     <message>
         <source>NO SE ENCUENTRA LA CARPETA DE DATOS: </source>
         <extracomment>Followed by the folder&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>EZIN DA AURKITU DATU-KARPETA: </translation>
     </message>
     <message>
         <source>NOMBRE DE FICHERO NO VALIDO: NO PUEDE SER . NI .. NI CONTENER \ / : * ? &quot; &lt; &gt; | NI CARACTERES ESPECIALES</source>
-        <translation type="unfinished"></translation>
+        <translation>FITXATEGI-IZEN BALIOGABEA: EZIN DA . EDO .. IZAN, ETA EZIN DU \ / : * ? " &lt; &gt; | EDO KARAKTERE BEREZIRIK EDUKI</translation>
     </message>
 </context>
 <context>
     <name>MensajesDibujo</name>
     <message>
         <source>NO SE PUEDEN DIBUJAR MAS DE 50 LINEAS Y 50 CIRCULOS</source>
-        <translation type="unfinished"></translation>
+        <translation>EZIN DA 50 LERRO ETA 50 ZIRKULU BAINO GEHIAGO MARRAZTU</translation>
     </message>
     <message>
         <source>LA ESCALA NO ES UN NUMERO VALIDO</source>
-        <translation type="unfinished"></translation>
+        <translation>ESKALA EZ DA ZENBAKI BALIOZKOA</translation>
     </message>
 </context>
 <context>
     <name>Modos</name>
     <message>
         <source>Dibujar</source>
-        <translation type="unfinished"></translation>
+        <translation>Marraztu</translation>
     </message>
     <message>
         <source>Círculo</source>
-        <translation type="unfinished"></translation>
+        <translation>Zirkulua</translation>
     </message>
     <message>
         <source>Borrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ezabatu</translation>
     </message>
     <message>
         <source>Seleccionar</source>
-        <translation type="unfinished"></translation>
+        <translation>Hautatu</translation>
     </message>
 </context>
 <context>
     <name>MotorPerspectivas</name>
     <message>
         <source>CONTINUAR</source>
-        <translation type="unfinished"></translation>
+        <translation>JARRAITU</translation>
     </message>
     <message>
         <source>DETENER</source>
-        <translation type="unfinished"></translation>
+        <translation>GELDITU</translation>
     </message>
 </context>
 <context>
     <name>Nombres</name>
     <message>
         <source>VISTAS</source>
-        <translation type="unfinished"></translation>
+        <translation>BISTAK</translation>
     </message>
     <message>
         <source>VISTAS (IMPRIMIR)</source>
-        <translation type="unfinished"></translation>
+        <translation>BISTAK (INPRIMATU)</translation>
     </message>
     <message>
         <source>NUEVA PIEZA</source>
-        <translation type="unfinished"></translation>
+        <translation>PIEZA BERRIA</translation>
     </message>
     <message>
         <source>VISTAS 2</source>
-        <translation type="unfinished"></translation>
+        <translation>BISTAK 2</translation>
     </message>
     <message>
         <source>DIBUJAR</source>
-        <translation type="unfinished"></translation>
+        <translation>MARRAZTU</translation>
     </message>
     <message>
         <source>PERSPECTIVAS</source>
-        <translation type="unfinished"></translation>
+        <translation>PERSPEKTIBAK</translation>
     </message>
     <message>
         <source>ESCALAS</source>
-        <translation type="unfinished"></translation>
+        <translation>ESKALAK</translation>
     </message>
 </context>
 <context>
     <name>QFileDialog</name>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Gorde honela</translation>
     </message>
     <message>
         <source>Look in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Begiratu hemen:</translation>
     </message>
     <message>
         <source>File &amp;name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fitxategi-&amp;izena:</translation>
     </message>
     <message>
         <source>Files of type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fitxategi mota:</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gorde</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atzera</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Aurrera</translation>
     </message>
     <message>
         <source>Parent Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Karpeta gurasoa</translation>
     </message>
     <message>
         <source>Create New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortu karpeta berria</translation>
     </message>
     <message>
         <source>List View</source>
-        <translation type="unfinished"></translation>
+        <translation>Zerrenda-ikuspegia</translation>
     </message>
     <message>
         <source>Detail View</source>
-        <translation type="unfinished"></translation>
+        <translation>Xehetasun-ikuspegia</translation>
     </message>
     <message>
         <source>Recent Places</source>
-        <translation type="unfinished"></translation>
+        <translation>Azken lekuak</translation>
     </message>
     <message>
         <source>My Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Nire ordenagailua</translation>
     </message>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 badago lehendik.
+Ordeztu nahi duzu?</translation>
     </message>
 </context>
 <context>
     <name>QFileSystemModel</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Izena</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaina</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Mota</translation>
     </message>
     <message>
         <source>Date Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Aldatze-data</translation>
     </message>
 </context>
 <context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desegin</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Berregin</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ebaki</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiatu</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Itsatsi</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Ezabatu</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Hautatu dena</translation>
     </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Ados</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Utzi</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bai</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ez</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Gorde</translation>
     </message>
 </context>
 <context>
     <name>RejillaCubos</name>
     <message>
         <source>Fila %1, columna %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. errenkada, %2. zutabea: %3</translation>
     </message>
 </context>
 <context>
     <name>SuperficiePuntos</name>
     <message>
         <source>empieza aquí el trazo</source>
-        <translation type="unfinished"></translation>
+        <translation>trazua hemen hasten da</translation>
     </message>
     <message>
         <source>trazos: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>trazuak: %1</translation>
     </message>
     <message>
         <source>Punto</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntua</translation>
     </message>
 </context>
 <context>
     <name>TableroVistas2</name>
     <message>
         <source>Dibujar</source>
-        <translation type="unfinished"></translation>
+        <translation>Marraztu</translation>
     </message>
     <message>
         <source>Anular Dibujar</source>
-        <translation type="unfinished"></translation>
+        <translation>Utzi Marrazteari</translation>
     </message>
     <message>
         <source>Borrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ezabatu</translation>
     </message>
     <message>
         <source>Anular Borrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Utzi Ezabatzeari</translation>
     </message>
 </context>
 <context>
     <name>VentanaDibujo</name>
     <message>
         <source>Dibujar</source>
-        <translation type="unfinished"></translation>
+        <translation>Marraztu</translation>
     </message>
     <message>
         <source>Anular dibujar</source>
-        <translation type="unfinished"></translation>
+        <translation>Utzi marrazteari</translation>
     </message>
     <message>
         <source>Círculo</source>
-        <translation type="unfinished"></translation>
+        <translation>Zirkulua</translation>
     </message>
     <message>
         <source>Anular Dibujar Circulo</source>
-        <translation type="unfinished"></translation>
+        <translation>Utzi Zirkuluak Marrazteari</translation>
     </message>
     <message>
         <source>Borrar elemento</source>
-        <translation type="unfinished"></translation>
+        <translation>Ezabatu elementua</translation>
     </message>
     <message>
         <source>Borrar selección</source>
-        <translation type="unfinished"></translation>
+        <translation>Ezabatu hautapena</translation>
     </message>
     <message>
         <source>Borrar todo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ezabatu dena</translation>
     </message>
     <message>
         <source>Redibujar</source>
-        <translation type="unfinished"></translation>
+        <translation>Birmarraztu</translation>
     </message>
     <message>
         <source>Mostrar cuadricula</source>
-        <translation type="unfinished"></translation>
+        <translation>Erakutsi lauki-sarea</translation>
     </message>
     <message>
         <source>Cargar fichero</source>
-        <translation type="unfinished"></translation>
+        <translation>Kargatu fitxategia</translation>
     </message>
     <message>
         <source>Guardar fichero</source>
-        <translation type="unfinished"></translation>
+        <translation>Gorde fitxategia</translation>
     </message>
     <message>
         <source>Eliminar fichero</source>
-        <translation type="unfinished"></translation>
+        <translation>Ezabatu fitxategia</translation>
     </message>
     <message>
         <source>Imprimir</source>
-        <translation type="unfinished"></translation>
+        <translation>Inprimatu</translation>
     </message>
     <message>
         <source>Salir</source>
-        <translation type="unfinished"></translation>
+        <translation>Irten</translation>
     </message>
     <message>
         <source>Tablero de dibujo</source>
-        <translation type="unfinished"></translation>
+        <translation>Marrazteko taula</translation>
     </message>
     <message>
         <source>Dibujar líneas</source>
-        <translation type="unfinished"></translation>
+        <translation>Marraztu lerroak</translation>
     </message>
     <message>
         <source>Cada punto que se pulse en el tablero se une con una línea al anterior</source>
-        <translation type="unfinished"></translation>
+        <translation>Taulan sakatzen den puntu bakoitza aurrekoarekin lotzen da lerro batez</translation>
     </message>
     <message>
         <source>Anular dibujar líneas</source>
-        <translation type="unfinished"></translation>
+        <translation>Utzi lerroak marrazteari</translation>
     </message>
     <message>
         <source>Deja de dibujar líneas</source>
-        <translation type="unfinished"></translation>
+        <translation>Lerroak marrazteari uzten dio</translation>
     </message>
     <message>
         <source>Dibujar círculos</source>
-        <translation type="unfinished"></translation>
+        <translation>Marraztu zirkuluak</translation>
     </message>
     <message>
         <source>El primer punto que se pulse es el centro y el segundo da el radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Sakatzen den lehen puntua zentroa da, eta bigarrenak erradioa ematen du</translation>
     </message>
     <message>
         <source>Deja de dibujar círculos</source>
-        <translation type="unfinished"></translation>
+        <translation>Zirkuluak marrazteari uzten dio</translation>
     </message>
     <message>
         <source>Borra la línea entre los dos puntos que se pulsen o el círculo de ese centro y radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Sakatzen diren bi puntuen arteko lerroa ezabatzen du, edo zentro eta erradio horiek dituen zirkulua</translation>
     </message>
     <message>
         <source>Borra lo que queda dentro del rectángulo entre los dos puntos que se pulsen</source>
-        <translation type="unfinished"></translation>
+        <translation>Sakatzen diren bi puntuen arteko laukizuzenaren barruan dagoena ezabatzen du</translation>
     </message>
     <message>
         <source>Borra todo el dibujo</source>
-        <translation type="unfinished"></translation>
+        <translation>Marrazki osoa ezabatzen du</translation>
     </message>
     <message>
         <source>Dibuja de nuevo todo lo que guarda el tablero</source>
-        <translation type="unfinished"></translation>
+        <translation>Taulak gordetzen duen guztia berriro marrazten du</translation>
     </message>
     <message>
         <source>Dibuja los puntos de la cuadrícula</source>
-        <translation type="unfinished"></translation>
+        <translation>Lauki-sarearen puntuak marrazten ditu</translation>
     </message>
     <message>
         <source>Modo</source>
-        <translation type="unfinished"></translation>
+        <translation>Modua</translation>
     </message>
     <message>
         <source>Coordenada X</source>
-        <translation type="unfinished"></translation>
+        <translation>X koordenatua</translation>
     </message>
     <message>
         <source>Coordenada Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y koordenatua</translation>
     </message>
 </context>
 <context>
     <name>VentanaVistas</name>
     <message>
         <source>Ocultar líneas auxiliares</source>
-        <translation type="unfinished"></translation>
+        <translation>Ezkutatu lerro laguntzaileak</translation>
     </message>
     <message>
         <source>Mostrar errores</source>
-        <translation type="unfinished"></translation>
+        <translation>Erakutsi akatsak</translation>
     </message>
     <message>
         <source>Resultado de la comprobación</source>
-        <translation type="unfinished"></translation>
+        <translation>Egiaztapenaren emaitza</translation>
     </message>
     <message>
         <source>Fichero cargado</source>
-        <translation type="unfinished"></translation>
+        <translation>Kargatutako fitxategia</translation>
     </message>
     <message>
         <source>Señala los segmentos erróneos después de comprobar</source>
-        <translation type="unfinished"></translation>
+        <translation>Egiaztatu ondoren, segmentu okerrak markatzen ditu</translation>
     </message>
 </context>
 <context>
     <name>frmEscalas</name>
     <message>
         <source>Realidad</source>
-        <translation type="unfinished"></translation>
+        <translation>Errealitatea</translation>
     </message>
     <message>
         <source>Plano</source>
-        <translation type="unfinished"></translation>
+        <translation>Planoa</translation>
     </message>
     <message>
         <source>Escalas:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eskalak:</translation>
     </message>
     <message>
         <source>Escala:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eskala:</translation>
     </message>
     <message>
         <source>Escalar</source>
-        <translation type="unfinished"></translation>
+        <translation>Eskalatu</translation>
     </message>
     <message>
         <source>Dibuja en el plano las líneas del tablero a esta escala</source>
-        <translation type="unfinished"></translation>
+        <translation>Taulako lerroak eskala honetan marrazten ditu planoan</translation>
     </message>
     <message>
         <source>El factor de escala que usa Escalar</source>
-        <translation type="unfinished"></translation>
+        <translation>Eskalatu botoiak erabiltzen duen eskala-faktorea</translation>
     </message>
     <message>
         <source>Dibuja en el plano las líneas del tablero a la escala escrita</source>
-        <translation type="unfinished"></translation>
+        <translation>Taulako lerroak idatzitako eskalan marrazten ditu planoan</translation>
     </message>
     <message>
         <source>Borrar plano</source>
-        <translation type="unfinished"></translation>
+        <translation>Ezabatu planoa</translation>
     </message>
 </context>
 <context>
     <name>frmPerspectivas</name>
     <message>
         <source>Ocultar vistas</source>
-        <translation type="unfinished"></translation>
+        <translation>Ezkutatu bistak</translation>
     </message>
     <message>
         <source>Tiempo (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Denbora (s)</translation>
     </message>
     <message>
         <source>LIMPIAR LA PANTALLA</source>
-        <translation type="unfinished"></translation>
+        <translation>GARBITU PANTAILA</translation>
     </message>
     <message>
         <source>EJECUTAR</source>
-        <translation type="unfinished"></translation>
+        <translation>EXEKUTATU</translation>
     </message>
     <message>
         <source>Valor de tiempo incorrecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Denbora-balio okerra</translation>
     </message>
     <message>
         <source>Dibujo de la figura</source>
-        <translation type="unfinished"></translation>
+        <translation>Figuraren marrazkia</translation>
     </message>
     <message>
         <source>Vistas de la figura</source>
-        <translation type="unfinished"></translation>
+        <translation>Figuraren bistak</translation>
     </message>
     <message>
         <source>Segundos entre dos pasos de la animación</source>
-        <translation type="unfinished"></translation>
+        <translation>Animazioaren bi urratsen arteko segundoak</translation>
     </message>
 </context>
 <context>
     <name>frmPieza</name>
     <message>
         <source>Alzado</source>
-        <translation type="unfinished"></translation>
+        <translation>Altxaera</translation>
     </message>
     <message>
         <source>Perfil</source>
-        <translation type="unfinished"></translation>
+        <translation>Profila</translation>
     </message>
     <message>
         <source>Planta</source>
-        <translation type="unfinished"></translation>
+        <translation>Oinplanoa</translation>
     </message>
     <message>
         <source>Perspectiva</source>
-        <translation type="unfinished"></translation>
+        <translation>Perspektiba</translation>
     </message>
     <message>
         <source>Planta: clic sube, clic derecho baja</source>
-        <translation type="unfinished"></translation>
+        <translation>Oinplanoa: klik igotzeko, eskuinekoa jaisteko</translation>
     </message>
     <message>
         <source>frente</source>
         <extracomment>Below a grid of the piece&apos;s plan: the side the alzado shows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>aurrealdea</translation>
     </message>
     <message>
         <source>Capa (1 abajo): clic pone o quita un cubo</source>
-        <translation type="unfinished"></translation>
+        <translation>Geruza (1 behean): klik kuboa jartzeko/kentzeko</translation>
     </message>
     <message>
         <source>Borrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ezabatu</translation>
     </message>
     <message>
         <source>Guardar</source>
-        <translation type="unfinished"></translation>
+        <translation>Gorde</translation>
     </message>
     <message>
         <source>Salir</source>
-        <translation type="unfinished"></translation>
+        <translation>Irten</translation>
     </message>
     <message>
         <source>Cubos: %1. Trazos del ejercicio de VISTAS 2: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuboak: %1. BISTAK 2 ariketaren trazuak: %2</translation>
     </message>
     <message>
         <source>%1 de %2</source>
         <extracomment>Strokes used out of those the exercise can hold: &quot;12 de 50&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2</translation>
     </message>
     <message>
         <source>más de %1, no se puede guardar</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 baino gehiago, ezin da gorde</translation>
     </message>
     <message>
         <source>LA PIEZA NO TIENE NINGUN CUBO</source>
-        <translation type="unfinished"></translation>
+        <translation>PIEZAK EZ DU KUBORIK</translation>
     </message>
     <message>
         <source>LA PIEZA NECESITA MAS TRAZOS DE LOS QUE CABEN EN VISTAS 2 (%1): NO SE PUEDE GUARDAR</source>
-        <translation type="unfinished"></translation>
+        <translation>PIEZAK BISTAK 2 ARIKETA BATEAN SAR DAITEZKEENAK (%1) BAINO TRAZU GEHIAGO BEHAR DITU: EZIN DA GORDE</translation>
     </message>
     <message>
         <source>NO SE HA PODIDO GUARDAR EL EJERCICIO DE VISTAS 2, ASI QUE TAMPOCO SE HA GUARDADO EL DE VISTAS: LA PIEZA NO SE HA GUARDADO</source>
-        <translation type="unfinished"></translation>
+        <translation>EZIN IZAN DA BISTAK 2 ARIKETA GORDE; BERAZ, EZ DA BISTAK ARIKETA ERE GORDE: PIEZA EZ DA GORDE</translation>
     </message>
     <message>
         <source>LA PIEZA SE HA GUARDADO EN VISTAS, PERO NO SE HA PODIDO GUARDAR EN VISTAS 2</source>
-        <translation type="unfinished"></translation>
+        <translation>PIEZA BISTAK ATALEAN GORDE DA, BAINA EZIN IZAN DA BISTAK 2 ATALEAN GORDE</translation>
     </message>
     <message>
         <source>Capa %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. geruza</translation>
     </message>
     <message>
         <source>altura %1</source>
-        <translation type="unfinished"></translation>
+        <translation>altuera %1</translation>
     </message>
     <message>
         <source>con cubo</source>
-        <translation type="unfinished"></translation>
+        <translation>kuboarekin</translation>
     </message>
     <message>
         <source>vacía</source>
-        <translation type="unfinished"></translation>
+        <translation>hutsik</translation>
     </message>
     <message>
         <source>Capa</source>
-        <translation type="unfinished"></translation>
+        <translation>Geruza</translation>
     </message>
     <message>
         <source>LA PIEZA TIENE UN HUECO QUE NO SE VE EN NINGUN DIBUJO DEL EJERCICIO: EL ALUMNO SOLO PODRA VERLO EN LA VISTA 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>PIEZAK ARIKETAREN MARRAZKIETAN IKUSTEN EZ DEN HUTSUNE BAT DU: IKASLEAK 3D BISTAN BAKARRIK IKUSI AHAL IZANGO DU</translation>
     </message>
 </context>
 <context>
     <name>frmPrincipal</name>
     <message>
         <source>DIBUJAR PERSPECTIVAS</source>
-        <translation type="unfinished"></translation>
+        <translation>MARRAZTU PERSPEKTIBAK</translation>
     </message>
     <message>
         <source>PERSPECTIVAS Y VISTAS</source>
-        <translation type="unfinished"></translation>
+        <translation>PERSPEKTIBAK ETA BISTAK</translation>
     </message>
     <message>
         <source>PRUEBAS</source>
-        <translation type="unfinished"></translation>
+        <translation>PROBAK</translation>
     </message>
     <message>
         <source>DIBUJAR</source>
-        <translation type="unfinished"></translation>
+        <translation>MARRAZTU</translation>
     </message>
     <message>
         <source>ESCALAS</source>
-        <translation type="unfinished"></translation>
+        <translation>ESKALAK</translation>
     </message>
     <message>
         <source>SALIR</source>
-        <translation type="unfinished"></translation>
+        <translation>IRTEN</translation>
     </message>
     <message>
         <source>DIBUJO TÉCNICO</source>
-        <translation type="unfinished"></translation>
+        <translation>MARRAZKETA TEKNIKOA</translation>
     </message>
     <message>
         <source>Vistas y perspectivas para Educación Secundaria</source>
-        <translation type="unfinished"></translation>
+        <translation>Bistak eta perspektibak Bigarren Hezkuntzarako</translation>
     </message>
     <message>
         <source>Sistema diédrico, perspectiva isométrica y caballera</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema diedrikoa, perspektiba isometrikoa eta zalditarra</translation>
     </message>
     <message>
         <source>Versión 1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>1.0 bertsioa</translation>
     </message>
     <message>
         <source>Software libre con licencia MIT</source>
-        <translation type="unfinished"></translation>
+        <translation>MIT lizentziadun software librea</translation>
     </message>
     <message>
         <source>Proyecto KALDOVIA</source>
-        <translation type="unfinished"></translation>
+        <translation>KALDOVIA proiektua</translation>
     </message>
     <message>
         <source>Idioma (al volver a abrir el programa):</source>
-        <translation type="unfinished"></translation>
+        <translation>Hizkuntza (programa berriro irekitzean):</translation>
     </message>
     <message>
         <source>Figuras que se dibujan paso a paso en perspectiva</source>
-        <translation type="unfinished"></translation>
+        <translation>Urratsez urrats perspektiban marrazten diren figurak</translation>
     </message>
     <message>
         <source>Dibujar las vistas de una pieza en perspectiva isométrica</source>
-        <translation type="unfinished"></translation>
+        <translation>Marraztu perspektiba isometrikoan dagoen pieza baten bistak</translation>
     </message>
     <message>
         <source>Unir puntos para dibujar las vistas de una pieza</source>
-        <translation type="unfinished"></translation>
+        <translation>Lotu puntuak pieza baten bistak marrazteko</translation>
     </message>
     <message>
         <source>Dibujar líneas y círculos sobre una cuadrícula</source>
-        <translation type="unfinished"></translation>
+        <translation>Marraztu lerroak eta zirkuluak lauki-sare baten gainean</translation>
     </message>
     <message>
         <source>Dibujar y ver el dibujo a escala en un plano</source>
-        <translation type="unfinished"></translation>
+        <translation>Marraztu eta ikusi marrazkia eskalan plano batean</translation>
     </message>
     <message>
         <source>Cerrar el programa</source>
-        <translation type="unfinished"></translation>
+        <translation>Itxi programa</translation>
     </message>
     <message>
         <source>Emblema del programa: un cubo en perspectiva isométrica</source>
-        <translation type="unfinished"></translation>
+        <translation>Programaren ikurra: kubo bat perspektiba isometrikoan</translation>
     </message>
 </context>
 <context>
     <name>frmVistasIsoImprimir</name>
     <message>
         <source>Ocultar líneas auxiliares</source>
-        <translation type="unfinished"></translation>
+        <translation>Ezkutatu lerro laguntzaileak</translation>
     </message>
     <message>
         <source>Salir</source>
-        <translation type="unfinished"></translation>
+        <translation>Irten</translation>
     </message>
     <message>
         <source>Imprimir</source>
-        <translation type="unfinished"></translation>
+        <translation>Inprimatu</translation>
     </message>
     <message>
         <source>Guardar PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Gorde PDFa</translation>
     </message>
     <message>
         <source>Imposible imprimir el formulario.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ezin da formularioa inprimatu.</translation>
     </message>
     <message>
         <source>PDF (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Imposible guardar el formulario en %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ezin da formularioa gorde hemen: %1.</translation>
     </message>
     <message>
         <source>Ejercicio</source>
-        <translation type="unfinished"></translation>
+        <translation>Ariketa</translation>
     </message>
     <message>
         <source>Resultado de la comprobación</source>
-        <translation type="unfinished"></translation>
+        <translation>Egiaztapenaren emaitza</translation>
     </message>
     <message>
         <source>Fichero cargado</source>
-        <translation type="unfinished"></translation>
+        <translation>Kargatutako fitxategia</translation>
     </message>
     <message>
         <source>Imprimir una página de prueba</source>
-        <translation type="unfinished"></translation>
+        <translation>Inprimatu proba-orri bat</translation>
     </message>
 </context>
 <context>
     <name>frmVistasIsometrico</name>
     <message>
         <source>Ocultar líneas auxiliares</source>
-        <translation type="unfinished"></translation>
+        <translation>Ezkutatu lerro laguntzaileak</translation>
     </message>
 </context>
 <context>
     <name>frmVistasIsometrico2</name>
     <message>
         <source>Deshacer</source>
-        <translation type="unfinished"></translation>
+        <translation>Desegin</translation>
     </message>
     <message>
         <source>Ocultar puntos</source>
-        <translation type="unfinished"></translation>
+        <translation>Ezkutatu puntuak</translation>
     </message>
     <message>
         <source>Trazos dibujados</source>
-        <translation type="unfinished"></translation>
+        <translation>Marraztutako trazuak</translation>
     </message>
     <message>
         <source>Une con trazos los puntos que se pulsen, uno tras otro</source>
-        <translation type="unfinished"></translation>
+        <translation>Sakatzen diren puntuak trazuekin lotzen ditu, bata bestearen atzetik</translation>
     </message>
     <message>
         <source>Borra el trazo entre los dos puntos que se pulsen</source>
-        <translation type="unfinished"></translation>
+        <translation>Sakatzen diren bi puntuen arteko trazua ezabatzen du</translation>
     </message>
     <message>
         <source>Quita el último trazo dibujado</source>
-        <translation type="unfinished"></translation>
+        <translation>Marraztutako azken trazua kentzen du</translation>
     </message>
     <message>
         <source>EJERCICIO INCORRECTO</source>
-        <translation type="unfinished"></translation>
+        <translation>ARIKETA OKERRA</translation>
     </message>
 </context>
 </TS>

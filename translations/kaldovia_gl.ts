@@ -5,155 +5,155 @@
     <name>ColumnaComandos</name>
     <message>
         <source>Cargar</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar</translation>
     </message>
     <message>
         <source>Guardar Fichero</source>
-        <translation type="unfinished"></translation>
+        <translation>Gardar Ficheiro</translation>
     </message>
     <message>
         <source>Eliminar fichero</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar ficheiro</translation>
     </message>
     <message>
         <source>Imprimir</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>Salir</source>
-        <translation type="unfinished"></translation>
+        <translation>Saír</translation>
     </message>
     <message>
         <source>Cargar vistas</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar vistas</translation>
     </message>
     <message>
         <source>Cargar alzado</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar alzado</translation>
     </message>
     <message>
         <source>Cargar planta</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar planta</translation>
     </message>
     <message>
         <source>Cargar perfil</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar perfil</translation>
     </message>
     <message>
         <source>Cargar perspectiva</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar perspectiva</translation>
     </message>
     <message>
         <source>Comprobar</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar</translation>
     </message>
     <message>
         <source>Borrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Nueva pieza</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova peza</translation>
     </message>
     <message>
         <source>EJERCICIO CORRECTO</source>
-        <translation type="unfinished"></translation>
+        <translation>EXERCICIO CORRECTO</translation>
     </message>
     <message>
         <source>EJERCICIO INCORRECTO</source>
-        <translation type="unfinished"></translation>
+        <translation>EXERCICIO INCORRECTO</translation>
     </message>
     <message>
         <source>EJERCICIO INCORRECTO 2</source>
-        <translation type="unfinished"></translation>
+        <translation>EXERCICIO INCORRECTO 2</translation>
     </message>
     <message>
         <source>Compara el dibujo con la solución del ejercicio</source>
-        <translation type="unfinished"></translation>
+        <translation>Compara o debuxo coa solución do exercicio</translation>
     </message>
     <message>
         <source>Borra todo el dibujo</source>
-        <translation type="unfinished"></translation>
+        <translation>Borra todo o debuxo</translation>
     </message>
 </context>
 <context>
     <name>ColumnaFicheros</name>
     <message>
         <source>Ejercicio anterior</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercicio anterior</translation>
     </message>
     <message>
         <source>Ejercicio siguiente</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercicio seguinte</translation>
     </message>
     <message>
         <source>Lista de ejercicios</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de exercicios</translation>
     </message>
     <message>
         <source>Escriba o elija el nombre del ejercicio</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba ou escolla o nome do exercicio</translation>
     </message>
 </context>
 <context>
     <name>CursorRejilla</name>
     <message>
         <source>auxiliar oculta</source>
-        <translation type="unfinished"></translation>
+        <translation>auxiliar oculta</translation>
     </message>
     <message>
         <source>continua</source>
-        <translation type="unfinished"></translation>
+        <translation>continua</translation>
     </message>
     <message>
         <source>discontinua</source>
-        <translation type="unfinished"></translation>
+        <translation>descontinua</translation>
     </message>
     <message>
         <source>auxiliar de puntos</source>
-        <translation type="unfinished"></translation>
+        <translation>auxiliar de puntos</translation>
     </message>
     <message>
         <source>segmentos dibujados: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>segmentos debuxados: %1</translation>
     </message>
     <message>
         <source>Segmento</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmento</translation>
     </message>
     <message>
         <source>Alzado</source>
-        <translation type="unfinished"></translation>
+        <translation>Alzado</translation>
     </message>
     <message>
         <source>Planta</source>
-        <translation type="unfinished"></translation>
+        <translation>Planta</translation>
     </message>
     <message>
         <source>Perfil</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil</translation>
     </message>
     <message>
         <source>Perspectiva</source>
-        <translation type="unfinished"></translation>
+        <translation>Perspectiva</translation>
     </message>
     <message>
         <source>%1 %2 de %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 de %3</translation>
     </message>
 </context>
 <context>
     <name>Dialogos</name>
     <message>
         <source>Pregunta</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta</translation>
     </message>
 </context>
 <context>
     <name>Figuras</name>
     <message>
         <source>FIGURA %1</source>
-        <translation type="unfinished"></translation>
+        <translation>FIGURA %1</translation>
     </message>
 </context>
 <context>
@@ -161,27 +161,27 @@
     <message>
         <source>HolA;</source>
         <extracomment>The first line of the printer&apos;s test page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OlA;</translation>
     </message>
     <message>
         <source>Adios;</source>
         <extracomment>The last line of the printer&apos;s test page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Adeus;</translation>
     </message>
 </context>
 <context>
     <name>LaminaVistas</name>
     <message>
         <source>ALZADO</source>
-        <translation type="unfinished"></translation>
+        <translation>ALZADO</translation>
     </message>
     <message>
         <source>PLANTA</source>
-        <translation type="unfinished"></translation>
+        <translation>PLANTA</translation>
     </message>
     <message>
         <source>PERFIL</source>
-        <translation type="unfinished"></translation>
+        <translation>PERFIL</translation>
     </message>
 </context>
 <context>
@@ -189,790 +189,791 @@
     <message>
         <source>A</source>
         <extracomment>The initial of &quot;alzado&quot;, the front view, beside the arrow pointing at the front.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
 </context>
 <context>
     <name>Mensajes</name>
     <message>
         <source>EL FICHERO NO EXISTE</source>
-        <translation type="unfinished"></translation>
+        <translation>O FICHEIRO NON EXISTE</translation>
     </message>
     <message>
         <source>NO HAY NINGUN FICHERO SELECCIONADO</source>
-        <translation type="unfinished"></translation>
+        <translation>NON HAI NINGÚN FICHEIRO SELECCIONADO</translation>
     </message>
     <message>
         <source>OPERACION CANCELADA</source>
-        <translation type="unfinished"></translation>
+        <translation>OPERACIÓN CANCELADA</translation>
     </message>
     <message>
         <source>EL FICHERO HA SIDO CREADO</source>
-        <translation type="unfinished"></translation>
+        <translation>CREOUSE O FICHEIRO</translation>
     </message>
     <message>
         <source>EL FICHERO YA EXISTE. ¿DESEA SOBREESCRIBIR EL FICHERO?</source>
-        <translation type="unfinished"></translation>
+        <translation>O FICHEIRO XA EXISTE. DESEXA SOBRESCRIBIR O FICHEIRO?</translation>
     </message>
     <message>
         <source>¿ESTA SEGURO DE QUERER ELIMINAR EL FICHERO?</source>
-        <translation type="unfinished"></translation>
+        <translation>ESTÁ SEGURO DE QUERER ELIMINAR O FICHEIRO?</translation>
     </message>
     <message>
         <source>Introduzca el nombre del fichero</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduza o nome do ficheiro</translation>
     </message>
     <message>
         <source>EL FICHERO NO TIENE UN FORMATO VALIDO O NO SE PUEDE LEER</source>
-        <translation type="unfinished"></translation>
+        <translation>O FICHEIRO NON TEN UN FORMATO VÁLIDO OU NON SE PODE LER</translation>
     </message>
     <message>
         <source>NO SE HA PODIDO GUARDAR EL FICHERO</source>
-        <translation type="unfinished"></translation>
+        <translation>NON SE PUIDO GARDAR O FICHEIRO</translation>
     </message>
     <message>
         <source>NO SE HA PODIDO ELIMINAR EL FICHERO</source>
-        <translation type="unfinished"></translation>
+        <translation>NON SE PUIDO ELIMINAR O FICHEIRO</translation>
     </message>
     <message>
         <source>NO SE ENCUENTRA LA CARPETA DE DATOS: </source>
         <extracomment>Followed by the folder&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>NON SE ATOPA O CARTAFOL DE DATOS: </translation>
     </message>
     <message>
         <source>NOMBRE DE FICHERO NO VALIDO: NO PUEDE SER . NI .. NI CONTENER \ / : * ? &quot; &lt; &gt; | NI CARACTERES ESPECIALES</source>
-        <translation type="unfinished"></translation>
+        <translation>NOME DE FICHEIRO NON VÁLIDO: NON PODE SER . NIN .. NIN CONTER \ / : * ? &quot; &lt; &gt; | NIN CARACTERES ESPECIAIS</translation>
     </message>
 </context>
 <context>
     <name>MensajesDibujo</name>
     <message>
         <source>NO SE PUEDEN DIBUJAR MAS DE 50 LINEAS Y 50 CIRCULOS</source>
-        <translation type="unfinished"></translation>
+        <translation>NON SE PODEN DEBUXAR MÁIS DE 50 LIÑAS E 50 CÍRCULOS</translation>
     </message>
     <message>
         <source>LA ESCALA NO ES UN NUMERO VALIDO</source>
-        <translation type="unfinished"></translation>
+        <translation>A ESCALA NON É UN NÚMERO VÁLIDO</translation>
     </message>
 </context>
 <context>
     <name>Modos</name>
     <message>
         <source>Dibujar</source>
-        <translation type="unfinished"></translation>
+        <translation>Debuxar</translation>
     </message>
     <message>
         <source>Círculo</source>
-        <translation type="unfinished"></translation>
+        <translation>Círculo</translation>
     </message>
     <message>
         <source>Borrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Seleccionar</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar</translation>
     </message>
 </context>
 <context>
     <name>MotorPerspectivas</name>
     <message>
         <source>CONTINUAR</source>
-        <translation type="unfinished"></translation>
+        <translation>CONTINUAR</translation>
     </message>
     <message>
         <source>DETENER</source>
-        <translation type="unfinished"></translation>
+        <translation>DETER</translation>
     </message>
 </context>
 <context>
     <name>Nombres</name>
     <message>
         <source>VISTAS</source>
-        <translation type="unfinished"></translation>
+        <translation>VISTAS</translation>
     </message>
     <message>
         <source>VISTAS (IMPRIMIR)</source>
-        <translation type="unfinished"></translation>
+        <translation>VISTAS (IMPRIMIR)</translation>
     </message>
     <message>
         <source>NUEVA PIEZA</source>
-        <translation type="unfinished"></translation>
+        <translation>NOVA PEZA</translation>
     </message>
     <message>
         <source>VISTAS 2</source>
-        <translation type="unfinished"></translation>
+        <translation>VISTAS 2</translation>
     </message>
     <message>
         <source>DIBUJAR</source>
-        <translation type="unfinished"></translation>
+        <translation>DEBUXAR</translation>
     </message>
     <message>
         <source>PERSPECTIVAS</source>
-        <translation type="unfinished"></translation>
+        <translation>PERSPECTIVAS</translation>
     </message>
     <message>
         <source>ESCALAS</source>
-        <translation type="unfinished"></translation>
+        <translation>ESCALAS</translation>
     </message>
 </context>
 <context>
     <name>QFileDialog</name>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Gardar como</translation>
     </message>
     <message>
         <source>Look in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar en:</translation>
     </message>
     <message>
         <source>File &amp;name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nome do ficheiro:</translation>
     </message>
     <message>
         <source>Files of type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficheiros de tipo:</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gardar</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Adiante</translation>
     </message>
     <message>
         <source>Parent Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartafol superior</translation>
     </message>
     <message>
         <source>Create New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear un cartafol novo</translation>
     </message>
     <message>
         <source>List View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista de lista</translation>
     </message>
     <message>
         <source>Detail View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista detallada</translation>
     </message>
     <message>
         <source>Recent Places</source>
-        <translation type="unfinished"></translation>
+        <translation>Lugares recentes</translation>
     </message>
     <message>
         <source>My Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>O meu computador</translation>
     </message>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 xa existe.
+Quere substituílo?</translation>
     </message>
 </context>
 <context>
     <name>QFileSystemModel</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Date Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Data de modificación</translation>
     </message>
 </context>
 <context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desfacer</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Refacer</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor&amp;tar</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pegar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar todo</translation>
     </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Si</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Non</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Gardar</translation>
     </message>
 </context>
 <context>
     <name>RejillaCubos</name>
     <message>
         <source>Fila %1, columna %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila %1, columna %2: %3</translation>
     </message>
 </context>
 <context>
     <name>SuperficiePuntos</name>
     <message>
         <source>empieza aquí el trazo</source>
-        <translation type="unfinished"></translation>
+        <translation>comeza aquí o trazo</translation>
     </message>
     <message>
         <source>trazos: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>trazos: %1</translation>
     </message>
     <message>
         <source>Punto</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto</translation>
     </message>
 </context>
 <context>
     <name>TableroVistas2</name>
     <message>
         <source>Dibujar</source>
-        <translation type="unfinished"></translation>
+        <translation>Debuxar</translation>
     </message>
     <message>
         <source>Anular Dibujar</source>
-        <translation type="unfinished"></translation>
+        <translation>Anular Debuxar</translation>
     </message>
     <message>
         <source>Borrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Anular Borrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Anular Borrar</translation>
     </message>
 </context>
 <context>
     <name>VentanaDibujo</name>
     <message>
         <source>Dibujar</source>
-        <translation type="unfinished"></translation>
+        <translation>Debuxar</translation>
     </message>
     <message>
         <source>Anular dibujar</source>
-        <translation type="unfinished"></translation>
+        <translation>Anular debuxar</translation>
     </message>
     <message>
         <source>Círculo</source>
-        <translation type="unfinished"></translation>
+        <translation>Círculo</translation>
     </message>
     <message>
         <source>Anular Dibujar Circulo</source>
-        <translation type="unfinished"></translation>
+        <translation>Anular Debuxar Círculo</translation>
     </message>
     <message>
         <source>Borrar elemento</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar elemento</translation>
     </message>
     <message>
         <source>Borrar selección</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar selección</translation>
     </message>
     <message>
         <source>Borrar todo</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar todo</translation>
     </message>
     <message>
         <source>Redibujar</source>
-        <translation type="unfinished"></translation>
+        <translation>Redebuxar</translation>
     </message>
     <message>
         <source>Mostrar cuadricula</source>
-        <translation type="unfinished"></translation>
+        <translation>Amosar cuadrícula</translation>
     </message>
     <message>
         <source>Cargar fichero</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar ficheiro</translation>
     </message>
     <message>
         <source>Guardar fichero</source>
-        <translation type="unfinished"></translation>
+        <translation>Gardar ficheiro</translation>
     </message>
     <message>
         <source>Eliminar fichero</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar ficheiro</translation>
     </message>
     <message>
         <source>Imprimir</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>Salir</source>
-        <translation type="unfinished"></translation>
+        <translation>Saír</translation>
     </message>
     <message>
         <source>Tablero de dibujo</source>
-        <translation type="unfinished"></translation>
+        <translation>Taboleiro de debuxo</translation>
     </message>
     <message>
         <source>Dibujar líneas</source>
-        <translation type="unfinished"></translation>
+        <translation>Debuxar liñas</translation>
     </message>
     <message>
         <source>Cada punto que se pulse en el tablero se une con una línea al anterior</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada punto que se prema no taboleiro únese cunha liña ao anterior</translation>
     </message>
     <message>
         <source>Anular dibujar líneas</source>
-        <translation type="unfinished"></translation>
+        <translation>Anular debuxar liñas</translation>
     </message>
     <message>
         <source>Deja de dibujar líneas</source>
-        <translation type="unfinished"></translation>
+        <translation>Deixa de debuxar liñas</translation>
     </message>
     <message>
         <source>Dibujar círculos</source>
-        <translation type="unfinished"></translation>
+        <translation>Debuxar círculos</translation>
     </message>
     <message>
         <source>El primer punto que se pulse es el centro y el segundo da el radio</source>
-        <translation type="unfinished"></translation>
+        <translation>O primeiro punto que se prema é o centro e o segundo dá o raio</translation>
     </message>
     <message>
         <source>Deja de dibujar círculos</source>
-        <translation type="unfinished"></translation>
+        <translation>Deixa de debuxar círculos</translation>
     </message>
     <message>
         <source>Borra la línea entre los dos puntos que se pulsen o el círculo de ese centro y radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Borra a liña entre os dous puntos que se preman ou o círculo dese centro e raio</translation>
     </message>
     <message>
         <source>Borra lo que queda dentro del rectángulo entre los dos puntos que se pulsen</source>
-        <translation type="unfinished"></translation>
+        <translation>Borra o que queda dentro do rectángulo entre os dous puntos que se preman</translation>
     </message>
     <message>
         <source>Borra todo el dibujo</source>
-        <translation type="unfinished"></translation>
+        <translation>Borra todo o debuxo</translation>
     </message>
     <message>
         <source>Dibuja de nuevo todo lo que guarda el tablero</source>
-        <translation type="unfinished"></translation>
+        <translation>Debuxa de novo todo o que garda o taboleiro</translation>
     </message>
     <message>
         <source>Dibuja los puntos de la cuadrícula</source>
-        <translation type="unfinished"></translation>
+        <translation>Debuxa os puntos da cuadrícula</translation>
     </message>
     <message>
         <source>Modo</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo</translation>
     </message>
     <message>
         <source>Coordenada X</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordenada X</translation>
     </message>
     <message>
         <source>Coordenada Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordenada Y</translation>
     </message>
 </context>
 <context>
     <name>VentanaVistas</name>
     <message>
         <source>Ocultar líneas auxiliares</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar liñas auxiliares</translation>
     </message>
     <message>
         <source>Mostrar errores</source>
-        <translation type="unfinished"></translation>
+        <translation>Amosar erros</translation>
     </message>
     <message>
         <source>Resultado de la comprobación</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado da comprobación</translation>
     </message>
     <message>
         <source>Fichero cargado</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficheiro cargado</translation>
     </message>
     <message>
         <source>Señala los segmentos erróneos después de comprobar</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinala os segmentos erróneos despois de comprobar</translation>
     </message>
 </context>
 <context>
     <name>frmEscalas</name>
     <message>
         <source>Realidad</source>
-        <translation type="unfinished"></translation>
+        <translation>Realidade</translation>
     </message>
     <message>
         <source>Plano</source>
-        <translation type="unfinished"></translation>
+        <translation>Plano</translation>
     </message>
     <message>
         <source>Escalas:</source>
-        <translation type="unfinished"></translation>
+        <translation>Escalas:</translation>
     </message>
     <message>
         <source>Escala:</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala:</translation>
     </message>
     <message>
         <source>Escalar</source>
-        <translation type="unfinished"></translation>
+        <translation>Escalar</translation>
     </message>
     <message>
         <source>Dibuja en el plano las líneas del tablero a esta escala</source>
-        <translation type="unfinished"></translation>
+        <translation>Debuxa no plano as liñas do taboleiro a esta escala</translation>
     </message>
     <message>
         <source>El factor de escala que usa Escalar</source>
-        <translation type="unfinished"></translation>
+        <translation>O factor de escala que usa Escalar</translation>
     </message>
     <message>
         <source>Dibuja en el plano las líneas del tablero a la escala escrita</source>
-        <translation type="unfinished"></translation>
+        <translation>Debuxa no plano as liñas do taboleiro á escala escrita</translation>
     </message>
     <message>
         <source>Borrar plano</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar plano</translation>
     </message>
 </context>
 <context>
     <name>frmPerspectivas</name>
     <message>
         <source>Ocultar vistas</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar vistas</translation>
     </message>
     <message>
         <source>Tiempo (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo (s)</translation>
     </message>
     <message>
         <source>LIMPIAR LA PANTALLA</source>
-        <translation type="unfinished"></translation>
+        <translation>LIMPAR A PANTALLA</translation>
     </message>
     <message>
         <source>EJECUTAR</source>
-        <translation type="unfinished"></translation>
+        <translation>EXECUTAR</translation>
     </message>
     <message>
         <source>Valor de tiempo incorrecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de tempo incorrecto</translation>
     </message>
     <message>
         <source>Dibujo de la figura</source>
-        <translation type="unfinished"></translation>
+        <translation>Debuxo da figura</translation>
     </message>
     <message>
         <source>Vistas de la figura</source>
-        <translation type="unfinished"></translation>
+        <translation>Vistas da figura</translation>
     </message>
     <message>
         <source>Segundos entre dos pasos de la animación</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundos entre dous pasos da animación</translation>
     </message>
 </context>
 <context>
     <name>frmPieza</name>
     <message>
         <source>Alzado</source>
-        <translation type="unfinished"></translation>
+        <translation>Alzado</translation>
     </message>
     <message>
         <source>Perfil</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil</translation>
     </message>
     <message>
         <source>Planta</source>
-        <translation type="unfinished"></translation>
+        <translation>Planta</translation>
     </message>
     <message>
         <source>Perspectiva</source>
-        <translation type="unfinished"></translation>
+        <translation>Perspectiva</translation>
     </message>
     <message>
         <source>Planta: clic sube, clic derecho baja</source>
-        <translation type="unfinished"></translation>
+        <translation>Planta: clic sobe, clic dereito baixa</translation>
     </message>
     <message>
         <source>frente</source>
         <extracomment>Below a grid of the piece&apos;s plan: the side the alzado shows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>fronte</translation>
     </message>
     <message>
         <source>Capa (1 abajo): clic pone o quita un cubo</source>
-        <translation type="unfinished"></translation>
+        <translation>Capa (1 abaixo): clic pon ou quita un cubo</translation>
     </message>
     <message>
         <source>Borrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Guardar</source>
-        <translation type="unfinished"></translation>
+        <translation>Gardar</translation>
     </message>
     <message>
         <source>Salir</source>
-        <translation type="unfinished"></translation>
+        <translation>Saír</translation>
     </message>
     <message>
         <source>Cubos: %1. Trazos del ejercicio de VISTAS 2: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cubos: %1. Trazos do exercicio de VISTAS 2: %2</translation>
     </message>
     <message>
         <source>%1 de %2</source>
         <extracomment>Strokes used out of those the exercise can hold: &quot;12 de 50&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
     <message>
         <source>más de %1, no se puede guardar</source>
-        <translation type="unfinished"></translation>
+        <translation>máis de %1, non se pode gardar</translation>
     </message>
     <message>
         <source>LA PIEZA NO TIENE NINGUN CUBO</source>
-        <translation type="unfinished"></translation>
+        <translation>A PEZA NON TEN NINGÚN CUBO</translation>
     </message>
     <message>
         <source>LA PIEZA NECESITA MAS TRAZOS DE LOS QUE CABEN EN VISTAS 2 (%1): NO SE PUEDE GUARDAR</source>
-        <translation type="unfinished"></translation>
+        <translation>A PEZA NECESITA MÁIS TRAZOS DOS QUE CABEN EN VISTAS 2 (%1): NON SE PODE GARDAR</translation>
     </message>
     <message>
         <source>NO SE HA PODIDO GUARDAR EL EJERCICIO DE VISTAS 2, ASI QUE TAMPOCO SE HA GUARDADO EL DE VISTAS: LA PIEZA NO SE HA GUARDADO</source>
-        <translation type="unfinished"></translation>
+        <translation>NON SE PUIDO GARDAR O EXERCICIO DE VISTAS 2, ASÍ QUE TAMPOUCO SE GARDOU O DE VISTAS: A PEZA NON SE GARDOU</translation>
     </message>
     <message>
         <source>LA PIEZA SE HA GUARDADO EN VISTAS, PERO NO SE HA PODIDO GUARDAR EN VISTAS 2</source>
-        <translation type="unfinished"></translation>
+        <translation>A PEZA GARDOUSE EN VISTAS, PERO NON SE PUIDO GARDAR EN VISTAS 2</translation>
     </message>
     <message>
         <source>Capa %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Capa %1</translation>
     </message>
     <message>
         <source>altura %1</source>
-        <translation type="unfinished"></translation>
+        <translation>altura %1</translation>
     </message>
     <message>
         <source>con cubo</source>
-        <translation type="unfinished"></translation>
+        <translation>con cubo</translation>
     </message>
     <message>
         <source>vacía</source>
-        <translation type="unfinished"></translation>
+        <translation>baleira</translation>
     </message>
     <message>
         <source>Capa</source>
-        <translation type="unfinished"></translation>
+        <translation>Capa</translation>
     </message>
     <message>
         <source>LA PIEZA TIENE UN HUECO QUE NO SE VE EN NINGUN DIBUJO DEL EJERCICIO: EL ALUMNO SOLO PODRA VERLO EN LA VISTA 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>A PEZA TEN UN OCO QUE NON SE VE EN NINGÚN DEBUXO DO EXERCICIO: O ALUMNO SÓ PODERÁ VELO NA VISTA 3D</translation>
     </message>
 </context>
 <context>
     <name>frmPrincipal</name>
     <message>
         <source>DIBUJAR PERSPECTIVAS</source>
-        <translation type="unfinished"></translation>
+        <translation>DEBUXAR PERSPECTIVAS</translation>
     </message>
     <message>
         <source>PERSPECTIVAS Y VISTAS</source>
-        <translation type="unfinished"></translation>
+        <translation>PERSPECTIVAS E VISTAS</translation>
     </message>
     <message>
         <source>PRUEBAS</source>
-        <translation type="unfinished"></translation>
+        <translation>PROBAS</translation>
     </message>
     <message>
         <source>DIBUJAR</source>
-        <translation type="unfinished"></translation>
+        <translation>DEBUXAR</translation>
     </message>
     <message>
         <source>ESCALAS</source>
-        <translation type="unfinished"></translation>
+        <translation>ESCALAS</translation>
     </message>
     <message>
         <source>SALIR</source>
-        <translation type="unfinished"></translation>
+        <translation>SAÍR</translation>
     </message>
     <message>
         <source>DIBUJO TÉCNICO</source>
-        <translation type="unfinished"></translation>
+        <translation>DEBUXO TÉCNICO</translation>
     </message>
     <message>
         <source>Vistas y perspectivas para Educación Secundaria</source>
-        <translation type="unfinished"></translation>
+        <translation>Vistas e perspectivas para Educación Secundaria</translation>
     </message>
     <message>
         <source>Sistema diédrico, perspectiva isométrica y caballera</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema diédrico, perspectiva isométrica e cabaleira</translation>
     </message>
     <message>
         <source>Versión 1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión 1.0</translation>
     </message>
     <message>
         <source>Software libre con licencia MIT</source>
-        <translation type="unfinished"></translation>
+        <translation>Software libre con licenza MIT</translation>
     </message>
     <message>
         <source>Proyecto KALDOVIA</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxecto KALDOVIA</translation>
     </message>
     <message>
         <source>Idioma (al volver a abrir el programa):</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma (ao volver abrir o programa):</translation>
     </message>
     <message>
         <source>Figuras que se dibujan paso a paso en perspectiva</source>
-        <translation type="unfinished"></translation>
+        <translation>Figuras que se debuxan paso a paso en perspectiva</translation>
     </message>
     <message>
         <source>Dibujar las vistas de una pieza en perspectiva isométrica</source>
-        <translation type="unfinished"></translation>
+        <translation>Debuxar as vistas dunha peza en perspectiva isométrica</translation>
     </message>
     <message>
         <source>Unir puntos para dibujar las vistas de una pieza</source>
-        <translation type="unfinished"></translation>
+        <translation>Unir puntos para debuxar as vistas dunha peza</translation>
     </message>
     <message>
         <source>Dibujar líneas y círculos sobre una cuadrícula</source>
-        <translation type="unfinished"></translation>
+        <translation>Debuxar liñas e círculos sobre unha cuadrícula</translation>
     </message>
     <message>
         <source>Dibujar y ver el dibujo a escala en un plano</source>
-        <translation type="unfinished"></translation>
+        <translation>Debuxar e ver o debuxo a escala nun plano</translation>
     </message>
     <message>
         <source>Cerrar el programa</source>
-        <translation type="unfinished"></translation>
+        <translation>Pechar o programa</translation>
     </message>
     <message>
         <source>Emblema del programa: un cubo en perspectiva isométrica</source>
-        <translation type="unfinished"></translation>
+        <translation>Emblema do programa: un cubo en perspectiva isométrica</translation>
     </message>
 </context>
 <context>
     <name>frmVistasIsoImprimir</name>
     <message>
         <source>Ocultar líneas auxiliares</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar liñas auxiliares</translation>
     </message>
     <message>
         <source>Salir</source>
-        <translation type="unfinished"></translation>
+        <translation>Saír</translation>
     </message>
     <message>
         <source>Imprimir</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>Guardar PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Gardar PDF</translation>
     </message>
     <message>
         <source>Imposible imprimir el formulario.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposible imprimir o formulario.</translation>
     </message>
     <message>
         <source>PDF (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Imposible guardar el formulario en %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposible gardar o formulario en %1.</translation>
     </message>
     <message>
         <source>Ejercicio</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercicio</translation>
     </message>
     <message>
         <source>Resultado de la comprobación</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado da comprobación</translation>
     </message>
     <message>
         <source>Fichero cargado</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficheiro cargado</translation>
     </message>
     <message>
         <source>Imprimir una página de prueba</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir unha páxina de proba</translation>
     </message>
 </context>
 <context>
     <name>frmVistasIsometrico</name>
     <message>
         <source>Ocultar líneas auxiliares</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar liñas auxiliares</translation>
     </message>
 </context>
 <context>
     <name>frmVistasIsometrico2</name>
     <message>
         <source>Deshacer</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfacer</translation>
     </message>
     <message>
         <source>Ocultar puntos</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar puntos</translation>
     </message>
     <message>
         <source>Trazos dibujados</source>
-        <translation type="unfinished"></translation>
+        <translation>Trazos debuxados</translation>
     </message>
     <message>
         <source>Une con trazos los puntos que se pulsen, uno tras otro</source>
-        <translation type="unfinished"></translation>
+        <translation>Une con trazos os puntos que se preman, un tras outro</translation>
     </message>
     <message>
         <source>Borra el trazo entre los dos puntos que se pulsen</source>
-        <translation type="unfinished"></translation>
+        <translation>Borra o trazo entre os dous puntos que se preman</translation>
     </message>
     <message>
         <source>Quita el último trazo dibujado</source>
-        <translation type="unfinished"></translation>
+        <translation>Quita o último trazo debuxado</translation>
     </message>
     <message>
         <source>EJERCICIO INCORRECTO</source>
-        <translation type="unfinished"></translation>
+        <translation>EXERCICIO INCORRECTO</translation>
     </message>
 </context>
 </TS>
