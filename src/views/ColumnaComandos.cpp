@@ -62,6 +62,8 @@ ColumnaComandos::ColumnaComandos(QWidget& ventana, QLabel& lblResultado, Dialogo
 
     connect(chkVistas, &QCheckBox::toggled, this, [this] { SeguirVistas(); });
     connect(btnComprobar, &QPushButton::clicked, this, [this] {
+        if (Pieza().isEmpty() && pasos_.ComprobarAparte && pasos_.ComprobarAparte())
+            return;
         if (const std::optional<QString> ruta = ficheros_->AbrirEjercicio())
             pasos_.Comprobar(*ruta);
     });

@@ -26,6 +26,9 @@ struct PasosColumna {
     // Opens the piece editor; without one, or in the student edition, there is no "Nueva pieza".
     // It has a default, so a window without an editor need not name it.
     std::function<void()> NuevaPieza = {};
+    // With no exercise named in the list, checks against the window's exercise made on the
+    // spot, if it has one; false when it has none. It has a default, as a window may have none.
+    std::function<bool()> ComprobarAparte = {};
 };
 
 // Frame1 of the views windows: the exercise list with its arrows, the five load options, the

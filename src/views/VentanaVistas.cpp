@@ -1,15 +1,22 @@
 #include "views/VentanaVistas.h"
 
+#include "base/TextoFichero.h"
 #include "base/Twips.h"
 #include "toolkit/Accesible.h"
 #include "toolkit/Controles.h"
 #include "toolkit/Escala.h"
 #include "toolkit/Teclado.h"
 #include "views/MarcaAlzado.h"
+#include "views/PanelPractica.h"
 #include "views/SuperficieSegmentos.h"
+#include "views/modelo/RegistroSesion.h"
+#include "views/modelo/Rejillas.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
+#include <QRandomGenerator>
 
 VentanaVistas::VentanaVistas(const QString& titulo, QWidget* padre) : QWidget(padre) {
     setWindowTitle(titulo);
@@ -22,6 +29,11 @@ VentanaVistas::VentanaVistas(const QString& titulo, QWidget* padre) : QWidget(pa
 
 VentanaVistas::~VentanaVistas() = default;
 
+RegistroSesion& VentanaVistas::Registro() {
+    static RegistroSesion registro;
+    return registro;
+}
+
 void VentanaVistas::DebajoDelMarco(QWidget& capa) {
     capa.stackUnder(Shape1);
 }
@@ -32,10 +44,31 @@ QRect EnPixeles(const QRectF& twips) {
     return Twips::Rect(twips.x(), twips.y(), twips.width(), twips.height());
 }
 
+// Below the lowest view grid of either window.
+constexpr double ArribaPractica = 5760;
+
 } // namespace
 
 void VentanaVistas::Montar(const Segmentos& segmentos, SuperficieSegmentos& superficie,
-                           Dialogos& dialogos, const Diseno& diseno, PasosColumna pasos) {
+                           Dialogos& dialogos, const Diseno& diseno, PasosColumna pasos,
+                           Ejercicios ejercicios) {
+    ejercicios_ = std::move(ejercicios);
+    carpeta_ = pasos.carpeta;
+    modoProfesor_ = pasos.modoProfesor;
+    pasos.Cargar = [this](const QString& ruta) { CargarFichero(ruta); };
+    pasos.Comprobar = [this](const QString& ruta) { ComprobarFichero(ruta); };
+    pasos.ComprobarAparte = [this] { return ComprobarAparte(); };
+    // The names of the view grids, just above each.
+    const std::pair<QString, const char*> vistas[] = {
+        {tr("Alzado"), "lblAlzado"}, {tr("Planta"), "lblPlanta"}, {tr("Perfil"), "lblPerfil"}};
+    for (int i = 0; i < 3; ++i) {
+        const QPointF origen = Rejillas::OrigenesVistas[i] + QPointF(0, diseno.desplazamiento);
+        QLabel* nombre =
+            Rotulo(this, Twips::Rect(origen.x(), origen.y() - 270, 3 * Rejillas::Celda, 255), 8);
+        nombre->setText(vistas[i].first);
+        nombre->setObjectName(QString::fromLatin1(vistas[i].second));
+    }
+    practica_ = new PanelPractica(*this, ArribaPractica, pasos.titulo, dialogos, Registro());
     lblResultado = Rotulo(this, EnPixeles(diseno.resultado), 18);
     lblResultado->setObjectName(QStringLiteral("lblResultado"));
     lblResultado->setAlignment(Qt::AlignCenter);
@@ -57,6 +90,9 @@ void VentanaVistas::Montar(const Segmentos& segmentos, SuperficieSegmentos& supe
     flechaAlzado->setObjectName(QStringLiteral("flechaAlzado"));
     Frame1 = new ColumnaComandos(*this, *lblResultado, dialogos, std::move(pasos));
     Frame1->RejillasTrasCargar(diseno.rejillas);
+    connect(practica_, &PanelPractica::PiezaAlAzar, this,
+            [this](PiezaAlAzar::Nivel nivel) { PiezaAlAzar(nivel); });
+    AplicarAjustes();
 
     // Labels and the frame keep the presses made on them, as the buttons, boxes and the list
     // do: only the bare surface, the layers as large as the window, Shape1 and the separators
@@ -69,4 +105,88 @@ void VentanaVistas::Montar(const Segmentos& segmentos, SuperficieSegmentos& supe
             &SuperficieSegmentos::MostrarErrores);
     Teclado::CerrarConEscape(*this);
     Escala::AjustarAPantalla(*this);
+}
+
+EjercicioVistas::OpcionesCarga VentanaVistas::Permitidas() const {
+    EjercicioVistas::OpcionesCarga opciones = Frame1->Opciones();
+    if (modoProfesor_ || !enCurso_)
+        return opciones;
+    const EjercicioVistas::OpcionesCarga& permitidas = enCurso_->ajustes.cargar;
+    opciones.vistas = opciones.vistas && permitidas.vistas;
+    opciones.alzado = opciones.alzado && permitidas.alzado;
+    opciones.planta = opciones.planta && permitidas.planta;
+    opciones.perfil = opciones.perfil && permitidas.perfil;
+    opciones.perspectiva = opciones.perspectiva && permitidas.perspectiva;
+    return opciones;
+}
+
+void VentanaVistas::CargarFichero(const QString& ruta) {
+    const QString nombre = QFileInfo(ruta).completeBaseName();
+    const Resultado<Ficha> ficha = Ficha::Leer(Catalogo(carpeta_), nombre);
+    // The teacher's settings hold from this load on, so the load itself keeps to them.
+    std::optional<EnCurso> antes =
+        std::exchange(enCurso_, ficha ? EnCurso{nombre, ficha->bloque, ficha->ajustes, false}
+                                      : EnCurso{nombre, std::nullopt, Ficha::Ajustes{}, false});
+    if (ejercicios_.Cargar(TextoFichero::LeerLineas(ruta), QDir::toNativeSeparators(ruta),
+                           Permitidas()))
+        aparte_.reset();
+    else
+        enCurso_ = std::move(antes);
+    AplicarAjustes();
+}
+
+void VentanaVistas::ComprobarFichero(const QString& ruta) {
+    Anotar(QFileInfo(ruta).completeBaseName(),
+           ejercicios_.Comprobar(TextoFichero::LeerLineas(ruta)));
+}
+
+bool VentanaVistas::ComprobarAparte() {
+    if (!aparte_)
+        return false;
+    Anotar(aparte_->nombre, ejercicios_.Comprobar(aparte_->lineas));
+    return true;
+}
+
+void VentanaVistas::Anotar(const QString& nombre, std::optional<bool> correcto) {
+    if (!correcto)
+        return;
+    Registro().Anotar(nombre, *correcto);
+    if (enCurso_ && enCurso_->nombre == nombre)
+        enCurso_->comprobado = true;
+    AplicarAjustes();
+}
+
+void VentanaVistas::PiezaAlAzar(PiezaAlAzar::Nivel nivel) {
+    // A seed the pupil can read, so a piece worth keeping can be told apart from the others.
+    const std::uint32_t semilla = QRandomGenerator::global()->bounded(100000u);
+    const GeneradorPiezas::Bloque pieza = PiezaAlAzar::Generar(nivel, semilla);
+    const QString nombre =
+        tr("Pieza al azar (nivel %1, n.º %2)").arg(static_cast<int>(nivel)).arg(semilla);
+    const QStringList lineas = ejercicios_.DePieza(pieza);
+    Frame1->ElegirPieza(QString());
+    if (!ejercicios_.Cargar(lineas, nombre, Frame1->Opciones()))
+        return;
+    aparte_ = Aparte{nombre, lineas};
+    enCurso_ = EnCurso{nombre, pieza, Ficha::Ajustes{}, false};
+    AplicarAjustes();
+}
+
+void VentanaVistas::AplicarAjustes() {
+    const bool conErrores = modoProfesor_ || !enCurso_ || enCurso_->ajustes.mostrarErrores;
+    if (!conErrores)
+        chkMostrarErrores->setChecked(false);
+    chkMostrarErrores->setVisible(conErrores);
+
+    using V = Ficha::Vista3D;
+    if (!enCurso_ || !enCurso_->pieza) {
+        practica_->Permitir3D(false, tr("No se conoce la pieza de este ejercicio"));
+        return;
+    }
+    const V cuando = modoProfesor_ ? V::Siempre : enCurso_->ajustes.vista3D;
+    if (cuando == V::Nunca)
+        practica_->Permitir3D(false, tr("El profesor no ofrece la pieza en 3D en este ejercicio"));
+    else if (cuando == V::TrasComprobar && !enCurso_->comprobado)
+        practica_->Permitir3D(false, tr("La pieza en 3D se podrá ver después de comprobar"));
+    else
+        practica_->Permitir3D(true, QString());
 }

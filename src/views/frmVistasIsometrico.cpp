@@ -51,10 +51,17 @@ frmVistasIsometrico::frmVistasIsometrico(Dialogos& dialogos, bool modoProfesor,
             .modoProfesor = modoProfesor,
             .LimpiarVentana = [this] { LimpiarVentana(); },
             .EscribirContenido = [this] { return EjercicioVistas::Escribir(segmentos_); },
-            .Cargar = [this](const QString& ruta) { Cargar(ruta); },
-            .Comprobar = [this](const QString& ruta) { Comprobar(ruta); },
+            .Cargar = {},
+            .Comprobar = {},
             .Imprimir = [this] { Imprimir(); },
-            .NuevaPieza = [this] { NuevaPieza(); }});
+            .NuevaPieza = [this] { NuevaPieza(); }},
+           {.Cargar =
+                [this](const Resultado<QStringList>& lineas, const QString& fichero,
+                       const EjercicioVistas::OpcionesCarga& opciones) {
+                    return Cargar(lineas, fichero, opciones);
+                },
+            .Comprobar = [this](const Resultado<QStringList>& lineas) { return Comprobar(lineas); },
+            .DePieza = &GeneradorPiezas::LineasVistas});
     chkLineasAuxiliares->hide();
 
     connect(Check1, &QCheckBox::toggled, this,
@@ -106,34 +113,39 @@ void frmVistasIsometrico::LimpiarVentana() {
     chkLineasAuxiliares->setChecked(true);
 }
 
-void frmVistasIsometrico::Cargar(const QString& ruta) {
+bool frmVistasIsometrico::Cargar(const Resultado<QStringList>& lineas, const QString& fichero,
+                                 const EjercicioVistas::OpcionesCarga& opciones) {
     // The whole file is read and checked first, so a bad one leaves the drawing as it was.
-    const Resultado<Segmentos::Estilos> estilos = EjercicioVistas::Leer(ruta);
+    const Resultado<Segmentos::Estilos> estilos =
+        lineas ? EjercicioVistas::Interpretar(*lineas) : lineas.fallo();
     if (!estilos) {
         dialogos_.Mensaje(Nombres::Vistas(), Mensajes::FicheroNoValido());
-        return;
+        return false;
     }
     LimpiarVentana();
-    EjercicioVistas::Cargar(segmentos_, *estilos, Frame1->Opciones());
+    EjercicioVistas::Cargar(segmentos_, *estilos, opciones);
     superficie->update();
-    lblFichero->setText(QDir::toNativeSeparators(ruta));
+    lblFichero->setText(fichero);
+    return true;
 }
 
-void frmVistasIsometrico::Comprobar(const QString& ruta) {
+std::optional<bool> frmVistasIsometrico::Comprobar(const Resultado<QStringList>& lineas) {
     const Resultado<EjercicioVistas::Comprobacion> comprobacion =
-        EjercicioVistas::ComprobarFichero(segmentos_, ruta);
+        lineas ? EjercicioVistas::Comprobar(segmentos_, *lineas) : lineas.fallo();
     if (!comprobacion) {
         Frame1->MostrarVeredicto(EjercicioVistas::Veredicto::Ninguno);
         superficie->MarcarErrores({});
         dialogos_.Mensaje(Nombres::Vistas(), Mensajes::FicheroNoValido());
-        return;
+        return std::nullopt;
     }
     Frame1->MostrarVeredicto(comprobacion->veredicto);
     superficie->MarcarErrores(comprobacion->errores);
-    if (comprobacion->veredicto == EjercicioVistas::Veredicto::Correcto) {
+    const bool correcto = comprobacion->veredicto == EjercicioVistas::Veredicto::Correcto;
+    if (correcto) {
         chkLineasAuxiliares->setChecked(true);
         chkLineasAuxiliares->show();
     }
+    return correcto;
 }
 
 void frmVistasIsometrico::AlMarcarLineasAuxiliares() {

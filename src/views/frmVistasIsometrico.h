@@ -39,9 +39,10 @@ private:
     void LimpiarVentana();
     // A click on the window: every segment under the last press switches its style.
     void AlPulsarSuperficie();
-    // "Cargar" and "Comprobar" once the column has found the exercise's file.
-    void Cargar(const QString& ruta);
-    void Comprobar(const QString& ruta);
+    // "Cargar" and "Comprobar" once the frame has found the exercise's lines.
+    bool Cargar(const Resultado<QStringList>& lineas, const QString& fichero,
+                const EjercicioVistas::OpcionesCarga& opciones);
+    std::optional<bool> Comprobar(const Resultado<QStringList>& lineas);
     void Imprimir();
     void NuevaPieza();
     // chkLineasAuxiliares, offered from a correct check until the next click, clearing or load,

@@ -9,6 +9,7 @@
 #include "toolkit/Lienzo.h"
 #include "views/CursorRejilla.h"
 #include "views/SuperficieSegmentos.h"
+#include "views/modelo/Rejillas.h"
 #include "views2/SuperficiePuntos.h"
 #include "views2/modelo/Puntos.h"
 
@@ -75,15 +76,27 @@ frmVistasIsometrico2::frmVistasIsometrico2(Dialogos& dialogos, bool modoProfesor
             .lineasAuxiliares = QRectF(6840, 1920, 3135, 255),
             .lineasAuxiliaresMarcada = false,
             .anchoFichero = 9735,
-            .rejillas = {cursorPuntos, cursorSegmentos}},
+            .rejillas = {cursorPuntos, cursorSegmentos},
+            .desplazamiento = Rejillas::DesplazamientoVistas2},
            {.titulo = Nombres::Vistas2(),
             .carpeta = carpetaBase + QStringLiteral("isometrico02/"),
             .modoProfesor = modoProfesor,
             .LimpiarVentana = [this] { LimpiarVentana(); },
             .EscribirContenido = [this] { return tablero_.EscribirContenido(); },
-            .Cargar = [this](const QString& ruta) { Cargar(ruta); },
-            .Comprobar = [this](const QString& ruta) { Comprobar(ruta); },
-            .Imprimir = {}});
+            .Cargar = {},
+            .Comprobar = {},
+            .Imprimir = {}},
+           {.Cargar =
+                [this](const Resultado<QStringList>& lineas, const QString& fichero,
+                       const EjercicioVistas::OpcionesCarga& opciones) {
+                    return Cargar(lineas, fichero, opciones);
+                },
+            .Comprobar = [this](const Resultado<QStringList>& lineas) { return Comprobar(lineas); },
+            // A piece at random always fits the board's strokes.
+            .DePieza =
+                [](const GeneradorPiezas::Bloque& pieza) {
+                    return *GeneradorPiezas::LineasPuntos(pieza);
+                }});
 
     lienzo->FijarEscala(QRectF(QPointF(0, 0), Escala::ATwips(*this, QPointF(width(), height()))));
 
@@ -228,26 +241,32 @@ void frmVistasIsometrico2::LimpiarVentana() {
     MostrarEstado();
 }
 
-void frmVistasIsometrico2::Cargar(const QString& ruta) {
-    const Resultado<> cargado = tablero_.CargarFichero(ruta, Frame1->Opciones());
+// A file that cannot be read is no exercise either: both leave the board as refusing one does.
+bool frmVistasIsometrico2::Cargar(const Resultado<QStringList>& lineas, const QString& fichero,
+                                  const EjercicioVistas::OpcionesCarga& opciones) {
+    const Resultado<> cargado = tablero_.Cargar(lineas.value_or(QStringList()), opciones, fichero);
     RedibujarTrazos();
     superficie->update();
     MostrarEstado();
     if (!cargado)
         dialogos_.Mensaje(Nombres::Vistas2(), Mensajes::FicheroNoValido());
+    return bool(cargado);
 }
 
-void frmVistasIsometrico2::Comprobar(const QString& ruta) {
+std::optional<bool> frmVistasIsometrico2::Comprobar(const Resultado<QStringList>& lineas) {
     using C = TableroVistas2::Comprobacion;
-    const Resultado<C> comprobacion = tablero_.ComprobarFichero(ruta);
+    const Resultado<C> comprobacion = tablero_.Comprobar(lineas.value_or(QStringList()));
     MostrarEstado();
     if (!comprobacion) {
         dialogos_.Mensaje(Nombres::Vistas2(), Mensajes::FicheroNoValido());
-    } else if (*comprobacion == C::IncorrectoAlzado) {
+        return std::nullopt;
+    }
+    if (*comprobacion == C::IncorrectoAlzado) {
         dialogos_.Mensaje(Nombres::Vistas2(), tr("EJERCICIO INCORRECTO"));
     } else if (*comprobacion == C::Incorrecto2) {
         // The pupil's strokes, then the exercise's.
         dialogos_.Mensaje(Nombres::Programa, QString::number(tablero_.NumTrazos()));
         dialogos_.Mensaje(Nombres::Programa, QString::number(tablero_.NumTrazosEjercicio()));
     }
+    return *comprobacion == C::Correcto;
 }

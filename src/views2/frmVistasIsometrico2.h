@@ -58,9 +58,10 @@ private:
     void OcultarPuntos();
     // chkLineasAuxiliares, always offered here, hides the segment grids once a name is chosen.
     void OcultarLineasAuxiliares();
-    // "Cargar" and "Comprobar" once the column has found the exercise's file.
-    void Cargar(const QString& ruta);
-    void Comprobar(const QString& ruta);
+    // "Cargar" and "Comprobar" once the frame has found the exercise's lines.
+    bool Cargar(const Resultado<QStringList>& lineas, const QString& fichero,
+                const EjercicioVistas::OpcionesCarga& opciones);
+    std::optional<bool> Comprobar(const Resultado<QStringList>& lineas);
 
     // The buttons above the board, the verdict, the file label and the mistakes as the board
     // says.
