@@ -67,6 +67,7 @@ void ImagenPieza3D::VerOcultas(bool ver) {
 
 void ImagenPieza3D::Describir() {
     const Vista3D::Lados lados = vista_.Vista();
+    // The sides the piece is seen from, each read after "Vista desde".
     QStringList desde;
     if (lados.delante)
         desde.append(lados.delante > 0 ? tr("delante") : tr("detrás"));
@@ -75,6 +76,7 @@ void ImagenPieza3D::Describir() {
     if (lados.arriba)
         desde.append(lados.arriba > 0 ? tr("arriba") : tr("abajo"));
     const QString ultimo = desde.takeLast();
+    //: %1 and %2: the sides the piece is seen from, as "delante", "la izquierda", "arriba"
     QString texto = desde.isEmpty()
                         ? tr("Vista desde %1").arg(ultimo)
                         : tr("Vista desde %1 y %2").arg(desde.join(QStringLiteral(", ")), ultimo);
@@ -100,9 +102,9 @@ void ImagenPieza3D::PintarMarca(QPainter& pintor, const Vista3D::Marca& marca) c
     letra.setBold(true);
     pintor.setFont(letra);
     // The ink of the letter centred on its place.
-    QRectF forma = QFontMetricsF(letra).tightBoundingRect(MarcaAlzado::Letra);
+    QRectF forma = QFontMetricsF(letra).tightBoundingRect(MarcaAlzado::Letra());
     const QPointF origen = EnPixeles(marca.letra) - forma.center();
-    pintor.drawText(origen, MarcaAlzado::Letra);
+    pintor.drawText(origen, MarcaAlzado::Letra());
 }
 
 void ImagenPieza3D::paintEvent(QPaintEvent*) {

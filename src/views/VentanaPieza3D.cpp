@@ -1,5 +1,6 @@
 #include "views/VentanaPieza3D.h"
 
+#include "base/Nombres.h"
 #include "base/Twips.h"
 #include "toolkit/Escala.h"
 #include "toolkit/Teclado.h"
@@ -23,7 +24,7 @@ VentanaPieza3D* VentanaPieza3D::Abrir(const GeneradorPiezas::Bloque& bloque, QWi
 
 VentanaPieza3D::VentanaPieza3D(const GeneradorPiezas::Bloque& bloque, QWidget* padre)
     : QWidget(padre, Qt::Window) {
-    setWindowTitle(tr("PIEZA EN 3D"));
+    setWindowTitle(Nombres::Pieza3D());
     imgPieza = new ImagenPieza3D(bloque, this);
     btnInicial = new QPushButton(tr("Posición inicial"), this);
     btnInicial->setAccessibleDescription(tr("Vuelve a ver la pieza como en la perspectiva del "
