@@ -157,6 +157,58 @@
     </message>
 </context>
 <context>
+    <name>ImagenPieza3D</name>
+    <message>
+        <source>Pieza en 3D</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>delante</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>detrás</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la izquierda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la derecha</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>arriba</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>abajo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vista desde %1</source>
+        <extracomment>%1 and %2: the sides the piece is seen from, as &quot;delante&quot;, &quot;la izquierda&quot;, &quot;arriba&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vista desde %1 y %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, en la posición inicial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, tamaño %1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, con las aristas ocultas</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Impresion</name>
     <message>
         <source>HolA;</source>
@@ -314,6 +366,10 @@
     <message>
         <source>ESCALAS</source>
         <translation>ESCALAS</translation>
+    </message>
+    <message>
+        <source>PIEZA EN 3D</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -612,6 +668,21 @@ Quere substituílo?</translation>
     <message>
         <source>Coordenada Y</source>
         <translation>Coordenada Y</translation>
+    </message>
+</context>
+<context>
+    <name>VentanaPieza3D</name>
+    <message>
+        <source>Posición inicial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vuelve a ver la pieza como en la perspectiva del ejercicio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ver aristas ocultas</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -31,5 +31,8 @@ inline QString Perspectivas() {
 inline QString Escalas() {
     return QCoreApplication::translate("Nombres", "ESCALAS");
 }
+inline QString Pieza3D() {
+    return QCoreApplication::translate("Nombres", "PIEZA EN 3D");
+}
 
 } // namespace Nombres

@@ -8,6 +8,7 @@
 #include "perspectives/frmPerspectivas.h"
 #include "toolkit/Accesible.h"
 #include "toolkit/Dialogos.h"
+#include "views/VentanaPieza3D.h"
 #include "views/frmPieza.h"
 #include "views/frmVistasIsoImprimir.h"
 #include "views/frmVistasIsometrico.h"
@@ -178,6 +179,9 @@ void TstAccesible::ventanas_data() {
     QTest::newRow("NUEVA PIEZA") << AbrirVentana([](Dialogos& dialogos) {
         return AbiertoDesdeVistas<frmPieza>(dialogos, "btnNuevaPieza");
     }) << QStringLiteral("Frame1/optCapa(2)");
+    QTest::newRow("PIEZA EN 3D") << AbrirVentana([](Dialogos&) -> QWidget* {
+        return new VentanaPieza3D(GeneradorPiezas::Bloque([](int, int, int) { return true; }));
+    }) << QStringLiteral("imgPieza");
     // The drawing windows and the animations are alike in both editions.
     QTest::newRow("DIBUJAR") << AbrirVentana([](Dialogos& dialogos) -> QWidget* {
         return new frmDibujo(dialogos, Datos());

@@ -8,6 +8,7 @@
 #include "perspectives/frmPerspectivas.h"
 #include "toolkit/Impresion.h"
 #include "toolkit/Lienzo.h"
+#include "views/VentanaPieza3D.h"
 #include "views/frmPieza.h"
 #include "views/frmVistasIsoImprimir.h"
 #include "views/frmVistasIsometrico.h"
@@ -109,6 +110,9 @@ void TstPantallas::cabe_data() {
     }) << QStringList();
     QTest::newRow("NUEVA PIEZA") << Crear([](DialogosGuion& d, const QString& carpeta) -> QWidget* {
         return new frmPieza(d, carpeta);
+    }) << QStringList();
+    QTest::newRow("PIEZA EN 3D") << Crear([](DialogosGuion&, const QString&) -> QWidget* {
+        return new VentanaPieza3D(GeneradorPiezas::Bloque([](int, int, int) { return true; }));
     }) << QStringList();
     QTest::newRow("VISTAS 2") << Crear([](DialogosGuion& d, const QString& carpeta) -> QWidget* {
         return new frmVistasIsometrico2(d, true, carpeta);
