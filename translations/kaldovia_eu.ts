@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>NOMBRE DE FICHERO NO VALIDO: NO PUEDE SER . NI .. NI CONTENER \ / : * ? &quot; &lt; &gt; | NI CARACTERES ESPECIALES</source>
-        <translation>FITXATEGI-IZEN BALIOGABEA: EZIN DA . EDO .. IZAN, ETA EZIN DU \ / : * ? " &lt; &gt; | EDO KARAKTERE BEREZIRIK EDUKI</translation>
+        <translation>FITXATEGI-IZEN BALIOGABEA: EZIN DA . EDO .. IZAN, ETA EZIN DU \ / : * ? &quot; &lt; &gt; | EDO KARAKTERE BEREZIRIK EDUKI</translation>
     </message>
 </context>
 <context>
@@ -369,6 +369,57 @@
     </message>
     <message>
         <source>PIEZA EN 3D</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PanelPractica</name>
+    <message>
+        <source>Nivel %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1: hasta 4 cubos; 2: hasta 10, con escalones y voladizos; 3: cualquier pieza</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nivel de la pieza al azar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pieza al azar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crea un ejercicio nuevo con una pieza al azar del nivel elegido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ver en 3D</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Muestra la pieza del ejercicio en tres dimensiones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mis resultados</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dice qué ejercicios se han comprobado en esta sesión</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Todavía no se ha comprobado ningún ejercicio.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 comprobaciones; correcto en la %3.ª</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 comprobaciones; todavía no es correcto</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -706,6 +757,34 @@ Ordeztu nahi duzu?</translation>
     <message>
         <source>Señala los segmentos erróneos después de comprobar</source>
         <translation>Egiaztatu ondoren, segmentu okerrak markatzen ditu</translation>
+    </message>
+    <message>
+        <source>Alzado</source>
+        <translation type="unfinished">Altxaera</translation>
+    </message>
+    <message>
+        <source>Planta</source>
+        <translation type="unfinished">Oinplanoa</translation>
+    </message>
+    <message>
+        <source>Perfil</source>
+        <translation type="unfinished">Profila</translation>
+    </message>
+    <message>
+        <source>Pieza al azar (nivel %1, n.º %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se conoce la pieza de este ejercicio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El profesor no ofrece la pieza en 3D en este ejercicio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La pieza en 3D se podrá ver después de comprobar</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

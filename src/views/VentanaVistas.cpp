@@ -9,6 +9,7 @@
 #include "views/MarcaAlzado.h"
 #include "views/PanelPractica.h"
 #include "views/SuperficieSegmentos.h"
+#include "views/VentanaPieza3D.h"
 #include "views/modelo/RegistroSesion.h"
 #include "views/modelo/Rejillas.h"
 
@@ -92,6 +93,9 @@ void VentanaVistas::Montar(const Segmentos& segmentos, SuperficieSegmentos& supe
     Frame1->RejillasTrasCargar(diseno.rejillas);
     connect(practica_, &PanelPractica::PiezaAlAzar, this,
             [this](PiezaAlAzar::Nivel nivel) { PiezaAlAzar(nivel); });
+    // The button is offered only while the piece is known.
+    connect(practica_, &PanelPractica::Ver3D, this,
+            [this] { VentanaPieza3D::Abrir(*enCurso_->pieza, this); });
     AplicarAjustes();
 
     // Labels and the frame keep the presses made on them, as the buttons, boxes and the list
