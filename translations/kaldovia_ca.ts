@@ -143,6 +143,57 @@
     </message>
 </context>
 <context>
+    <name>DialogoAjustes</name>
+    <message>
+        <source>Opciones del alumno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El alumno puede cargar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vistas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alzado</source>
+        <translation type="unfinished">Alçat</translation>
+    </message>
+    <message>
+        <source>Planta</source>
+        <translation type="unfinished">Planta</translation>
+    </message>
+    <message>
+        <source>Perfil</source>
+        <translation type="unfinished">Perfil</translation>
+    </message>
+    <message>
+        <source>Perspectiva</source>
+        <translation type="unfinished">Perspectiva</translation>
+    </message>
+    <message>
+        <source>Ofrecer «Mostrar errores»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La pieza en 3D se puede ver:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nunca</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Después de comprobar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Siempre</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Dialogos</name>
     <message>
         <source>Pregunta</source>
@@ -420,6 +471,14 @@
     </message>
     <message>
         <source>%1: %2 comprobaciones; todavía no es correcto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opciones del alumno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fija qué puede cargar el alumno en el ejercicio de la lista, si se le ofrece «Mostrar errores» y cuándo puede ver la pieza en 3D</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -784,6 +843,10 @@ El voleu substituir?</translation>
     </message>
     <message>
         <source>La pieza en 3D se podrá ver después de comprobar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EL EJERCICIO NO TIENE FICHA DE SU PIEZA: SUS OPCIONES DEL ALUMNO NO SE PUEDEN FIJAR</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

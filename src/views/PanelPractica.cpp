@@ -10,8 +10,9 @@
 #include <QPushButton>
 #include <QWidget>
 
-PanelPractica::PanelPractica(QWidget& ventana, double arriba, const QString& titulo,
-                             Dialogos& dialogos, const RegistroSesion& registro)
+PanelPractica::PanelPractica(QWidget& ventana, double arriba, bool modoProfesor,
+                             const QString& titulo, Dialogos& dialogos,
+                             const RegistroSesion& registro)
     : QObject(&ventana) {
     cboNivel = new QComboBox(&ventana);
     cboNivel->setGeometry(Twips::Rect(240, arriba + 30, 1575, 315));
@@ -30,6 +31,15 @@ PanelPractica::PanelPractica(QWidget& ventana, double arriba, const QString& tit
     btnRegistro = Boton(tr("Mis resultados"), &ventana, Twips::Rect(1935, arriba + 480, 2175, 375));
     btnRegistro->setAccessibleDescription(
         tr("Dice qué ejercicios se han comprobado en esta sesión"));
+    if (modoProfesor) {
+        btnAjustes =
+            Boton(tr("Opciones del alumno"), &ventana, Twips::Rect(240, arriba + 960, 3870, 375));
+        btnAjustes->setAccessibleDescription(
+            tr("Fija qué puede cargar el alumno en el ejercicio de la lista, si se le ofrece "
+               "«Mostrar errores» y cuándo puede ver la pieza en 3D"));
+        btnAjustes->setObjectName(QStringLiteral("btnAjustes"));
+        connect(btnAjustes, &QPushButton::clicked, this, &PanelPractica::Ajustes);
+    }
     const std::pair<QWidget*, const char*> nombres[] = {{cboNivel, "cboNivel"},
                                                         {btnPiezaAlAzar, "btnPiezaAlAzar"},
                                                         {btnVer3D, "btnVer3D"},

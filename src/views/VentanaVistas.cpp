@@ -1,11 +1,14 @@
 #include "views/VentanaVistas.h"
 
+#include "base/Mensajes.h"
 #include "base/TextoFichero.h"
 #include "base/Twips.h"
 #include "toolkit/Accesible.h"
 #include "toolkit/Controles.h"
+#include "toolkit/Dialogos.h"
 #include "toolkit/Escala.h"
 #include "toolkit/Teclado.h"
+#include "views/DialogoAjustes.h"
 #include "views/MarcaAlzado.h"
 #include "views/PanelPractica.h"
 #include "views/SuperficieSegmentos.h"
@@ -54,6 +57,8 @@ void VentanaVistas::Montar(const Segmentos& segmentos, SuperficieSegmentos& supe
                            Dialogos& dialogos, const Diseno& diseno, PasosColumna pasos,
                            Ejercicios ejercicios) {
     ejercicios_ = std::move(ejercicios);
+    dialogos_ = &dialogos;
+    titulo_ = pasos.titulo;
     carpeta_ = pasos.carpeta;
     modoProfesor_ = pasos.modoProfesor;
     pasos.Cargar = [this](const QString& ruta) { CargarFichero(ruta); };
@@ -69,7 +74,8 @@ void VentanaVistas::Montar(const Segmentos& segmentos, SuperficieSegmentos& supe
         nombre->setText(vistas[i].first);
         nombre->setObjectName(QString::fromLatin1(vistas[i].second));
     }
-    practica_ = new PanelPractica(*this, ArribaPractica, pasos.titulo, dialogos, Registro());
+    practica_ = new PanelPractica(*this, ArribaPractica, pasos.modoProfesor, pasos.titulo, dialogos,
+                                  Registro());
     lblResultado = Rotulo(this, EnPixeles(diseno.resultado), 18);
     lblResultado->setObjectName(QStringLiteral("lblResultado"));
     lblResultado->setAlignment(Qt::AlignCenter);
@@ -96,6 +102,7 @@ void VentanaVistas::Montar(const Segmentos& segmentos, SuperficieSegmentos& supe
     // The button is offered only while the piece is known.
     connect(practica_, &PanelPractica::Ver3D, this,
             [this] { VentanaPieza3D::Abrir(*enCurso_->pieza, this); });
+    connect(practica_, &PanelPractica::Ajustes, this, [this] { FijarAjustes(); });
     AplicarAjustes();
 
     // Labels and the frame keep the presses made on them, as the buttons, boxes and the list
@@ -193,4 +200,36 @@ void VentanaVistas::AplicarAjustes() {
         practica_->Permitir3D(false, tr("La pieza en 3D se podrá ver después de comprobar"));
     else
         practica_->Permitir3D(true, QString());
+}
+
+void VentanaVistas::FijarAjustes() {
+    const QString nombre = Frame1->Pieza();
+    if (nombre.isEmpty()) {
+        dialogos_->Mensaje(titulo_, Mensajes::NingunFichero());
+        return;
+    }
+    const Resultado<Ficha> ficha = Ficha::Leer(Catalogo(carpeta_), nombre);
+    if (!ficha) {
+        dialogos_->Mensaje(titulo_, ficha.fallo() == Fallo::NombreNoValido
+                                        ? Mensajes::NombreNoValido()
+                                        : tr("EL EJERCICIO NO TIENE FICHA DE SU PIEZA: SUS "
+                                             "OPCIONES DEL ALUMNO NO SE PUEDEN FIJAR"));
+        return;
+    }
+    auto* dialogo = new DialogoAjustes(nombre, ficha->ajustes, this);
+    dialogo->setObjectName(QStringLiteral("DialogoAjustes"));
+    dialogo->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialogo, &QDialog::accepted, this, [this, nombre, guardada = *ficha, dialogo] {
+        Ficha nueva = guardada;
+        nueva.ajustes = dialogo->Ajustes();
+        if (!Ficha::Guardar(Catalogo(carpeta_), nombre, nueva)) {
+            dialogos_->Mensaje(titulo_, Mensajes::NoSePuedeGuardar());
+            return;
+        }
+        if (enCurso_ && enCurso_->nombre == nombre) {
+            enCurso_->ajustes = nueva.ajustes;
+            AplicarAjustes();
+        }
+    });
+    dialogo->open();
 }

@@ -104,12 +104,16 @@ private:
     bool ComprobarAparte();
     void Anotar(const QString& nombre, std::optional<bool> correcto);
     void PiezaAlAzar(PiezaAlAzar::Nivel nivel);
+    // "Opciones del alumno": the settings of the exercise named in the list, in its companion.
+    void FijarAjustes();
     // The load options of a load: those ticked, less those the teacher keeps from pupils.
     EjercicioVistas::OpcionesCarga Permitidas() const;
     // "Mostrar errores" and "Ver en 3D" as the exercise in course allows them.
     void AplicarAjustes();
 
     Ejercicios ejercicios_;
+    Dialogos* dialogos_ = nullptr;
+    QString titulo_;
     QString carpeta_;
     bool modoProfesor_ = false;
     std::optional<EnCurso> enCurso_;

@@ -670,7 +670,7 @@ void TstVistasIsometrico2::erroresEnRojo() {
 
     switch (paso) {
     case 0:
-        Clic(QPointF(300, 7000));
+        Clic(QPointF(300, 7500));
         break;
     case 1:
         ClicMarca(5);
