@@ -146,51 +146,51 @@
     <name>DialogoAjustes</name>
     <message>
         <source>Opciones del alumno</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcions de l&apos;alumne</translation>
     </message>
     <message>
         <source>El alumno puede cargar</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;alumne pot carregar</translation>
     </message>
     <message>
         <source>Vistas</source>
-        <translation type="unfinished"></translation>
+        <translation>Vistes</translation>
     </message>
     <message>
         <source>Alzado</source>
-        <translation type="unfinished">Alçat</translation>
+        <translation>Alçat</translation>
     </message>
     <message>
         <source>Planta</source>
-        <translation type="unfinished">Planta</translation>
+        <translation>Planta</translation>
     </message>
     <message>
         <source>Perfil</source>
-        <translation type="unfinished">Perfil</translation>
+        <translation>Perfil</translation>
     </message>
     <message>
         <source>Perspectiva</source>
-        <translation type="unfinished">Perspectiva</translation>
+        <translation>Perspectiva</translation>
     </message>
     <message>
         <source>Ofrecer «Mostrar errores»</source>
-        <translation type="unfinished"></translation>
+        <translation>Oferir «Mostrar errors»</translation>
     </message>
     <message>
         <source>La pieza en 3D se puede ver:</source>
-        <translation type="unfinished"></translation>
+        <translation>La peça en 3D es pot veure:</translation>
     </message>
     <message>
         <source>Nunca</source>
-        <translation type="unfinished"></translation>
+        <translation>Mai</translation>
     </message>
     <message>
         <source>Después de comprobar</source>
-        <translation type="unfinished"></translation>
+        <translation>Després de comprovar</translation>
     </message>
     <message>
         <source>Siempre</source>
-        <translation type="unfinished"></translation>
+        <translation>Sempre</translation>
     </message>
 </context>
 <context>
@@ -211,52 +211,52 @@
     <name>ImagenPieza3D</name>
     <message>
         <source>Pieza en 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Peça en 3D</translation>
     </message>
     <message>
         <source>delante</source>
-        <translation type="unfinished"></translation>
+        <translation>davant</translation>
     </message>
     <message>
         <source>detrás</source>
-        <translation type="unfinished"></translation>
+        <translation>darrere</translation>
     </message>
     <message>
         <source>la izquierda</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;esquerra</translation>
     </message>
     <message>
         <source>la derecha</source>
-        <translation type="unfinished"></translation>
+        <translation>la dreta</translation>
     </message>
     <message>
         <source>arriba</source>
-        <translation type="unfinished"></translation>
+        <translation>dalt</translation>
     </message>
     <message>
         <source>abajo</source>
-        <translation type="unfinished"></translation>
+        <translation>baix</translation>
     </message>
     <message>
         <source>Vista desde %1</source>
         <extracomment>%1 and %2: the sides the piece is seen from, as &quot;delante&quot;, &quot;la izquierda&quot;, &quot;arriba&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vista des de %1</translation>
     </message>
     <message>
         <source>Vista desde %1 y %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista des de %1 i %2</translation>
     </message>
     <message>
         <source>, en la posición inicial</source>
-        <translation type="unfinished"></translation>
+        <translation>, en la posició inicial</translation>
     </message>
     <message>
         <source>, tamaño %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>, mida %1 %</translation>
     </message>
     <message>
         <source>, con las aristas ocultas</source>
-        <translation type="unfinished"></translation>
+        <translation>, amb les arestes ocultes</translation>
     </message>
 </context>
 <context>
@@ -420,66 +420,66 @@
     </message>
     <message>
         <source>PIEZA EN 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>PEÇA EN 3D</translation>
     </message>
 </context>
 <context>
     <name>PanelPractica</name>
     <message>
         <source>Nivel %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivell %1</translation>
     </message>
     <message>
         <source>1: hasta 4 cubos; 2: hasta 10, con escalones y voladizos; 3: cualquier pieza</source>
-        <translation type="unfinished"></translation>
+        <translation>1: fins a 4 cubs; 2: fins a 10, amb graons i voladissos; 3: qualsevol peça</translation>
     </message>
     <message>
         <source>Nivel de la pieza al azar</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivell de la peça a l&apos;atzar</translation>
     </message>
     <message>
         <source>Pieza al azar</source>
-        <translation type="unfinished"></translation>
+        <translation>Peça a l&apos;atzar</translation>
     </message>
     <message>
         <source>Crea un ejercicio nuevo con una pieza al azar del nivel elegido</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea un exercici nou amb una peça a l&apos;atzar del nivell triat</translation>
     </message>
     <message>
         <source>Ver en 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Veure en 3D</translation>
     </message>
     <message>
         <source>Muestra la pieza del ejercicio en tres dimensiones</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la peça de l&apos;exercici en tres dimensions</translation>
     </message>
     <message>
         <source>Mis resultados</source>
-        <translation type="unfinished"></translation>
+        <translation>Els meus resultats</translation>
     </message>
     <message>
         <source>Dice qué ejercicios se han comprobado en esta sesión</source>
-        <translation type="unfinished"></translation>
+        <translation>Diu quins exercicis s&apos;han comprovat en aquesta sessió</translation>
     </message>
     <message>
         <source>Todavía no se ha comprobado ningún ejercicio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Encara no s&apos;ha comprovat cap exercici.</translation>
     </message>
     <message>
         <source>%1: %2 comprobaciones; correcto en la %3.ª</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 comprovacions; correcte a la %3a</translation>
     </message>
     <message>
         <source>%1: %2 comprobaciones; todavía no es correcto</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 comprovacions; encara no és correcte</translation>
     </message>
     <message>
         <source>Opciones del alumno</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcions de l&apos;alumne</translation>
     </message>
     <message>
         <source>Fija qué puede cargar el alumno en el ejercicio de la lista, si se le ofrece «Mostrar errores» y cuándo puede ver la pieza en 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixa què pot carregar l&apos;alumne a l&apos;exercici de la llista, si se li ofereix «Mostrar errors» i quan pot veure la peça en 3D</translation>
     </message>
 </context>
 <context>
@@ -784,15 +784,15 @@ El voleu substituir?</translation>
     <name>VentanaPieza3D</name>
     <message>
         <source>Posición inicial</source>
-        <translation type="unfinished"></translation>
+        <translation>Posició inicial</translation>
     </message>
     <message>
         <source>Vuelve a ver la pieza como en la perspectiva del ejercicio</source>
-        <translation type="unfinished"></translation>
+        <translation>Torna a veure la peça com en la perspectiva de l&apos;exercici</translation>
     </message>
     <message>
         <source>Ver aristas ocultas</source>
-        <translation type="unfinished"></translation>
+        <translation>Veure arestes ocultes</translation>
     </message>
 </context>
 <context>
@@ -819,35 +819,35 @@ El voleu substituir?</translation>
     </message>
     <message>
         <source>Alzado</source>
-        <translation type="unfinished">Alçat</translation>
+        <translation>Alçat</translation>
     </message>
     <message>
         <source>Planta</source>
-        <translation type="unfinished">Planta</translation>
+        <translation>Planta</translation>
     </message>
     <message>
         <source>Perfil</source>
-        <translation type="unfinished">Perfil</translation>
+        <translation>Perfil</translation>
     </message>
     <message>
         <source>Pieza al azar (nivel %1, n.º %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Peça a l&apos;atzar (nivell %1, núm. %2)</translation>
     </message>
     <message>
         <source>No se conoce la pieza de este ejercicio</source>
-        <translation type="unfinished"></translation>
+        <translation>No es coneix la peça d&apos;aquest exercici</translation>
     </message>
     <message>
         <source>El profesor no ofrece la pieza en 3D en este ejercicio</source>
-        <translation type="unfinished"></translation>
+        <translation>El professor no ofereix la peça en 3D en aquest exercici</translation>
     </message>
     <message>
         <source>La pieza en 3D se podrá ver después de comprobar</source>
-        <translation type="unfinished"></translation>
+        <translation>La peça en 3D es podrà veure després de comprovar</translation>
     </message>
     <message>
         <source>EL EJERCICIO NO TIENE FICHA DE SU PIEZA: SUS OPCIONES DEL ALUMNO NO SE PUEDEN FIJAR</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;EXERCICI NO TÉ FITXA DE LA SEVA PEÇA: LES SEVES OPCIONS DE L&apos;ALUMNE NO ES PODEN FIXAR</translation>
     </message>
 </context>
 <context>

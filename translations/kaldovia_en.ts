@@ -146,51 +146,51 @@
     <name>DialogoAjustes</name>
     <message>
         <source>Opciones del alumno</source>
-        <translation type="unfinished"></translation>
+        <translation>Pupil options</translation>
     </message>
     <message>
         <source>El alumno puede cargar</source>
-        <translation type="unfinished"></translation>
+        <translation>The pupil can load</translation>
     </message>
     <message>
         <source>Vistas</source>
-        <translation type="unfinished"></translation>
+        <translation>Views</translation>
     </message>
     <message>
         <source>Alzado</source>
-        <translation type="unfinished">Front view</translation>
+        <translation>Front view</translation>
     </message>
     <message>
         <source>Planta</source>
-        <translation type="unfinished">Top view</translation>
+        <translation>Top view</translation>
     </message>
     <message>
         <source>Perfil</source>
-        <translation type="unfinished">Side view</translation>
+        <translation>Side view</translation>
     </message>
     <message>
         <source>Perspectiva</source>
-        <translation type="unfinished">Perspective</translation>
+        <translation>Perspective</translation>
     </message>
     <message>
         <source>Ofrecer «Mostrar errores»</source>
-        <translation type="unfinished"></translation>
+        <translation>Offer ‘Show mistakes’</translation>
     </message>
     <message>
         <source>La pieza en 3D se puede ver:</source>
-        <translation type="unfinished"></translation>
+        <translation>The 3D piece can be seen:</translation>
     </message>
     <message>
         <source>Nunca</source>
-        <translation type="unfinished"></translation>
+        <translation>Never</translation>
     </message>
     <message>
         <source>Después de comprobar</source>
-        <translation type="unfinished"></translation>
+        <translation>After checking</translation>
     </message>
     <message>
         <source>Siempre</source>
-        <translation type="unfinished"></translation>
+        <translation>Always</translation>
     </message>
 </context>
 <context>
@@ -211,52 +211,52 @@
     <name>ImagenPieza3D</name>
     <message>
         <source>Pieza en 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>3D piece</translation>
     </message>
     <message>
         <source>delante</source>
-        <translation type="unfinished"></translation>
+        <translation>the front</translation>
     </message>
     <message>
         <source>detrás</source>
-        <translation type="unfinished"></translation>
+        <translation>the back</translation>
     </message>
     <message>
         <source>la izquierda</source>
-        <translation type="unfinished"></translation>
+        <translation>the left</translation>
     </message>
     <message>
         <source>la derecha</source>
-        <translation type="unfinished"></translation>
+        <translation>the right</translation>
     </message>
     <message>
         <source>arriba</source>
-        <translation type="unfinished"></translation>
+        <translation>above</translation>
     </message>
     <message>
         <source>abajo</source>
-        <translation type="unfinished"></translation>
+        <translation>below</translation>
     </message>
     <message>
         <source>Vista desde %1</source>
         <extracomment>%1 and %2: the sides the piece is seen from, as &quot;delante&quot;, &quot;la izquierda&quot;, &quot;arriba&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>View from %1</translation>
     </message>
     <message>
         <source>Vista desde %1 y %2</source>
-        <translation type="unfinished"></translation>
+        <translation>View from %1 and %2</translation>
     </message>
     <message>
         <source>, en la posición inicial</source>
-        <translation type="unfinished"></translation>
+        <translation>, in the starting position</translation>
     </message>
     <message>
         <source>, tamaño %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>, size %1%</translation>
     </message>
     <message>
         <source>, con las aristas ocultas</source>
-        <translation type="unfinished"></translation>
+        <translation>, with the hidden edges</translation>
     </message>
 </context>
 <context>
@@ -420,66 +420,66 @@
     </message>
     <message>
         <source>PIEZA EN 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>3D PIECE</translation>
     </message>
 </context>
 <context>
     <name>PanelPractica</name>
     <message>
         <source>Nivel %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Level %1</translation>
     </message>
     <message>
         <source>1: hasta 4 cubos; 2: hasta 10, con escalones y voladizos; 3: cualquier pieza</source>
-        <translation type="unfinished"></translation>
+        <translation>1: up to 4 cubes; 2: up to 10, with steps and overhangs; 3: any piece</translation>
     </message>
     <message>
         <source>Nivel de la pieza al azar</source>
-        <translation type="unfinished"></translation>
+        <translation>Level of the random piece</translation>
     </message>
     <message>
         <source>Pieza al azar</source>
-        <translation type="unfinished"></translation>
+        <translation>Random piece</translation>
     </message>
     <message>
         <source>Crea un ejercicio nuevo con una pieza al azar del nivel elegido</source>
-        <translation type="unfinished"></translation>
+        <translation>Creates a new exercise with a random piece of the chosen level</translation>
     </message>
     <message>
         <source>Ver en 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>View in 3D</translation>
     </message>
     <message>
         <source>Muestra la pieza del ejercicio en tres dimensiones</source>
-        <translation type="unfinished"></translation>
+        <translation>Shows the piece of the exercise in three dimensions</translation>
     </message>
     <message>
         <source>Mis resultados</source>
-        <translation type="unfinished"></translation>
+        <translation>My results</translation>
     </message>
     <message>
         <source>Dice qué ejercicios se han comprobado en esta sesión</source>
-        <translation type="unfinished"></translation>
+        <translation>Tells which exercises have been checked in this session</translation>
     </message>
     <message>
         <source>Todavía no se ha comprobado ningún ejercicio.</source>
-        <translation type="unfinished"></translation>
+        <translation>No exercise has been checked yet.</translation>
     </message>
     <message>
         <source>%1: %2 comprobaciones; correcto en la %3.ª</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 check(s); correct on check %3</translation>
     </message>
     <message>
         <source>%1: %2 comprobaciones; todavía no es correcto</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 check(s); not correct yet</translation>
     </message>
     <message>
         <source>Opciones del alumno</source>
-        <translation type="unfinished"></translation>
+        <translation>Pupil options</translation>
     </message>
     <message>
         <source>Fija qué puede cargar el alumno en el ejercicio de la lista, si se le ofrece «Mostrar errores» y cuándo puede ver la pieza en 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Sets what the pupil can load in the exercise chosen in the list, whether ‘Show mistakes’ is offered and when the 3D piece can be seen</translation>
     </message>
 </context>
 <context>
@@ -784,15 +784,15 @@ Do you want to replace it?</translation>
     <name>VentanaPieza3D</name>
     <message>
         <source>Posición inicial</source>
-        <translation type="unfinished"></translation>
+        <translation>Starting position</translation>
     </message>
     <message>
         <source>Vuelve a ver la pieza como en la perspectiva del ejercicio</source>
-        <translation type="unfinished"></translation>
+        <translation>Shows the piece again as in the perspective of the exercise</translation>
     </message>
     <message>
         <source>Ver aristas ocultas</source>
-        <translation type="unfinished"></translation>
+        <translation>Show hidden edges</translation>
     </message>
 </context>
 <context>
@@ -819,35 +819,35 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>Alzado</source>
-        <translation type="unfinished">Front view</translation>
+        <translation>Front view</translation>
     </message>
     <message>
         <source>Planta</source>
-        <translation type="unfinished">Top view</translation>
+        <translation>Top view</translation>
     </message>
     <message>
         <source>Perfil</source>
-        <translation type="unfinished">Side view</translation>
+        <translation>Side view</translation>
     </message>
     <message>
         <source>Pieza al azar (nivel %1, n.º %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Random piece (level %1, no. %2)</translation>
     </message>
     <message>
         <source>No se conoce la pieza de este ejercicio</source>
-        <translation type="unfinished"></translation>
+        <translation>The piece of this exercise is not known</translation>
     </message>
     <message>
         <source>El profesor no ofrece la pieza en 3D en este ejercicio</source>
-        <translation type="unfinished"></translation>
+        <translation>The teacher does not offer the 3D piece in this exercise</translation>
     </message>
     <message>
         <source>La pieza en 3D se podrá ver después de comprobar</source>
-        <translation type="unfinished"></translation>
+        <translation>You will be able to see the 3D piece after checking</translation>
     </message>
     <message>
         <source>EL EJERCICIO NO TIENE FICHA DE SU PIEZA: SUS OPCIONES DEL ALUMNO NO SE PUEDEN FIJAR</source>
-        <translation type="unfinished"></translation>
+        <translation>THE EXERCISE HAS NO RECORD OF ITS PIECE: ITS PUPIL OPTIONS CANNOT BE SET</translation>
     </message>
 </context>
 <context>

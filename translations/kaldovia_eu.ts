@@ -146,51 +146,51 @@
     <name>DialogoAjustes</name>
     <message>
         <source>Opciones del alumno</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikaslearen aukerak</translation>
     </message>
     <message>
         <source>El alumno puede cargar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikasleak kargatu dezake</translation>
     </message>
     <message>
         <source>Vistas</source>
-        <translation type="unfinished"></translation>
+        <translation>Bistak</translation>
     </message>
     <message>
         <source>Alzado</source>
-        <translation type="unfinished">Altxaera</translation>
+        <translation>Altxaera</translation>
     </message>
     <message>
         <source>Planta</source>
-        <translation type="unfinished">Oinplanoa</translation>
+        <translation>Oinplanoa</translation>
     </message>
     <message>
         <source>Perfil</source>
-        <translation type="unfinished">Profila</translation>
+        <translation>Profila</translation>
     </message>
     <message>
         <source>Perspectiva</source>
-        <translation type="unfinished">Perspektiba</translation>
+        <translation>Perspektiba</translation>
     </message>
     <message>
         <source>Ofrecer «Mostrar errores»</source>
-        <translation type="unfinished"></translation>
+        <translation>Eskaini «Erakutsi akatsak»</translation>
     </message>
     <message>
         <source>La pieza en 3D se puede ver:</source>
-        <translation type="unfinished"></translation>
+        <translation>3D pieza ikus daiteke:</translation>
     </message>
     <message>
         <source>Nunca</source>
-        <translation type="unfinished"></translation>
+        <translation>Inoiz ez</translation>
     </message>
     <message>
         <source>Después de comprobar</source>
-        <translation type="unfinished"></translation>
+        <translation>Egiaztatu ondoren</translation>
     </message>
     <message>
         <source>Siempre</source>
-        <translation type="unfinished"></translation>
+        <translation>Beti</translation>
     </message>
 </context>
 <context>
@@ -211,52 +211,52 @@
     <name>ImagenPieza3D</name>
     <message>
         <source>Pieza en 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>3D pieza</translation>
     </message>
     <message>
         <source>delante</source>
-        <translation type="unfinished"></translation>
+        <translation>aurretik</translation>
     </message>
     <message>
         <source>detrás</source>
-        <translation type="unfinished"></translation>
+        <translation>atzetik</translation>
     </message>
     <message>
         <source>la izquierda</source>
-        <translation type="unfinished"></translation>
+        <translation>ezkerretik</translation>
     </message>
     <message>
         <source>la derecha</source>
-        <translation type="unfinished"></translation>
+        <translation>eskuinetik</translation>
     </message>
     <message>
         <source>arriba</source>
-        <translation type="unfinished"></translation>
+        <translation>goitik</translation>
     </message>
     <message>
         <source>abajo</source>
-        <translation type="unfinished"></translation>
+        <translation>behetik</translation>
     </message>
     <message>
         <source>Vista desde %1</source>
         <extracomment>%1 and %2: the sides the piece is seen from, as &quot;delante&quot;, &quot;la izquierda&quot;, &quot;arriba&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bista: %1</translation>
     </message>
     <message>
         <source>Vista desde %1 y %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bista: %1 eta %2</translation>
     </message>
     <message>
         <source>, en la posición inicial</source>
-        <translation type="unfinished"></translation>
+        <translation>, hasierako posizioan</translation>
     </message>
     <message>
         <source>, tamaño %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>, tamaina: %%1</translation>
     </message>
     <message>
         <source>, con las aristas ocultas</source>
-        <translation type="unfinished"></translation>
+        <translation>, ertz ezkutuak ikusgai</translation>
     </message>
 </context>
 <context>
@@ -420,66 +420,66 @@
     </message>
     <message>
         <source>PIEZA EN 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>3D PIEZA</translation>
     </message>
 </context>
 <context>
     <name>PanelPractica</name>
     <message>
         <source>Nivel %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. maila</translation>
     </message>
     <message>
         <source>1: hasta 4 cubos; 2: hasta 10, con escalones y voladizos; 3: cualquier pieza</source>
-        <translation type="unfinished"></translation>
+        <translation>1: 4 kubo gehienez; 2: 10 gehienez, koskekin eta hegalekin; 3: edozein pieza</translation>
     </message>
     <message>
         <source>Nivel de la pieza al azar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausazko piezaren maila</translation>
     </message>
     <message>
         <source>Pieza al azar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausazko pieza</translation>
     </message>
     <message>
         <source>Crea un ejercicio nuevo con una pieza al azar del nivel elegido</source>
-        <translation type="unfinished"></translation>
+        <translation>Ariketa berri bat sortzen du, aukeratutako mailako ausazko pieza batekin</translation>
     </message>
     <message>
         <source>Ver en 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikusi 3Dn</translation>
     </message>
     <message>
         <source>Muestra la pieza del ejercicio en tres dimensiones</source>
-        <translation type="unfinished"></translation>
+        <translation>Ariketaren pieza hiru dimentsiotan erakusten du</translation>
     </message>
     <message>
         <source>Mis resultados</source>
-        <translation type="unfinished"></translation>
+        <translation>Nire emaitzak</translation>
     </message>
     <message>
         <source>Dice qué ejercicios se han comprobado en esta sesión</source>
-        <translation type="unfinished"></translation>
+        <translation>Saio honetan zer ariketa egiaztatu diren esaten du</translation>
     </message>
     <message>
         <source>Todavía no se ha comprobado ningún ejercicio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oraindik ez da ariketarik egiaztatu.</translation>
     </message>
     <message>
         <source>%1: %2 comprobaciones; correcto en la %3.ª</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 egiaztapen; zuzena %3. egiaztapenean</translation>
     </message>
     <message>
         <source>%1: %2 comprobaciones; todavía no es correcto</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 egiaztapen; oraindik ez da zuzena</translation>
     </message>
     <message>
         <source>Opciones del alumno</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikaslearen aukerak</translation>
     </message>
     <message>
         <source>Fija qué puede cargar el alumno en el ejercicio de la lista, si se le ofrece «Mostrar errores» y cuándo puede ver la pieza en 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Zerrendako ariketan ikasleak zer karga dezakeen, «Erakutsi akatsak» eskaintzen zaion eta 3D pieza noiz ikus dezakeen finkatzen du</translation>
     </message>
 </context>
 <context>
@@ -784,15 +784,15 @@ Ordeztu nahi duzu?</translation>
     <name>VentanaPieza3D</name>
     <message>
         <source>Posición inicial</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasierako posizioa</translation>
     </message>
     <message>
         <source>Vuelve a ver la pieza como en la perspectiva del ejercicio</source>
-        <translation type="unfinished"></translation>
+        <translation>Pieza berriro ariketaren perspektiban bezala erakusten du</translation>
     </message>
     <message>
         <source>Ver aristas ocultas</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikusi ertz ezkutuak</translation>
     </message>
 </context>
 <context>
@@ -819,35 +819,35 @@ Ordeztu nahi duzu?</translation>
     </message>
     <message>
         <source>Alzado</source>
-        <translation type="unfinished">Altxaera</translation>
+        <translation>Altxaera</translation>
     </message>
     <message>
         <source>Planta</source>
-        <translation type="unfinished">Oinplanoa</translation>
+        <translation>Oinplanoa</translation>
     </message>
     <message>
         <source>Perfil</source>
-        <translation type="unfinished">Profila</translation>
+        <translation>Profila</translation>
     </message>
     <message>
         <source>Pieza al azar (nivel %1, n.º %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausazko pieza (%1. maila, %2. zk.)</translation>
     </message>
     <message>
         <source>No se conoce la pieza de este ejercicio</source>
-        <translation type="unfinished"></translation>
+        <translation>Ariketa honen pieza ez da ezagutzen</translation>
     </message>
     <message>
         <source>El profesor no ofrece la pieza en 3D en este ejercicio</source>
-        <translation type="unfinished"></translation>
+        <translation>Irakasleak ez du 3D pieza eskaintzen ariketa honetan</translation>
     </message>
     <message>
         <source>La pieza en 3D se podrá ver después de comprobar</source>
-        <translation type="unfinished"></translation>
+        <translation>3D pieza egiaztatu ondoren ikusi ahal izango da</translation>
     </message>
     <message>
         <source>EL EJERCICIO NO TIENE FICHA DE SU PIEZA: SUS OPCIONES DEL ALUMNO NO SE PUEDEN FIJAR</source>
-        <translation type="unfinished"></translation>
+        <translation>ARIKETAK EZ DU BERE PIEZAREN FITXARIK: EZIN DIRA BERE IKASLEAREN AUKERAK FINKATU</translation>
     </message>
 </context>
 <context>

@@ -146,51 +146,51 @@
     <name>DialogoAjustes</name>
     <message>
         <source>Opciones del alumno</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcións do alumno</translation>
     </message>
     <message>
         <source>El alumno puede cargar</source>
-        <translation type="unfinished"></translation>
+        <translation>O alumno pode cargar</translation>
     </message>
     <message>
         <source>Vistas</source>
-        <translation type="unfinished"></translation>
+        <translation>Vistas</translation>
     </message>
     <message>
         <source>Alzado</source>
-        <translation type="unfinished">Alzado</translation>
+        <translation>Alzado</translation>
     </message>
     <message>
         <source>Planta</source>
-        <translation type="unfinished">Planta</translation>
+        <translation>Planta</translation>
     </message>
     <message>
         <source>Perfil</source>
-        <translation type="unfinished">Perfil</translation>
+        <translation>Perfil</translation>
     </message>
     <message>
         <source>Perspectiva</source>
-        <translation type="unfinished">Perspectiva</translation>
+        <translation>Perspectiva</translation>
     </message>
     <message>
         <source>Ofrecer «Mostrar errores»</source>
-        <translation type="unfinished"></translation>
+        <translation>Ofrecer «Amosar erros»</translation>
     </message>
     <message>
         <source>La pieza en 3D se puede ver:</source>
-        <translation type="unfinished"></translation>
+        <translation>A peza en 3D pódese ver:</translation>
     </message>
     <message>
         <source>Nunca</source>
-        <translation type="unfinished"></translation>
+        <translation>Nunca</translation>
     </message>
     <message>
         <source>Después de comprobar</source>
-        <translation type="unfinished"></translation>
+        <translation>Despois de comprobar</translation>
     </message>
     <message>
         <source>Siempre</source>
-        <translation type="unfinished"></translation>
+        <translation>Sempre</translation>
     </message>
 </context>
 <context>
@@ -211,52 +211,52 @@
     <name>ImagenPieza3D</name>
     <message>
         <source>Pieza en 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Peza en 3D</translation>
     </message>
     <message>
         <source>delante</source>
-        <translation type="unfinished"></translation>
+        <translation>diante</translation>
     </message>
     <message>
         <source>detrás</source>
-        <translation type="unfinished"></translation>
+        <translation>detrás</translation>
     </message>
     <message>
         <source>la izquierda</source>
-        <translation type="unfinished"></translation>
+        <translation>a esquerda</translation>
     </message>
     <message>
         <source>la derecha</source>
-        <translation type="unfinished"></translation>
+        <translation>a dereita</translation>
     </message>
     <message>
         <source>arriba</source>
-        <translation type="unfinished"></translation>
+        <translation>arriba</translation>
     </message>
     <message>
         <source>abajo</source>
-        <translation type="unfinished"></translation>
+        <translation>abaixo</translation>
     </message>
     <message>
         <source>Vista desde %1</source>
         <extracomment>%1 and %2: the sides the piece is seen from, as &quot;delante&quot;, &quot;la izquierda&quot;, &quot;arriba&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vista desde %1</translation>
     </message>
     <message>
         <source>Vista desde %1 y %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista desde %1 e %2</translation>
     </message>
     <message>
         <source>, en la posición inicial</source>
-        <translation type="unfinished"></translation>
+        <translation>, na posición inicial</translation>
     </message>
     <message>
         <source>, tamaño %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>, tamaño %1 %</translation>
     </message>
     <message>
         <source>, con las aristas ocultas</source>
-        <translation type="unfinished"></translation>
+        <translation>, coas arestas ocultas</translation>
     </message>
 </context>
 <context>
@@ -420,66 +420,66 @@
     </message>
     <message>
         <source>PIEZA EN 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>PEZA EN 3D</translation>
     </message>
 </context>
 <context>
     <name>PanelPractica</name>
     <message>
         <source>Nivel %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel %1</translation>
     </message>
     <message>
         <source>1: hasta 4 cubos; 2: hasta 10, con escalones y voladizos; 3: cualquier pieza</source>
-        <translation type="unfinished"></translation>
+        <translation>1: ata 4 cubos; 2: ata 10, con chanzos e voadizos; 3: calquera peza</translation>
     </message>
     <message>
         <source>Nivel de la pieza al azar</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel da peza ao chou</translation>
     </message>
     <message>
         <source>Pieza al azar</source>
-        <translation type="unfinished"></translation>
+        <translation>Peza ao chou</translation>
     </message>
     <message>
         <source>Crea un ejercicio nuevo con una pieza al azar del nivel elegido</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea un exercicio novo cunha peza ao chou do nivel escollido</translation>
     </message>
     <message>
         <source>Ver en 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver en 3D</translation>
     </message>
     <message>
         <source>Muestra la pieza del ejercicio en tres dimensiones</source>
-        <translation type="unfinished"></translation>
+        <translation>Amosa a peza do exercicio en tres dimensións</translation>
     </message>
     <message>
         <source>Mis resultados</source>
-        <translation type="unfinished"></translation>
+        <translation>Os meus resultados</translation>
     </message>
     <message>
         <source>Dice qué ejercicios se han comprobado en esta sesión</source>
-        <translation type="unfinished"></translation>
+        <translation>Di que exercicios se comprobaron nesta sesión</translation>
     </message>
     <message>
         <source>Todavía no se ha comprobado ningún ejercicio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aínda non se comprobou ningún exercicio.</translation>
     </message>
     <message>
         <source>%1: %2 comprobaciones; correcto en la %3.ª</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 comprobacións; correcto na %3.ª</translation>
     </message>
     <message>
         <source>%1: %2 comprobaciones; todavía no es correcto</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 comprobacións; aínda non é correcto</translation>
     </message>
     <message>
         <source>Opciones del alumno</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcións do alumno</translation>
     </message>
     <message>
         <source>Fija qué puede cargar el alumno en el ejercicio de la lista, si se le ofrece «Mostrar errores» y cuándo puede ver la pieza en 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixa que pode cargar o alumno no exercicio da lista, se se lle ofrece «Amosar erros» e cando pode ver a peza en 3D</translation>
     </message>
 </context>
 <context>
@@ -784,15 +784,15 @@ Quere substituílo?</translation>
     <name>VentanaPieza3D</name>
     <message>
         <source>Posición inicial</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición inicial</translation>
     </message>
     <message>
         <source>Vuelve a ver la pieza como en la perspectiva del ejercicio</source>
-        <translation type="unfinished"></translation>
+        <translation>Volve ver a peza como na perspectiva do exercicio</translation>
     </message>
     <message>
         <source>Ver aristas ocultas</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver arestas ocultas</translation>
     </message>
 </context>
 <context>
@@ -819,35 +819,35 @@ Quere substituílo?</translation>
     </message>
     <message>
         <source>Alzado</source>
-        <translation type="unfinished">Alzado</translation>
+        <translation>Alzado</translation>
     </message>
     <message>
         <source>Planta</source>
-        <translation type="unfinished">Planta</translation>
+        <translation>Planta</translation>
     </message>
     <message>
         <source>Perfil</source>
-        <translation type="unfinished">Perfil</translation>
+        <translation>Perfil</translation>
     </message>
     <message>
         <source>Pieza al azar (nivel %1, n.º %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Peza ao chou (nivel %1, n.º %2)</translation>
     </message>
     <message>
         <source>No se conoce la pieza de este ejercicio</source>
-        <translation type="unfinished"></translation>
+        <translation>Non se coñece a peza deste exercicio</translation>
     </message>
     <message>
         <source>El profesor no ofrece la pieza en 3D en este ejercicio</source>
-        <translation type="unfinished"></translation>
+        <translation>O profesor non ofrece a peza en 3D neste exercicio</translation>
     </message>
     <message>
         <source>La pieza en 3D se podrá ver después de comprobar</source>
-        <translation type="unfinished"></translation>
+        <translation>A peza en 3D poderase ver despois de comprobar</translation>
     </message>
     <message>
         <source>EL EJERCICIO NO TIENE FICHA DE SU PIEZA: SUS OPCIONES DEL ALUMNO NO SE PUEDEN FIJAR</source>
-        <translation type="unfinished"></translation>
+        <translation>O EXERCICIO NON TEN FICHA DA SÚA PEZA: AS SÚAS OPCIÓNS DO ALUMNO NON SE PODEN FIXAR</translation>
     </message>
 </context>
 <context>
