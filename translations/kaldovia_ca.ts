@@ -646,7 +646,7 @@ El voleu substituir?</translation>
     </message>
     <message>
         <source>Anular Dibujar</source>
-        <translation>Anul·lar Dibuixar</translation>
+        <translation>Aturar dibuix</translation>
     </message>
     <message>
         <source>Borrar</source>
@@ -654,7 +654,7 @@ El voleu substituir?</translation>
     </message>
     <message>
         <source>Anular Borrar</source>
-        <translation>Anul·lar Esborrar</translation>
+        <translation>Aturar esborrat</translation>
     </message>
 </context>
 <context>
@@ -685,7 +685,7 @@ El voleu substituir?</translation>
     </message>
     <message>
         <source>Borrar todo</source>
-        <translation>Esborrar tot</translation>
+        <translation>Netejar tot</translation>
     </message>
     <message>
         <source>Redibujar</source>

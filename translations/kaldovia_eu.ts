@@ -646,7 +646,7 @@ Ordeztu nahi duzu?</translation>
     </message>
     <message>
         <source>Anular Dibujar</source>
-        <translation>Utzi Marrazteari</translation>
+        <translation>Utzi marraztea</translation>
     </message>
     <message>
         <source>Borrar</source>
@@ -654,7 +654,7 @@ Ordeztu nahi duzu?</translation>
     </message>
     <message>
         <source>Anular Borrar</source>
-        <translation>Utzi Ezabatzeari</translation>
+        <translation>Utzi ezabatzea</translation>
     </message>
 </context>
 <context>
@@ -685,7 +685,7 @@ Ordeztu nahi duzu?</translation>
     </message>
     <message>
         <source>Borrar todo</source>
-        <translation>Ezabatu dena</translation>
+        <translation>Garbitu</translation>
     </message>
     <message>
         <source>Redibujar</source>

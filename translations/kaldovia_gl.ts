@@ -646,7 +646,7 @@ Quere substituílo?</translation>
     </message>
     <message>
         <source>Anular Dibujar</source>
-        <translation>Anular Debuxar</translation>
+        <translation>Anular debuxo</translation>
     </message>
     <message>
         <source>Borrar</source>
