@@ -26,29 +26,49 @@ BotonGrafico::BotonGrafico(const QString& texto, const QIcon& icono, QWidget* pa
     AjustarLetra();
 }
 
-QRect BotonGrafico::Contenido() const {
+int BotonGrafico::heightForWidth(int ancho) const {
+    const QRect sitio = SitioTexto(QRect(0, 0, ancho, height()));
+    const int lineas =
+        fontMetrics().boundingRect(QRect(0, 0, sitio.width(), 0), FormaTexto, text()).height();
+    return height() - sitio.height() + lineas;
+}
+
+QSize BotonGrafico::minimumSizeHint() const {
+    int palabra = 0;
+    for (const QString& parte : Palabras())
+        palabra = std::max(palabra, fontMetrics().horizontalAdvance(parte));
+    const int ancho = width() - SitioTexto(rect()).width() + palabra;
+    return {ancho, heightForWidth(ancho)};
+}
+
+QRect BotonGrafico::Contenido(const QRect& lugar) const {
     QStyleOptionButton opcion;
     initStyleOption(&opcion);
+    opcion.rect = lugar;
     return style()->subElementRect(QStyle::SE_PushButtonContents, &opcion, this);
 }
 
-QRect BotonGrafico::SitioIcono() const {
+QRect BotonGrafico::SitioIcono(const QRect& lugar) const {
     if (icon().isNull())
         return {};
-    const QRect caja = Contenido();
+    const QRect caja = Contenido(lugar);
     return {caja.x(), caja.y(), caja.width(), iconSize().height()};
 }
 
-QRect BotonGrafico::SitioTexto() const {
-    QRect caja = Contenido();
+QRect BotonGrafico::SitioTexto(const QRect& lugar) const {
+    QRect caja = Contenido(lugar);
     if (!icon().isNull())
-        caja.setTop(SitioIcono().bottom() + 1 + Separacion);
+        caja.setTop(SitioIcono(lugar).bottom() + 1 + Separacion);
     return caja;
+}
+
+QStringList BotonGrafico::Palabras() const {
+    return text().split(u' ', Qt::SkipEmptyParts);
 }
 
 // The caption wraps between words, so it is whole when each of its words fits the width.
 void BotonGrafico::AjustarLetra() {
-    setFont(LetraQueCabe(font(), SitioTexto().width(), text().split(u' ', Qt::SkipEmptyParts)));
+    setFont(LetraQueCabe(font(), SitioTexto(rect()).width(), Palabras()));
 }
 
 void BotonGrafico::paintEvent(QPaintEvent*) {
@@ -60,15 +80,15 @@ void BotonGrafico::paintEvent(QPaintEvent*) {
     pintor.drawControl(QStyle::CE_PushButtonBevel, opcion);
     const bool activo = isEnabled();
     if (!icon().isNull())
-        icon().paint(&pintor, SitioIcono(), Qt::AlignCenter,
+        icon().paint(&pintor, SitioIcono(rect()), Qt::AlignCenter,
                      activo ? QIcon::Normal : QIcon::Disabled);
     pintor.setPen(
         palette().color(activo ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    pintor.drawText(SitioTexto(), FormaTexto, text());
+    pintor.drawText(SitioTexto(rect()), FormaTexto, text());
     if (hasFocus()) {
         QStyleOptionFocusRect foco;
         foco.initFrom(this);
-        foco.rect = Contenido();
+        foco.rect = Contenido(rect());
         pintor.drawPrimitive(QStyle::PE_FrameFocusRect, foco);
     }
 }

@@ -11,13 +11,20 @@ class BotonGrafico : public QPushButton {
 public:
     BotonGrafico(const QString& texto, const QIcon& icono, QWidget* padre, const QRect& lugar);
 
+    // The height that shows the picture and every line of the caption at that width, and the
+    // least width, at which the longest word has a line of its own.
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int ancho) const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     void paintEvent(QPaintEvent* evento) override;
 
 private:
-    // Where the picture and the caption go inside the button's bevel.
-    QRect Contenido() const;
-    QRect SitioIcono() const;
-    QRect SitioTexto() const;
+    // Where the picture and the caption go inside the button's bevel when it stands at `lugar`.
+    QRect Contenido(const QRect& lugar) const;
+    QRect SitioIcono(const QRect& lugar) const;
+    QRect SitioTexto(const QRect& lugar) const;
+    QStringList Palabras() const;
     void AjustarLetra();
 };
