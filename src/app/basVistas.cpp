@@ -25,16 +25,21 @@
 namespace basVistas {
 
 void CargarTraducciones(QCoreApplication& aplicacion, const QString& idioma) {
+    // The texts of another language loaded before give way; deleting a translator removes it.
+    const QString nombre = QStringLiteral("traduccion");
+    qDeleteAll(aplicacion.findChildren<QTranslator*>(nombre, Qt::FindDirectChildrenOnly));
     // Qt's own texts: Debian ships them for Spanish, Catalan and English; Galician and Basque
     // pupils read Spanish there, but for the few the program shows, which its own translations
     // give them.
     const QString carpetaQt = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     auto* qt = new QTranslator(&aplicacion);
+    qt->setObjectName(nombre);
     if (qt->load(QStringLiteral("qtbase_") + idioma, carpetaQt) ||
         qt->load(QStringLiteral("qtbase_") + Idioma::Espanol, carpetaQt))
         QCoreApplication::installTranslator(qt);
     // Installed last, so it is asked first.
     auto* propia = new QTranslator(&aplicacion);
+    propia->setObjectName(nombre);
     if (idioma != Idioma::Espanol &&
         propia->load(QStringLiteral("kaldovia_") + idioma, CarpetaTraducciones()))
         QCoreApplication::installTranslator(propia);

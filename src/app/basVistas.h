@@ -12,7 +12,8 @@ class QCoreApplication;
 namespace basVistas {
 
 // Loads the texts of `idioma`, the program's and Qt's own, so that in Spanish standard buttons
-// read "Aceptar", "Sí", "No"; the program's translations are in CarpetaTraducciones().
+// read "Aceptar", "Sí", "No"; the program's translations are in CarpetaTraducciones(). A later
+// call replaces what an earlier one loaded.
 void CargarTraducciones(QCoreApplication& aplicacion, const QString& idioma = Idioma::Espanol);
 QString CarpetaTraducciones();
 
