@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMap>
@@ -228,7 +227,7 @@ Abrir Entrada(OpcionMenu opcion) {
 }
 
 // The window of a menu entry, with the exercise `pieza` loaded when one is given, after the
-// presses of `botones` in turn; when a press opens a dialog over it, the dialog.
+// presses of `botones` in turn; when a press opens another window, that one.
 Abrir Pulsando(OpcionMenu opcion, const QString& pieza, const QStringList& botones) {
     return [opcion, pieza, botones](frmPrincipal& menu) -> QWidget* {
         QWidget* ventana = Entrada(opcion)(menu);
@@ -238,12 +237,11 @@ Abrir Pulsando(OpcionMenu opcion, const QString& pieza, const QStringList& boton
             Control<QComboBox>(*ventana, "cboPieza").setEditText(pieza);
             Control<QPushButton>(*ventana, "btnCargar").click();
         }
+        const QWidgetList antes = QApplication::topLevelWidgets();
         for (const QString& boton : botones)
             Control<QPushButton>(*ventana, boton).click();
-        for (QDialog* dialogo : ventana->findChildren<QDialog*>())
-            if (dialogo->isVisible())
-                return dialogo;
-        return ventana;
+        QWidget* otra = Abierta(antes);
+        return otra ? otra : ventana;
     };
 }
 
@@ -331,47 +329,59 @@ void TstCabida::ventanas_data() {
     QTest::addColumn<QString>("idioma");
     QTest::addColumn<bool>("profesor");
     QTest::addColumn<Abrir>("abrir");
+    // The class of the window to look at, so that no press that opened nothing passes unseen.
+    QTest::addColumn<QByteArray>("clase");
     for (const QString& idioma : Idioma::Codigos) {
         const QByteArray codigo = idioma.toLatin1();
         for (const bool profesor : {true, false}) {
             const char* edicion = profesor ? "profesor" : "alumno";
-            QTest::addRow("%s, menú, %s", codigo.data(), edicion) << idioma << profesor << Menu();
+            QTest::addRow("%s, menú, %s", codigo.data(), edicion)
+                << idioma << profesor << Menu() << QByteArray("frmPrincipal");
             QTest::addRow("%s, VISTAS, %s", codigo.data(), edicion)
-                << idioma << profesor << Pulsando(OpcionMenu::PerspectivasYVistas, {}, {});
+                << idioma << profesor << Pulsando(OpcionMenu::PerspectivasYVistas, {}, {})
+                << QByteArray("frmVistasIsometrico");
         }
         // Each window of the teacher's edition, and what its commands show besides: the
-        // verdict, the print view and the piece editor over an exercise, the buttons that undo a
-        // mode and the mode's name, the animation's pause and its going on.
+        // verdict, the print view, the piece editor, the 3D view and the pupil's settings over an
+        // exercise, a random piece's name, the buttons that undo a mode and the mode's name, the
+        // animation's pause and its going on.
         const QString cubo = QStringLiteral("01 Cubo");
+        const QStringList pausa = {QStringLiteral("btnEjecutar"), QStringLiteral("btnDetener")};
+        const OpcionMenu vistas = OpcionMenu::PerspectivasYVistas;
+        const OpcionMenu vistas2 = OpcionMenu::Pruebas;
+        const OpcionMenu dibujar = OpcionMenu::Dibujar;
+        const OpcionMenu perspectivas = OpcionMenu::DibujarPerspectivas;
+        const OpcionMenu escalas = OpcionMenu::Escalas;
         const struct {
             const char* nombre;
             OpcionMenu opcion;
             QString pieza;
             QStringList botones;
+            const char* clase;
         } ventanas[] = {
-            {"VISTAS, comprobado", OpcionMenu::PerspectivasYVistas, cubo, {"btnComprobar"}},
-            {"VISTAS (IMPRIMIR)", OpcionMenu::PerspectivasYVistas, cubo, {"btnImprimir"}},
-            {"NUEVA PIEZA", OpcionMenu::PerspectivasYVistas, cubo, {"btnNuevaPieza"}},
-            {"VISTAS 2", OpcionMenu::Pruebas, {}, {}},
-            {"VISTAS 2, dibujando", OpcionMenu::Pruebas, cubo, {"Command1"}},
-            {"VISTAS 2, borrando", OpcionMenu::Pruebas, cubo, {"Command2"}},
-            {"DIBUJAR", OpcionMenu::Dibujar, {}, {}},
-            {"DIBUJAR, líneas", OpcionMenu::Dibujar, {}, {"btnDibujar"}},
-            {"DIBUJAR, círculos", OpcionMenu::Dibujar, {}, {"btnDibujarCirculo"}},
-            {"DIBUJAR, borrando", OpcionMenu::Dibujar, {}, {"btnBorrar"}},
-            {"DIBUJAR, seleccionando", OpcionMenu::Dibujar, {}, {"btnSeleccionar"}},
-            {"PERSPECTIVAS", OpcionMenu::DibujarPerspectivas, {}, {}},
-            {"PERSPECTIVAS, en marcha", OpcionMenu::DibujarPerspectivas, {}, {"btnEjecutar"}},
-            {"PERSPECTIVAS, detenida",
-             OpcionMenu::DibujarPerspectivas,
-             {},
-             {"btnEjecutar", "btnDetener"}},
-            {"ESCALAS", OpcionMenu::Escalas, {}, {}},
-            {"ESCALAS, círculos", OpcionMenu::Escalas, {}, {"btnDibujarCirculo"}},
+            {"VISTAS, comprobado", vistas, cubo, {"btnComprobar"}, "frmVistasIsometrico"},
+            {"VISTAS (IMPRIMIR)", vistas, cubo, {"btnImprimir"}, "frmVistasIsoImprimir"},
+            {"NUEVA PIEZA", vistas, cubo, {"btnNuevaPieza"}, "frmPieza"},
+            {"VISTAS, pieza al azar", vistas, {}, {"btnPiezaAlAzar"}, "frmVistasIsometrico"},
+            {"PIEZA EN 3D", vistas, cubo, {"btnVer3D"}, "VentanaPieza3D"},
+            {"Opciones del alumno", vistas, cubo, {"btnAjustes"}, "DialogoAjustes"},
+            {"VISTAS 2", vistas2, {}, {}, "frmVistasIsometrico2"},
+            {"VISTAS 2, dibujando", vistas2, cubo, {"Command1"}, "frmVistasIsometrico2"},
+            {"VISTAS 2, borrando", vistas2, cubo, {"Command2"}, "frmVistasIsometrico2"},
+            {"DIBUJAR", dibujar, {}, {}, "frmDibujo"},
+            {"DIBUJAR, líneas", dibujar, {}, {"btnDibujar"}, "frmDibujo"},
+            {"DIBUJAR, círculos", dibujar, {}, {"btnDibujarCirculo"}, "frmDibujo"},
+            {"DIBUJAR, borrando", dibujar, {}, {"btnBorrar"}, "frmDibujo"},
+            {"DIBUJAR, seleccionando", dibujar, {}, {"btnSeleccionar"}, "frmDibujo"},
+            {"PERSPECTIVAS", perspectivas, {}, {}, "frmPerspectivas"},
+            {"PERSPECTIVAS, en marcha", perspectivas, {}, {"btnEjecutar"}, "frmPerspectivas"},
+            {"PERSPECTIVAS, pausa", perspectivas, {}, pausa, "frmPerspectivas"},
+            {"ESCALAS", escalas, {}, {}, "frmEscalas"},
+            {"ESCALAS, círculos", escalas, {}, {"btnDibujarCirculo"}, "frmEscalas"},
         };
         for (const auto& v : ventanas)
             QTest::addRow("%s, %s", codigo.data(), v.nombre)
-                << idioma << true << Pulsando(v.opcion, v.pieza, v.botones);
+                << idioma << true << Pulsando(v.opcion, v.pieza, v.botones) << QByteArray(v.clase);
     }
 }
 
@@ -379,6 +389,7 @@ void TstCabida::ventanas() {
     QFETCH(QString, idioma);
     QFETCH(bool, profesor);
     QFETCH(Abrir, abrir);
+    QFETCH(QByteArray, clase);
     basVistas::CargarTraducciones(*QCoreApplication::instance(), idioma);
     DialogosGuion dialogos;
     const Cerrar cerrar;
@@ -387,6 +398,7 @@ void TstCabida::ventanas() {
     QVERIFY(QTest::qWaitForWindowExposed(&menu));
     QWidget* ventana = abrir(menu);
     QVERIFY(ventana);
+    QCOMPARE(ventana->metaObject()->className(), clase);
     QVERIFY(QTest::qWaitForWindowExposed(ventana));
     const QStringList cortados = Cortados(*ventana);
     QVERIFY2(cortados.isEmpty(),
