@@ -87,6 +87,7 @@ bool CabeBoton(const QPushButton& boton) {
     const QRect sitio =
         boton.style()->subElementRect(QStyle::SE_PushButtonContents, &opcion, &boton);
     QSize medida = Medida(boton, boton.text());
+    // The style sets the picture four pixels before the caption.
     if (!boton.icon().isNull())
         medida = QSize(medida.width() + boton.iconSize().width() + 4,
                        std::max(medida.height(), boton.iconSize().height()));
@@ -294,17 +295,22 @@ void TstCabida::medidaHallaLoCortado_data() {
 // one line or in words too long to wrap, is found and named.
 void TstCabida::medidaHallaLoCortado() {
     QFETCH(Hacer, hacer);
-    const QString larga =
-        QStringLiteral("Desplazamientoextraordinariamentelargo desplazamientoextraordinariamente");
-    for (const auto& [texto, cortados] :
-         {std::pair{QStringLiteral("Corto"), QStringList()},
-          std::pair{larga, QStringList{u"control: «"_qs + larga + u'»'}}}) {
+    // Too wide for a line, and too many lines for the height when it wraps: words too long to
+    // wrap, and short words enough for many lines.
+    const QStringList largas = {
+        QStringLiteral("Desplazamientoextraordinariamentelargo desplazamientoextraordinariamente"),
+        QStringLiteral(
+            "a b c d e f g h i j k l m n o p q r s t u v w x y z a b c d e f g h i j k l m n "
+            "o p q r s t u v w x y z a b c d e f g h i j k l m n o p q r s t u v w x y z")};
+    for (const QString& texto : QStringList{QStringLiteral("Corto")} + largas) {
         QWidget ventana;
         ventana.resize(200, 100);
         hacer(ventana, texto)->setObjectName(QStringLiteral("control"));
         ventana.show();
         QVERIFY(QTest::qWaitForWindowExposed(&ventana));
-        QCOMPARE(Cortados(ventana), cortados);
+        QCOMPARE(Cortados(ventana), largas.contains(texto)
+                                        ? QStringList{QStringLiteral("control: «%1»").arg(texto)}
+                                        : QStringList());
     }
 }
 
