@@ -57,9 +57,9 @@ VentanaPieza3D::VentanaPieza3D(const GeneradorPiezas::Bloque& bloque, QWidget* p
         {Qt::Key_Down, [](Vista3D& v) { v.Inclinar(-Paso); }},
         {Qt::Key_Plus, [](Vista3D& v) { v.Acercar(1); }},
         {Qt::Key_Minus, [](Vista3D& v) { v.Acercar(-1); }}};
-    for (const auto& [tecla, cambio] : teclas)
-        connect(new QShortcut(tecla, this), &QShortcut::activated, imgPieza,
-                [this, cambio] { imgPieza->Cambiar(cambio); });
+    for (const auto& tecla : teclas)
+        connect(new QShortcut(tecla.first, this), &QShortcut::activated, imgPieza,
+                [this, cambio = tecla.second] { imgPieza->Cambiar(cambio); });
     Teclado::CerrarConEscape(*this);
 
     setFocusProxy(imgPieza);
