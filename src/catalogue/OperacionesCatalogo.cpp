@@ -86,7 +86,9 @@ void OperacionesCatalogo::GuardarEjercicio() {
         });
     if (!nombre)
         return;
-    if (!catalogo_.Guardar(*nombre, pasos_.EscribirContenido())) {
+    const std::optional<QStringList> ficha =
+        pasos_.EscribirFicha ? pasos_.EscribirFicha() : std::nullopt;
+    if (!catalogo_.Guardar(*nombre, pasos_.EscribirContenido(), ficha)) {
         Avisar(Mensajes::NoSePuedeGuardar());
         return;
     }

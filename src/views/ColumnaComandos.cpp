@@ -17,19 +17,20 @@ ColumnaComandos::ColumnaComandos(QWidget& ventana, QLabel& lblResultado, Dialogo
     setAttribute(Qt::WA_NoMousePropagation);
     lblResultado_.setAutoFillBackground(true);
 
-    ficheros_ = new ColumnaFicheros(
-        ventana, *this, dialogos, Catalogo(pasos_.carpeta),
-        PasosVentana{pasos_.titulo, false, true, pasos_.LimpiarVentana, pasos_.EscribirContenido},
-        ColumnaFicheros::Diseno{.ancho = 2175,
-                                .cargar = {2520, 615, tr("Cargar")},
-                                .guardar = {4920, 615, tr("Guardar Fichero")},
-                                .eliminar = {5640, 615, tr("Eliminar fichero")},
-                                .imprimir = {6480, 615, tr("Imprimir")},
-                                .salir = {7680, 615, tr("Salir")},
-                                .lineas = {4800, 6360, 7200},
-                                .cambios = pasos_.modoProfesor,
-                                .Cargar = pasos_.Cargar,
-                                .Imprimir = pasos_.Imprimir});
+    ficheros_ =
+        new ColumnaFicheros(ventana, *this, dialogos, Catalogo(pasos_.carpeta),
+                            PasosVentana{pasos_.titulo, false, true, pasos_.LimpiarVentana,
+                                         pasos_.EscribirContenido, pasos_.EscribirFicha},
+                            ColumnaFicheros::Diseno{.ancho = 2175,
+                                                    .cargar = {2520, 615, tr("Cargar")},
+                                                    .guardar = {4920, 615, tr("Guardar Fichero")},
+                                                    .eliminar = {5640, 615, tr("Eliminar fichero")},
+                                                    .imprimir = {6480, 615, tr("Imprimir")},
+                                                    .salir = {7680, 615, tr("Salir")},
+                                                    .lineas = {4800, 6360, 7200},
+                                                    .cambios = pasos_.modoProfesor,
+                                                    .Cargar = pasos_.Cargar,
+                                                    .Imprimir = pasos_.Imprimir});
     chkVistas = Casilla(tr("Cargar vistas"), this, Twips::Rect(120, 720, 2175, 255), true);
     chkAlzado = Casilla(tr("Cargar alzado"), this, Twips::Rect(480, 1080, 1695, 255), true);
     chkPlanta = Casilla(tr("Cargar planta"), this, Twips::Rect(480, 1440, 1695, 255), true);

@@ -64,6 +64,12 @@ void VentanaVistas::Montar(const Segmentos& segmentos, SuperficieSegmentos& supe
     pasos.Cargar = [this](const QString& ruta) { CargarFichero(ruta); };
     pasos.Comprobar = [this](const QString& ruta) { ComprobarFichero(ruta); };
     pasos.ComprobarAparte = [this] { return ComprobarAparte(); };
+    // A piece at random saved as it was made keeps its cubes, so its 3D view stays offered.
+    pasos.EscribirFicha = [this, contenido = pasos.EscribirContenido]() {
+        return aparte_ && contenido() == aparte_->lineas
+                   ? std::optional(Ficha::Escribir(Ficha{*enCurso_->pieza, Ficha::Ajustes{}}))
+                   : std::nullopt;
+    };
     // The names of the view grids, just above each.
     const std::pair<QString, const char*> vistas[] = {
         {tr("Alzado"), "lblAlzado"}, {tr("Planta"), "lblPlanta"}, {tr("Perfil"), "lblPerfil"}};

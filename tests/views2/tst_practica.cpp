@@ -105,6 +105,8 @@ private slots:
     void piezaAlAzar();
     void ajustesDelAlumno_data();
     void ajustesDelAlumno();
+    void guardarPiezaAlAzar_data();
+    void guardarPiezaAlAzar();
     void opcionesDelAlumno();
     void opcionesQueNoSeGuardan();
 };
@@ -195,6 +197,41 @@ void TstPractica::ajustesDelAlumno() {
     Pulsar(*ventana, "btnVer3D");
     QCOMPARE(Ventanas3D().size(), 1);
     Ventanas3D().first()->close();
+}
+
+void TstPractica::guardarPiezaAlAzar_data() {
+    QTest::addColumn<bool>("puntos");
+    QTest::addColumn<bool>("cambiada");
+    for (const bool puntos : {false, true})
+        for (const bool cambiada : {false, true})
+            QTest::addRow("%s, %s", puntos ? "VISTAS 2" : "VISTAS",
+                          cambiada ? "dibujo cambiado" : "tal cual")
+                << puntos << cambiada;
+}
+
+// A piece at random the teacher saves as it was made keeps its cubes in a companion, so its 3D
+// view is offered when it is loaded again; once the drawing has changed, the cubes would not be
+// its piece, and none is written.
+void TstPractica::guardarPiezaAlAzar() {
+    QFETCH(bool, puntos);
+    QFETCH(bool, cambiada);
+    Carpeta carpeta;
+    QVERIFY(carpeta.Preparar(std::nullopt));
+    DialogosGuion dialogos;
+    const auto ventana = Ventana(puntos, dialogos, true, carpeta.Base());
+    Pulsar(*ventana, "btnPiezaAlAzar");
+    if (cambiada)
+        Pulsar(*ventana, "btnBorrar");
+    dialogos.entradas.enqueue("Mia");
+    Pulsar(*ventana, "btnGuardar");
+    QCOMPARE(dialogos.Mensajes().last(), Mensajes::FicheroCreado());
+    const Catalogo& catalogo = puntos ? carpeta.Puntos() : carpeta.Vistas();
+    const Resultado<Ficha> ficha = Ficha::Leer(catalogo, "Mia");
+    QCOMPARE(bool(ficha), !cambiada);
+
+    Control<QComboBox>(*ventana, "cboPieza").setEditText("Mia");
+    Pulsar(*ventana, "btnCargar");
+    QCOMPARE(Control<QPushButton>(*ventana, "btnVer3D").isEnabled(), !cambiada);
 }
 
 // The teacher sets the settings of the exercise in the list; they are kept in its companion
