@@ -20,8 +20,10 @@ struct PasosColumna {
     bool modoProfesor = false;            // the student edition hides saving, deleting and printing
     std::function<void()> LimpiarVentana; // "Borrar"; also after every save and delete
     std::function<QStringList()> EscribirContenido; // the lines of the exercise file to save
-    std::function<void(const QString&)> Cargar;     // reads the exercise at the chosen path
-    std::function<void(const QString&)> Comprobar;  // checks the drawing against it
+    // Reads the exercise at the chosen path, and checks the drawing against it; the views
+    // frame gives these, so its windows need not name them.
+    std::function<void(const QString&)> Cargar = {};
+    std::function<void(const QString&)> Comprobar = {};
     std::function<void()> Imprimir; // without one, "Imprimir" is shown disabled and does nothing
     // Opens the piece editor; without one, or in the student edition, there is no "Nueva pieza".
     // It has a default, so a window without an editor need not name it.

@@ -104,7 +104,7 @@ void VentanaVistas::Montar(const Segmentos& segmentos, SuperficieSegmentos& supe
     Frame1 = new ColumnaComandos(*this, *lblResultado, dialogos, std::move(pasos));
     Frame1->RejillasTrasCargar(diseno.rejillas);
     connect(practica_, &PanelPractica::PiezaAlAzar, this,
-            [this](PiezaAlAzar::Nivel nivel) { PiezaAlAzar(nivel); });
+            [this](PiezaAlAzar::Nivel nivel) { HacerPiezaAlAzar(nivel); });
     // The button is offered only while the piece is known.
     connect(practica_, &PanelPractica::Ver3D, this,
             [this] { VentanaPieza3D::Abrir(*enCurso_->pieza, this); });
@@ -124,31 +124,21 @@ void VentanaVistas::Montar(const Segmentos& segmentos, SuperficieSegmentos& supe
     Escala::AjustarAPantalla(*this);
 }
 
-EjercicioVistas::OpcionesCarga VentanaVistas::Permitidas() const {
-    EjercicioVistas::OpcionesCarga opciones = Frame1->Opciones();
-    if (modoProfesor_ || !enCurso_)
-        return opciones;
-    const EjercicioVistas::OpcionesCarga& permitidas = enCurso_->ajustes.cargar;
-    opciones.vistas = opciones.vistas && permitidas.vistas;
-    opciones.alzado = opciones.alzado && permitidas.alzado;
-    opciones.planta = opciones.planta && permitidas.planta;
-    opciones.perfil = opciones.perfil && permitidas.perfil;
-    opciones.perspectiva = opciones.perspectiva && permitidas.perspectiva;
-    return opciones;
+Ficha::Ajustes VentanaVistas::Vigentes(const Ficha::Ajustes& delEjercicio) const {
+    return modoProfesor_ ? Ficha::Ajustes::SinLimites() : delEjercicio;
 }
 
 void VentanaVistas::CargarFichero(const QString& ruta) {
     const QString nombre = QFileInfo(ruta).completeBaseName();
     const Resultado<Ficha> ficha = Ficha::Leer(Catalogo(carpeta_), nombre);
-    // The teacher's settings hold from this load on, so the load itself keeps to them.
-    std::optional<EnCurso> antes =
-        std::exchange(enCurso_, ficha ? EnCurso{nombre, ficha->bloque, ficha->ajustes, false}
-                                      : EnCurso{nombre, std::nullopt, Ficha::Ajustes{}, false});
-    if (ejercicios_.Cargar(TextoFichero::LeerLineas(ruta), QDir::toNativeSeparators(ruta),
-                           Permitidas()))
-        aparte_.reset();
-    else
-        enCurso_ = std::move(antes);
+    EnCurso cargado = ficha ? EnCurso{nombre, ficha->bloque, ficha->ajustes, false}
+                            : EnCurso{nombre, std::nullopt, Ficha::Ajustes{}, false};
+    // The load itself keeps to the settings of the exercise it loads.
+    if (!ejercicios_.Cargar(TextoFichero::LeerLineas(ruta), QDir::toNativeSeparators(ruta),
+                            Vigentes(cargado.ajustes).Limitar(Frame1->Opciones())))
+        return;
+    enCurso_ = std::move(cargado);
+    aparte_.reset();
     AplicarAjustes();
 }
 
@@ -173,7 +163,7 @@ void VentanaVistas::Anotar(const QString& nombre, std::optional<bool> correcto) 
     AplicarAjustes();
 }
 
-void VentanaVistas::PiezaAlAzar(PiezaAlAzar::Nivel nivel) {
+void VentanaVistas::HacerPiezaAlAzar(PiezaAlAzar::Nivel nivel) {
     // A seed the pupil can read, so a piece worth keeping can be told apart from the others.
     const std::uint32_t semilla = QRandomGenerator::global()->bounded(100000u);
     const GeneradorPiezas::Bloque pieza = PiezaAlAzar::Generar(nivel, semilla);
@@ -189,23 +179,19 @@ void VentanaVistas::PiezaAlAzar(PiezaAlAzar::Nivel nivel) {
 }
 
 void VentanaVistas::AplicarAjustes() {
-    const bool conErrores = modoProfesor_ || !enCurso_ || enCurso_->ajustes.mostrarErrores;
-    if (!conErrores)
+    const Ficha::Ajustes ajustes = Vigentes(enCurso_ ? enCurso_->ajustes : Ficha::Ajustes{});
+    if (!ajustes.mostrarErrores)
         chkMostrarErrores->setChecked(false);
-    chkMostrarErrores->setVisible(conErrores);
+    chkMostrarErrores->setVisible(ajustes.mostrarErrores);
 
-    using V = Ficha::Vista3D;
-    if (!enCurso_ || !enCurso_->pieza) {
+    if (!enCurso_ || !enCurso_->pieza)
         practica_->Permitir3D(false, tr("No se conoce la pieza de este ejercicio"));
-        return;
-    }
-    const V cuando = modoProfesor_ ? V::Siempre : enCurso_->ajustes.vista3D;
-    if (cuando == V::Nunca)
-        practica_->Permitir3D(false, tr("El profesor no ofrece la pieza en 3D en este ejercicio"));
-    else if (cuando == V::TrasComprobar && !enCurso_->comprobado)
-        practica_->Permitir3D(false, tr("La pieza en 3D se podrá ver después de comprobar"));
-    else
+    else if (ajustes.Ver3D(enCurso_->comprobado))
         practica_->Permitir3D(true, QString());
+    else if (ajustes.vista3D == Ficha::Vista3D::Nunca)
+        practica_->Permitir3D(false, tr("El profesor no ofrece la pieza en 3D en este ejercicio"));
+    else
+        practica_->Permitir3D(false, tr("La pieza en 3D se podrá ver después de comprobar"));
 }
 
 void VentanaVistas::FijarAjustes() {

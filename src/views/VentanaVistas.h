@@ -103,11 +103,12 @@ private:
     // Without an exercise named in the list, the check of the piece at random; false with none.
     bool ComprobarAparte();
     void Anotar(const QString& nombre, std::optional<bool> correcto);
-    void PiezaAlAzar(PiezaAlAzar::Nivel nivel);
+    void HacerPiezaAlAzar(PiezaAlAzar::Nivel nivel);
     // "Opciones del alumno": the settings of the exercise named in the list, in its companion.
     void FijarAjustes();
-    // The load options of a load: those ticked, less those the teacher keeps from pupils.
-    EjercicioVistas::OpcionesCarga Permitidas() const;
+    // The settings in force for an exercise: its own in the student edition, none in the
+    // teacher's.
+    Ficha::Ajustes Vigentes(const Ficha::Ajustes& delEjercicio) const;
     // "Mostrar errores" and "Ver en 3D" as the exercise in course allows them.
     void AplicarAjustes();
 

@@ -51,8 +51,6 @@ frmVistasIsometrico::frmVistasIsometrico(Dialogos& dialogos, bool modoProfesor,
             .modoProfesor = modoProfesor,
             .LimpiarVentana = [this] { LimpiarVentana(); },
             .EscribirContenido = [this] { return EjercicioVistas::Escribir(segmentos_); },
-            .Cargar = {},
-            .Comprobar = {},
             .Imprimir = [this] { Imprimir(); },
             .NuevaPieza = [this] { NuevaPieza(); }},
            {.Cargar =

@@ -83,8 +83,6 @@ frmVistasIsometrico2::frmVistasIsometrico2(Dialogos& dialogos, bool modoProfesor
             .modoProfesor = modoProfesor,
             .LimpiarVentana = [this] { LimpiarVentana(); },
             .EscribirContenido = [this] { return tablero_.EscribirContenido(); },
-            .Cargar = {},
-            .Comprobar = {},
             .Imprimir = {}},
            {.Cargar =
                 [this](const Resultado<QStringList>& lineas, const QString& fichero,

@@ -288,7 +288,8 @@ void TstGenerador::dibujarLosTrazosEsCorrecto() {
         EjercicioVistas::OpcionesCarga soloPerspectiva;
         soloPerspectiva.vistas = soloPerspectiva.alzado = soloPerspectiva.planta =
             soloPerspectiva.perfil = false;
-        QVERIFY(tablero.CargarFichero(ruta, soloPerspectiva));
+        QVERIFY(tablero.Cargar(TextoFichero::LeerLineas(ruta).value_or(QStringList()),
+                               soloPerspectiva, ruta));
         QVERIFY(tablero.NumTrazos() < tablero.NumTrazosEjercicio());
         const EjercicioVistas::OpcionesCarga todas;
         for (int s = 1; s <= ListaTrazos::Capacidad; ++s) {
@@ -300,7 +301,8 @@ void TstGenerador::dibujarLosTrazosEsCorrecto() {
             QCOMPARE(tablero.ClicPunto(t.Punto2, todas), TableroVistas2::EfectoPunto::Trazado);
             tablero.AlternarDibujo();
         }
-        QCOMPARE(tablero.ComprobarFichero(ruta), TableroVistas2::Comprobacion::Correcto);
+        QCOMPARE(tablero.Comprobar(TextoFichero::LeerLineas(ruta).value_or(QStringList())),
+                 TableroVistas2::Comprobacion::Correcto);
     }
 }
 

@@ -13,12 +13,9 @@ Q_DECLARE_METATYPE(Nivel)
 
 namespace {
 
-// Cubes as the list of pieces writes them: "BOTTOM / MIDDLE / TOP", each layer three rows from
-// the back to the front, each row from left to right.
-GeneradorPiezas::Bloque Bloque(QString celdas) {
-    celdas.remove(u' ').remove(u'/');
-    return GeneradorPiezas::Bloque(
-        [&celdas](int x, int y, int z) { return celdas[(z * 3 + x) * 3 + y] == u'#'; });
+// Cubes as the list of pieces writes them: "BOTTOM / MIDDLE / TOP".
+GeneradorPiezas::Bloque Bloque(const QString& celdas) {
+    return GeneradorPiezas::BloqueDeCeldas(celdas).value();
 }
 
 int Cubos(const GeneradorPiezas::Bloque& b) {

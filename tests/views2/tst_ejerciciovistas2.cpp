@@ -19,6 +19,11 @@ QString Fixture(const QString& nombre) {
     return qEnvironmentVariable("KALDOVIA_FIXTURES") + QStringLiteral("/views2/") + nombre;
 }
 
+// A file's lines as the window reads them: one that cannot be read, or is oversized, has none.
+QStringList Leidas(const QString& ruta) {
+    return TextoFichero::LeerLineas(ruta).value_or(QStringList());
+}
+
 QByteArray Bytes(const QString& ruta) {
     QFile f(ruta);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -81,7 +86,7 @@ void TstEjercicioVistas2::escritoComoElFixture() {
 void TstEjercicioVistas2::cargarFixture() {
     Tablero t;
     const QString ruta = Fixture("trazos_0-1_1-5.txt");
-    QVERIFY(t.CargarFichero(ruta, Todas));
+    QVERIFY(t.Cargar(Leidas(ruta), Todas, ruta));
     QCOMPARE(t.NumTrazos(), 2);
     QCOMPARE(t.NumTrazosEjercicio(), 2);
     QCOMPARE(TrazosUsados(t.Trazos()), QStringLiteral("1:0-1 2:1-5"));
@@ -234,9 +239,9 @@ void TstEjercicioVistas2::tamanoDelFichero() {
     QCOMPARE(QFileInfo(ruta).size(), bytes);
 
     Tablero t;
-    QCOMPARE(bool(t.CargarFichero(ruta, Todas)), valido);
+    QCOMPARE(bool(t.Cargar(Leidas(ruta), Todas, ruta)), valido);
     QCOMPARE(t.NumTrazosEjercicio(), valido ? 1 : 0);
-    const Resultado<Tablero::Comprobacion> comprobacion = t.ComprobarFichero(ruta);
+    const Resultado<Tablero::Comprobacion> comprobacion = t.Comprobar(Leidas(ruta));
     QCOMPARE(bool(comprobacion), valido);
     if (valido)
         QCOMPARE(*comprobacion, Tablero::Comprobacion::Correcto);
@@ -245,10 +250,11 @@ void TstEjercicioVistas2::tamanoDelFichero() {
 void TstEjercicioVistas2::ficheroQueNoSePuedeLeer() {
     QTemporaryDir dir;
     Tablero t;
-    const Resultado<> cargado = t.CargarFichero(dir.filePath("no-existe.txt"), Todas);
+    const Resultado<> cargado =
+        t.Cargar(Leidas(dir.filePath("no-existe.txt")), Todas, dir.filePath("no-existe.txt"));
     QVERIFY(!cargado);
     QCOMPARE(cargado.fallo(), Fallo::NoValido);
-    const Resultado<Tablero::Comprobacion> comprobacion = t.ComprobarFichero(dir.path());
+    const Resultado<Tablero::Comprobacion> comprobacion = t.Comprobar(Leidas(dir.path()));
     QVERIFY(!comprobacion);
     QCOMPARE(comprobacion.fallo(), Fallo::NoValido);
 }
@@ -267,12 +273,12 @@ void TstEjercicioVistas2::escritoCargadoYComprobado() {
     QVERIFY(TextoFichero::EscribirLineas(ruta, dibujo.EscribirContenido()));
 
     Tablero t;
-    QVERIFY(t.CargarFichero(ruta, Todas));
+    QVERIFY(t.Cargar(Leidas(ruta), Todas, ruta));
     QCOMPARE(t.segmentos().EstilosActuales(), dibujo.segmentos().EstilosActuales());
     QCOMPARE(t.segmentos().Elemento(Matriz::AH, 1).estilo, EstiloLinea::Discontinua);
     QCOMPARE(t.Trazos(), dibujo.Trazos());
     QCOMPARE(t.EscribirContenido(), dibujo.EscribirContenido());
-    QCOMPARE(t.ComprobarFichero(ruta), Tablero::Comprobacion::Correcto);
+    QCOMPARE(t.Comprobar(Leidas(ruta)), Tablero::Comprobacion::Correcto);
     QCOMPARE(t.veredicto(), EjercicioVistas::Veredicto::Correcto);
 }
 

@@ -80,6 +80,21 @@ std::optional<Ficha::Vista3D> LeerVista3D(const QString& valor) {
 
 } // namespace
 
+Ficha::Ajustes Ficha::Ajustes::SinLimites() {
+    return {OpcionesCarga{}, true, Vista3D::Siempre};
+}
+
+OpcionesCarga Ficha::Ajustes::Limitar(const OpcionesCarga& marcadas) const {
+    OpcionesCarga limitadas;
+    for (const auto& [opcion, nombre] : Opciones)
+        limitadas.*opcion = marcadas.*opcion && cargar.*opcion;
+    return limitadas;
+}
+
+bool Ficha::Ajustes::Ver3D(bool comprobado) const {
+    return vista3D == Vista3D::Siempre || (vista3D == Vista3D::TrasComprobar && comprobado);
+}
+
 QStringList Ficha::Escribir(const Ficha& ficha) {
     return {LineaCubos(ficha.bloque), LineaCargar(ficha.ajustes.cargar),
             LineaErrores(ficha.ajustes.mostrarErrores), LineaVista3D(ficha.ajustes.vista3D)};

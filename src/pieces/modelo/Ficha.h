@@ -27,6 +27,15 @@ struct Ficha {
         bool mostrarErrores = true;
         Vista3D vista3D = Vista3D::TrasComprobar;
         bool operator==(const Ajustes&) const = default;
+
+        // What the teacher edition is given: every load option, "Mostrar errores" and the 3D
+        // view at any time.
+        static Ajustes SinLimites();
+        // The options a load uses: those ticked that may be used.
+        EjercicioVistas::OpcionesCarga
+        Limitar(const EjercicioVistas::OpcionesCarga& marcadas) const;
+        // Whether the 3D view may be opened now, the drawing checked since its load or not.
+        bool Ver3D(bool comprobado) const;
     };
 
     GeneradorPiezas::Bloque bloque;

@@ -1,6 +1,5 @@
 #include "views2/modelo/TableroVistas2.h"
 
-#include "base/TextoFichero.h"
 #include "views2/modelo/EjercicioVistas2.h"
 
 #include <QCoreApplication>
@@ -187,11 +186,6 @@ Resultado<> TableroVistas2::Cargar(const QStringList& lineas, const OpcionesCarg
     return {};
 }
 
-// A file that cannot be read is no exercise either: both leave the board as refusing one does.
-Resultado<> TableroVistas2::CargarFichero(const QString& ruta, const OpcionesCarga& opciones) {
-    return Cargar(TextoFichero::LeerLineas(ruta).value_or(QStringList()), opciones, ruta);
-}
-
 Resultado<TableroVistas2::Comprobacion> TableroVistas2::Comprobar(const QStringList& lineas) {
     errores_.clear();
     const Resultado<Segmentos::Estilos> estilos = EjercicioVistas::Interpretar(lineas);
@@ -215,10 +209,6 @@ Resultado<TableroVistas2::Comprobacion> TableroVistas2::Comprobar(const QStringL
     }
     veredicto_ = Veredicto::Incorrecto2;
     return Comprobacion::Incorrecto2;
-}
-
-Resultado<TableroVistas2::Comprobacion> TableroVistas2::ComprobarFichero(const QString& ruta) {
-    return Comprobar(TextoFichero::LeerLineas(ruta).value_or(QStringList()));
 }
 
 QStringList TableroVistas2::EscribirContenido() const {

@@ -95,7 +95,6 @@ public:
     // name and a missing file are the catalogue's to answer, before this is called.
     Resultado<> Cargar(const QStringList& lineas, const OpcionesCarga& opciones,
                        const QString& ruta);
-    Resultado<> CargarFichero(const QString& ruta, const OpcionesCarga& opciones);
 
     // "Comprobar": the 162 styles against the file, then NumTrazos against NumTrazosEjercicio.
     // Only the style lines are read; fewer than 162, or one that is not a style, make the file
@@ -103,8 +102,6 @@ public:
     // differs is a mistake, the groups left unloaded included; the strokes are only counted, so
     // none of them ever is.
     Resultado<Comprobacion> Comprobar(const QStringList& lineas);
-    // The files are read through TextoFichero, which refuses an oversized file unread.
-    Resultado<Comprobacion> ComprobarFichero(const QString& ruta);
 
     // The board's content as an exercise file: the styles and the strokes of Trazos.
     QStringList EscribirContenido() const;
