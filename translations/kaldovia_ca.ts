@@ -849,6 +849,43 @@ El voleu substituir?</translation>
         <source>EL EJERCICIO NO TIENE FICHA DE SU PIEZA: SUS OPCIONES DEL ALUMNO NO SE PUEDEN FIJAR</source>
         <translation>L&apos;EXERCICI NO TÉ FITXA DE LA SEVA PEÇA: LES SEVES OPCIONS DE L&apos;ALUMNE NO ES PODEN FIXAR</translation>
     </message>
+    <message>
+        <source>EL ALUMNO SOLO PUEDE CARGAR LA PERSPECTIVA HASTA QUE SE GUARDEN DE NUEVO SUS OPCIONES</source>
+        <translation>L&apos;ALUMNE NOMÉS POT CARREGAR LA PERSPECTIVA FINS QUE NO ES TORNIN A DESAR LES SEVES OPCIONS</translation>
+    </message>
+    <message>
+        <source>LAS OPCIONES DEL ALUMNO DE ESTE EJERCICIO ESTÁN DAÑADAS: SOLO SE CARGA LA PERSPECTIVA. EL PROFESOR DEBE GUARDARLAS DE NUEVO</source>
+        <translation>LES OPCIONS DE L&apos;ALUMNE D&apos;AQUEST EXERCICI ESTAN MALMESES: NOMÉS ES CARREGA LA PERSPECTIVA. EL PROFESSOR LES HA DE TORNAR A DESAR</translation>
+    </message>
+    <message>
+        <source>LA FICHA DE LA PIEZA DE ESTE EJERCICIO NO SE PUEDE LEER.</source>
+        <translation>LA FITXA DE LA PEÇA D&apos;AQUEST EXERCICI NO ES POT LLEGIR.</translation>
+    </message>
+    <message>
+        <source>LA FICHA DE LA PIEZA DE ESTE EJERCICIO ESTÁ DAÑADA: LE FALTAN LÍNEAS.</source>
+        <translation>LA FITXA DE LA PEÇA D&apos;AQUEST EXERCICI ESTÀ MALMESA: LI FALTEN LÍNIES.</translation>
+    </message>
+    <message>
+        <source>LA FICHA DE LA PIEZA DE ESTE EJERCICIO ESTÁ DAÑADA: SOBRA SU LÍNEA %1.</source>
+        <translation>LA FITXA DE LA PEÇA D&apos;AQUEST EXERCICI ESTÀ MALMESA: LI SOBRA LA LÍNIA %1.</translation>
+    </message>
+    <message>
+        <source>LA FICHA DE LA PIEZA DE ESTE EJERCICIO ESTÁ DAÑADA: SU LÍNEA %1 NO ES UNA LÍNEA «%2» VÁLIDA.</source>
+        <extracomment>%2 is the key the line must start with, as &quot;CARGAR&quot;.</extracomment>
+        <translation>LA FITXA DE LA PEÇA D&apos;AQUEST EXERCICI ESTÀ MALMESA: LA LÍNIA %1 NO ÉS UNA LÍNIA «%2» VÀLIDA.</translation>
+    </message>
+    <message>
+        <source>LA FICHA DE LA PIEZA DE ESTE EJERCICIO NO SE PUEDE LEER NI SUSTITUIR: NO ES UN FICHERO NORMAL. BÓRRELA: %1</source>
+        <translation>LA FITXA DE LA PEÇA D&apos;AQUEST EXERCICI NO ES POT LLEGIR NI SUBSTITUIR: NO ÉS UN FITXER NORMAL. ESBORREU-LA: %1</translation>
+    </message>
+    <message>
+        <source>¿DESEA ESCRIBIR DE NUEVO SUS OPCIONES DEL ALUMNO?</source>
+        <translation>VOLEU TORNAR A ESCRIURE LES SEVES OPCIONS DE L&apos;ALUMNE?</translation>
+    </message>
+    <message>
+        <source>OTRO PROGRAMA HA CAMBIADO ESTE EJERCICIO DESDE QUE SE ABRIERON SUS OPCIONES. ¿DESEA GUARDAR ESTAS OPCIONES PARA EL EJERCICIO TAL COMO ESTÁ AHORA?</source>
+        <translation>UN ALTRE PROGRAMA HA CANVIAT AQUEST EXERCICI DES QUE ES VAN OBRIR LES SEVES OPCIONS. VOLEU DESAR AQUESTES OPCIONS PER A L&apos;EXERCICI TAL COM ÉS ARA?</translation>
+    </message>
 </context>
 <context>
     <name>frmEscalas</name>

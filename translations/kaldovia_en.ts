@@ -849,6 +849,43 @@ Do you want to replace it?</translation>
         <source>EL EJERCICIO NO TIENE FICHA DE SU PIEZA: SUS OPCIONES DEL ALUMNO NO SE PUEDEN FIJAR</source>
         <translation>THE EXERCISE HAS NO RECORD OF ITS PIECE: ITS PUPIL OPTIONS CANNOT BE SET</translation>
     </message>
+    <message>
+        <source>EL ALUMNO SOLO PUEDE CARGAR LA PERSPECTIVA HASTA QUE SE GUARDEN DE NUEVO SUS OPCIONES</source>
+        <translation>PUPILS CAN LOAD ONLY THE PICTORIAL DRAWING UNTIL ITS OPTIONS ARE SAVED AGAIN</translation>
+    </message>
+    <message>
+        <source>LAS OPCIONES DEL ALUMNO DE ESTE EJERCICIO ESTÁN DAÑADAS: SOLO SE CARGA LA PERSPECTIVA. EL PROFESOR DEBE GUARDARLAS DE NUEVO</source>
+        <translation>THIS EXERCISE&apos;S PUPIL OPTIONS ARE DAMAGED: ONLY THE PICTORIAL DRAWING IS LOADED. THE TEACHER MUST SAVE THEM AGAIN</translation>
+    </message>
+    <message>
+        <source>LA FICHA DE LA PIEZA DE ESTE EJERCICIO NO SE PUEDE LEER.</source>
+        <translation>THE RECORD OF THIS EXERCISE&apos;S PIECE CANNOT BE READ.</translation>
+    </message>
+    <message>
+        <source>LA FICHA DE LA PIEZA DE ESTE EJERCICIO ESTÁ DAÑADA: LE FALTAN LÍNEAS.</source>
+        <translation>THE RECORD OF THIS EXERCISE&apos;S PIECE IS DAMAGED: LINES ARE MISSING.</translation>
+    </message>
+    <message>
+        <source>LA FICHA DE LA PIEZA DE ESTE EJERCICIO ESTÁ DAÑADA: SOBRA SU LÍNEA %1.</source>
+        <translation>THE RECORD OF THIS EXERCISE&apos;S PIECE IS DAMAGED: ITS LINE %1 SHOULD NOT BE THERE.</translation>
+    </message>
+    <message>
+        <source>LA FICHA DE LA PIEZA DE ESTE EJERCICIO ESTÁ DAÑADA: SU LÍNEA %1 NO ES UNA LÍNEA «%2» VÁLIDA.</source>
+        <extracomment>%2 is the key the line must start with, as &quot;CARGAR&quot;.</extracomment>
+        <translation>THE RECORD OF THIS EXERCISE&apos;S PIECE IS DAMAGED: ITS LINE %1 IS NOT A VALID “%2” LINE.</translation>
+    </message>
+    <message>
+        <source>LA FICHA DE LA PIEZA DE ESTE EJERCICIO NO SE PUEDE LEER NI SUSTITUIR: NO ES UN FICHERO NORMAL. BÓRRELA: %1</source>
+        <translation>THE RECORD OF THIS EXERCISE&apos;S PIECE CANNOT BE READ OR REPLACED: IT IS NOT AN ORDINARY FILE. DELETE IT: %1</translation>
+    </message>
+    <message>
+        <source>¿DESEA ESCRIBIR DE NUEVO SUS OPCIONES DEL ALUMNO?</source>
+        <translation>DO YOU WANT TO WRITE ITS PUPIL OPTIONS AGAIN?</translation>
+    </message>
+    <message>
+        <source>OTRO PROGRAMA HA CAMBIADO ESTE EJERCICIO DESDE QUE SE ABRIERON SUS OPCIONES. ¿DESEA GUARDAR ESTAS OPCIONES PARA EL EJERCICIO TAL COMO ESTÁ AHORA?</source>
+        <translation>ANOTHER PROGRAM HAS CHANGED THIS EXERCISE SINCE ITS OPTIONS WERE OPENED. DO YOU WANT TO SAVE THESE OPTIONS FOR THE EXERCISE AS IT NOW STANDS?</translation>
+    </message>
 </context>
 <context>
     <name>frmEscalas</name>

@@ -849,6 +849,43 @@ Ordeztu nahi duzu?</translation>
         <source>EL EJERCICIO NO TIENE FICHA DE SU PIEZA: SUS OPCIONES DEL ALUMNO NO SE PUEDEN FIJAR</source>
         <translation>ARIKETAK EZ DU BERE PIEZAREN FITXARIK: EZIN DIRA BERE IKASLEAREN AUKERAK FINKATU</translation>
     </message>
+    <message>
+        <source>EL ALUMNO SOLO PUEDE CARGAR LA PERSPECTIVA HASTA QUE SE GUARDEN DE NUEVO SUS OPCIONES</source>
+        <translation>IKASLEAK PERSPEKTIBA BAKARRIK KARGA DEZAKE BERE AUKERAK BERRIRO GORDE ARTE</translation>
+    </message>
+    <message>
+        <source>LAS OPCIONES DEL ALUMNO DE ESTE EJERCICIO ESTÁN DAÑADAS: SOLO SE CARGA LA PERSPECTIVA. EL PROFESOR DEBE GUARDARLAS DE NUEVO</source>
+        <translation>ARIKETA HONEN IKASLEAREN AUKERAK HONDATUTA DAUDE: PERSPEKTIBA BAKARRIK KARGATZEN DA. IRAKASLEAK BERRIRO GORDE BEHAR DITU</translation>
+    </message>
+    <message>
+        <source>LA FICHA DE LA PIEZA DE ESTE EJERCICIO NO SE PUEDE LEER.</source>
+        <translation>ARIKETA HONETAKO PIEZAREN FITXA EZIN DA IRAKURRI.</translation>
+    </message>
+    <message>
+        <source>LA FICHA DE LA PIEZA DE ESTE EJERCICIO ESTÁ DAÑADA: LE FALTAN LÍNEAS.</source>
+        <translation>ARIKETA HONETAKO PIEZAREN FITXA HONDATUTA DAGO: LERROAK FALTA ZAIZKIO.</translation>
+    </message>
+    <message>
+        <source>LA FICHA DE LA PIEZA DE ESTE EJERCICIO ESTÁ DAÑADA: SOBRA SU LÍNEA %1.</source>
+        <translation>ARIKETA HONETAKO PIEZAREN FITXA HONDATUTA DAGO: %1. LERROA SOBERAN DAGO.</translation>
+    </message>
+    <message>
+        <source>LA FICHA DE LA PIEZA DE ESTE EJERCICIO ESTÁ DAÑADA: SU LÍNEA %1 NO ES UNA LÍNEA «%2» VÁLIDA.</source>
+        <extracomment>%2 is the key the line must start with, as &quot;CARGAR&quot;.</extracomment>
+        <translation>ARIKETA HONETAKO PIEZAREN FITXA HONDATUTA DAGO: %1. LERROA EZ DA «%2» LERRO ZUZENA.</translation>
+    </message>
+    <message>
+        <source>LA FICHA DE LA PIEZA DE ESTE EJERCICIO NO SE PUEDE LEER NI SUSTITUIR: NO ES UN FICHERO NORMAL. BÓRRELA: %1</source>
+        <translation>ARIKETA HONETAKO PIEZAREN FITXA EZIN DA IRAKURRI EDO ORDEZTU: EZ DA FITXATEGI ARRUNTA. EZABATU: %1</translation>
+    </message>
+    <message>
+        <source>¿DESEA ESCRIBIR DE NUEVO SUS OPCIONES DEL ALUMNO?</source>
+        <translation>BERE IKASLEAREN AUKERAK BERRIRO IDATZI NAHI DITUZU?</translation>
+    </message>
+    <message>
+        <source>OTRO PROGRAMA HA CAMBIADO ESTE EJERCICIO DESDE QUE SE ABRIERON SUS OPCIONES. ¿DESEA GUARDAR ESTAS OPCIONES PARA EL EJERCICIO TAL COMO ESTÁ AHORA?</source>
+        <translation>BESTE PROGRAMA BATEK ARIKETA HAU ALDATU DU BERE AUKERAK IREKI ZIRENETIK. AUKERA HAUEK GORDE NAHI DITUZU ARIKETARAKO, ORAIN DAGOEN BEZALA?</translation>
+    </message>
 </context>
 <context>
     <name>frmEscalas</name>

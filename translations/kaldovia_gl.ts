@@ -849,6 +849,43 @@ Quere substituílo?</translation>
         <source>EL EJERCICIO NO TIENE FICHA DE SU PIEZA: SUS OPCIONES DEL ALUMNO NO SE PUEDEN FIJAR</source>
         <translation>O EXERCICIO NON TEN FICHA DA SÚA PEZA: AS SÚAS OPCIÓNS DO ALUMNO NON SE PODEN FIXAR</translation>
     </message>
+    <message>
+        <source>EL ALUMNO SOLO PUEDE CARGAR LA PERSPECTIVA HASTA QUE SE GUARDEN DE NUEVO SUS OPCIONES</source>
+        <translation>O ALUMNO SÓ PODE CARGAR A PERSPECTIVA ATA QUE SE GARDEN DE NOVO AS SÚAS OPCIÓNS</translation>
+    </message>
+    <message>
+        <source>LAS OPCIONES DEL ALUMNO DE ESTE EJERCICIO ESTÁN DAÑADAS: SOLO SE CARGA LA PERSPECTIVA. EL PROFESOR DEBE GUARDARLAS DE NUEVO</source>
+        <translation>AS OPCIÓNS DO ALUMNO DESTE EXERCICIO ESTÁN DANADAS: SÓ SE CARGA A PERSPECTIVA. O PROFESOR DEBE GARDALAS DE NOVO</translation>
+    </message>
+    <message>
+        <source>LA FICHA DE LA PIEZA DE ESTE EJERCICIO NO SE PUEDE LEER.</source>
+        <translation>A FICHA DA PEZA DESTE EXERCICIO NON SE PODE LER.</translation>
+    </message>
+    <message>
+        <source>LA FICHA DE LA PIEZA DE ESTE EJERCICIO ESTÁ DAÑADA: LE FALTAN LÍNEAS.</source>
+        <translation>A FICHA DA PEZA DESTE EXERCICIO ESTÁ DANADA: FÁLTANLLE LIÑAS.</translation>
+    </message>
+    <message>
+        <source>LA FICHA DE LA PIEZA DE ESTE EJERCICIO ESTÁ DAÑADA: SOBRA SU LÍNEA %1.</source>
+        <translation>A FICHA DA PEZA DESTE EXERCICIO ESTÁ DANADA: SÓBRALLE A LIÑA %1.</translation>
+    </message>
+    <message>
+        <source>LA FICHA DE LA PIEZA DE ESTE EJERCICIO ESTÁ DAÑADA: SU LÍNEA %1 NO ES UNA LÍNEA «%2» VÁLIDA.</source>
+        <extracomment>%2 is the key the line must start with, as &quot;CARGAR&quot;.</extracomment>
+        <translation>A FICHA DA PEZA DESTE EXERCICIO ESTÁ DANADA: A SÚA LIÑA %1 NON É UNHA LIÑA «%2» VÁLIDA.</translation>
+    </message>
+    <message>
+        <source>LA FICHA DE LA PIEZA DE ESTE EJERCICIO NO SE PUEDE LEER NI SUSTITUIR: NO ES UN FICHERO NORMAL. BÓRRELA: %1</source>
+        <translation>A FICHA DA PEZA DESTE EXERCICIO NON SE PODE LER NIN SUBSTITUÍR: NON É UN FICHEIRO NORMAL. BÓRREA: %1</translation>
+    </message>
+    <message>
+        <source>¿DESEA ESCRIBIR DE NUEVO SUS OPCIONES DEL ALUMNO?</source>
+        <translation>DESEXA ESCRIBIR DE NOVO AS SÚAS OPCIÓNS DO ALUMNO?</translation>
+    </message>
+    <message>
+        <source>OTRO PROGRAMA HA CAMBIADO ESTE EJERCICIO DESDE QUE SE ABRIERON SUS OPCIONES. ¿DESEA GUARDAR ESTAS OPCIONES PARA EL EJERCICIO TAL COMO ESTÁ AHORA?</source>
+        <translation>OUTRO PROGRAMA CAMBIOU ESTE EXERCICIO DESDE QUE SE ABRIRON AS SÚAS OPCIÓNS. DESEXA GARDAR ESTAS OPCIÓNS PARA O EXERCICIO TAL COMO ESTÁ AGORA?</translation>
+    </message>
 </context>
 <context>
     <name>frmEscalas</name>

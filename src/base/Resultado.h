@@ -21,6 +21,7 @@ enum class Fallo {
     Vacio,          // there is nothing to work on
     Deshecho,       // a later step failed and the earlier ones were taken back: nothing changed
     AMedias,        // a later step failed and an earlier one could not be taken back: it stands
+    Cambiado,       // what the change was worked out from changed on disk since: nothing touched
 };
 
 // The value of an operation, or why there is none; for a reader that refused a file, also the

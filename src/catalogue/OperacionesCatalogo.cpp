@@ -86,9 +86,13 @@ void OperacionesCatalogo::GuardarEjercicio() {
         });
     if (!nombre)
         return;
-    const std::optional<QStringList> ficha =
-        pasos_.EscribirFicha ? pasos_.EscribirFicha() : std::nullopt;
-    if (!catalogo_.Guardar(*nombre, pasos_.EscribirContenido(), ficha)) {
+    const QStringList contenido = pasos_.EscribirContenido();
+    Catalogo::FichaNueva ficha;
+    if (pasos_.EscribirFicha)
+        ficha = [&](const std::optional<QByteArray>& antes) {
+            return pasos_.EscribirFicha(contenido, antes);
+        };
+    if (!catalogo_.Guardar(*nombre, contenido, ficha)) {
         Avisar(Mensajes::NoSePuedeGuardar());
         return;
     }

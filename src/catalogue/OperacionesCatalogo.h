@@ -16,10 +16,12 @@ struct PasosVentana {
     bool limpiaTrasCambio = false; // after a save or delete the window is cleared too
     std::function<void()> LimpiarVentana;
     std::function<QStringList()> EscribirContenido; // the exercise file's lines
-    // The lines of the companion to save with it, when the window knows the piece the exercise
-    // is; without them an existing companion is left as it is. It has a default, as most
-    // windows know no piece.
-    std::function<std::optional<QStringList>()> EscribirFicha = {};
+    // Given the exercise's lines and its companion as it stands, the companion to save with it
+    // (Catalogo::FichaNueva); without it an existing companion is left as it is. It has a
+    // default, as most windows keep no companion.
+    using FichaDe = std::function<std::optional<QStringList>(
+        const QStringList& contenido, const std::optional<QByteArray>& antes)>;
+    FichaDe EscribirFicha = {};
 };
 
 // The name of a new exercise as "Guardar Fichero" asks for it, with its messages titled

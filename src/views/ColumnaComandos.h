@@ -32,7 +32,7 @@ struct PasosColumna {
     // spot, if it has one; false when it has none. It has a default, as a window may have none.
     std::function<bool()> ComprobarAparte = {};
     // The companion saved with it, when the window knows the piece (PasosVentana).
-    std::function<std::optional<QStringList>()> EscribirFicha = {};
+    PasosVentana::FichaDe EscribirFicha = {};
 };
 
 // Frame1 of the views windows: the exercise list with its arrows, the five load options, the

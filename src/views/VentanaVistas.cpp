@@ -64,11 +64,14 @@ void VentanaVistas::Montar(const Segmentos& segmentos, SuperficieSegmentos& supe
     pasos.Cargar = [this](const QString& ruta) { CargarFichero(ruta); };
     pasos.Comprobar = [this](const QString& ruta) { ComprobarFichero(ruta); };
     pasos.ComprobarAparte = [this] { return ComprobarAparte(); };
-    // A piece at random saved as it was made keeps its cubes, so its 3D view stays offered.
-    pasos.EscribirFicha = [this, contenido = pasos.EscribirContenido]() {
-        return aparte_ && contenido() == aparte_->lineas
-                   ? std::optional(Ficha::Escribir(Ficha{*enCurso_->pieza, Ficha::Ajustes{}}))
-                   : std::nullopt;
+    // The teacher's settings stay with the name; the cubes only while they are the piece of
+    // what is saved: the piece in course (a piece at random, a loaded exercise) or the old ones.
+    pasos.EscribirFicha = [this](const QStringList& contenido,
+                                 const std::optional<QByteArray>& antes) {
+        return Ficha::AlGuardar(antes, enCurso_ ? enCurso_->pieza : std::nullopt,
+                                [&](const GeneradorPiezas::Bloque& pieza) {
+                                    return ejercicios_.DePieza(pieza) == contenido;
+                                });
     };
     // The names of the view grids, just above each.
     const std::pair<QString, const char*> vistas[] = {
@@ -131,8 +134,10 @@ Ficha::Ajustes VentanaVistas::Vigentes(const Ficha::Ajustes& delEjercicio) const
 void VentanaVistas::CargarFichero(const QString& ruta) {
     const QString nombre = QFileInfo(ruta).completeBaseName();
     const Resultado<Ficha> ficha = Ficha::Leer(Catalogo(carpeta_), nombre);
-    EnCurso cargado = ficha ? EnCurso{nombre, ficha->bloque, ficha->ajustes, false}
-                            : EnCurso{nombre, std::nullopt, Ficha::Ajustes{}, false};
+    const bool danada = !ficha && ficha.fallo() != Fallo::NoExiste;
+    EnCurso cargado{
+        nombre, ficha ? ficha->bloque : std::nullopt,
+        ficha ? ficha->ajustes : (danada ? Ficha::Ajustes::Minimos() : Ficha::Ajustes{}), false};
     // The load itself keeps to the settings of the exercise it loads.
     if (!ejercicios_.Cargar(TextoFichero::LeerLineas(ruta), QDir::toNativeSeparators(ruta),
                             Vigentes(cargado.ajustes).Limitar(Frame1->Opciones())))
@@ -140,6 +145,30 @@ void VentanaVistas::CargarFichero(const QString& ruta) {
     enCurso_ = std::move(cargado);
     aparte_.reset();
     AplicarAjustes();
+    if (danada)
+        dialogos_->Mensaje(titulo_, modoProfesor_
+                                        ? FichaDanada(ficha) + u' ' +
+                                              tr("EL ALUMNO SOLO PUEDE CARGAR LA PERSPECTIVA "
+                                                 "HASTA QUE SE GUARDEN DE NUEVO SUS OPCIONES")
+                                        : tr("LAS OPCIONES DEL ALUMNO DE ESTE EJERCICIO ESTÁN "
+                                             "DAÑADAS: SOLO SE CARGA LA PERSPECTIVA. EL "
+                                             "PROFESOR DEBE GUARDARLAS DE NUEVO"));
+}
+
+QString VentanaVistas::FichaDanada(const Resultado<Ficha>& ficha) {
+    if (ficha.fallo() != Fallo::NoValido)
+        return tr("LA FICHA DE LA PIEZA DE ESTE EJERCICIO NO SE PUEDE LEER.");
+    if (ficha.linea() == 0)
+        return tr("LA FICHA DE LA PIEZA DE ESTE EJERCICIO ESTÁ DAÑADA: LE FALTAN LÍNEAS.");
+    const QString clave = Ficha::Clave(ficha.linea());
+    return clave.isEmpty()
+               ? tr("LA FICHA DE LA PIEZA DE ESTE EJERCICIO ESTÁ DAÑADA: SOBRA SU LÍNEA %1.")
+                     .arg(ficha.linea())
+               //: %2 is the key the line must start with, as "CARGAR".
+               : tr("LA FICHA DE LA PIEZA DE ESTE EJERCICIO ESTÁ DAÑADA: SU LÍNEA %1 NO ES "
+                    "UNA LÍNEA «%2» VÁLIDA.")
+                     .arg(ficha.linea())
+                     .arg(clave);
 }
 
 void VentanaVistas::ComprobarFichero(const QString& ruta) {
@@ -200,28 +229,63 @@ void VentanaVistas::FijarAjustes() {
         dialogos_->Mensaje(titulo_, Mensajes::NingunFichero());
         return;
     }
-    const Resultado<Ficha> ficha = Ficha::Leer(Catalogo(carpeta_), nombre);
-    if (!ficha) {
-        dialogos_->Mensaje(titulo_, ficha.fallo() == Fallo::NombreNoValido
-                                        ? Mensajes::NombreNoValido()
-                                        : tr("EL EJERCICIO NO TIENE FICHA DE SU PIEZA: SUS "
-                                             "OPCIONES DEL ALUMNO NO SE PUEDEN FIJAR"));
+    if (!Catalogo::NombreValido(nombre)) {
+        dialogos_->Mensaje(titulo_, Mensajes::NombreNoValido());
         return;
     }
-    auto* dialogo = new DialogoAjustes(nombre, ficha->ajustes, this);
+    // Both files as they are now: the save checks that nobody changed them meanwhile.
+    const Catalogo catalogo(carpeta_);
+    const Resultado<Catalogo::Copia> visto = catalogo.Copiar(nombre);
+    if (!visto) {
+        dialogos_->Mensaje(titulo_, tr("LA FICHA DE LA PIEZA DE ESTE EJERCICIO NO SE PUEDE LEER "
+                                       "NI SUSTITUIR: NO ES UN FICHERO NORMAL. BÓRRELA: %1")
+                                        .arg(QDir::toNativeSeparators(catalogo.RutaFicha(nombre))));
+        return;
+    }
+    if (!visto->ejercicio) {
+        dialogos_->Mensaje(titulo_, Mensajes::FicheroNoExiste());
+        return;
+    }
+    if (!visto->ficha) {
+        dialogos_->Mensaje(titulo_, tr("EL EJERCICIO NO TIENE FICHA DE SU PIEZA: SUS "
+                                       "OPCIONES DEL ALUMNO NO SE PUEDEN FIJAR"));
+        return;
+    }
+    const QStringList lineas = TextoFichero::PartirLineas(TextoFichero::Decodificar(*visto->ficha));
+    const Resultado<Ficha> ficha = Ficha::Interpretar(lineas);
+    if (!ficha && !dialogos_->Pregunta(titulo_, FichaDanada(ficha) + u' ' +
+                                                    tr("¿DESEA ESCRIBIR DE NUEVO SUS OPCIONES "
+                                                       "DEL ALUMNO?")))
+        return;
+    const Ficha::Ajustes ajustes = ficha ? ficha->ajustes : Ficha::Rescatar(lineas).ajustes;
+    auto* dialogo = new DialogoAjustes(nombre, ajustes, this);
     dialogo->setObjectName(QStringLiteral("DialogoAjustes"));
     dialogo->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialogo, &QDialog::accepted, this, [this, nombre, guardada = *ficha, dialogo] {
-        Ficha nueva = guardada;
-        nueva.ajustes = dialogo->Ajustes();
-        if (!Ficha::Guardar(Catalogo(carpeta_), nombre, nueva)) {
-            dialogos_->Mensaje(titulo_, Mensajes::NoSePuedeGuardar());
-            return;
-        }
-        if (enCurso_ && enCurso_->nombre == nombre) {
-            enCurso_->ajustes = nueva.ajustes;
-            AplicarAjustes();
-        }
+    connect(dialogo, &QDialog::accepted, this, [this, nombre, visto = *visto, dialogo] {
+        GuardarAjustes(nombre, dialogo->Ajustes(), visto);
     });
     dialogo->open();
+}
+
+void VentanaVistas::GuardarAjustes(const QString& nombre, const Ficha::Ajustes& ajustes,
+                                   const Catalogo::Copia& visto) {
+    const Catalogo catalogo(carpeta_);
+    Resultado<> guardado = Ficha::FijarAjustes(catalogo, nombre, ajustes, visto);
+    if (!guardado && guardado.fallo() == Fallo::Cambiado) {
+        if (!dialogos_->Pregunta(titulo_, tr("OTRO PROGRAMA HA CAMBIADO ESTE EJERCICIO DESDE QUE "
+                                             "SE ABRIERON SUS OPCIONES. ¿DESEA GUARDAR ESTAS "
+                                             "OPCIONES PARA EL EJERCICIO TAL COMO ESTÁ AHORA?")))
+            return;
+        guardado = Ficha::FijarAjustes(catalogo, nombre, ajustes, std::nullopt);
+    }
+    if (!guardado) {
+        dialogos_->Mensaje(titulo_, Mensajes::NoSePuedeGuardar());
+        return;
+    }
+    if (enCurso_ && enCurso_->nombre == nombre) {
+        const Resultado<Ficha> ficha = Ficha::Leer(catalogo, nombre);
+        enCurso_->ajustes = ficha ? ficha->ajustes : ajustes;
+        enCurso_->pieza = ficha ? ficha->bloque : std::nullopt;
+        AplicarAjustes();
+    }
 }

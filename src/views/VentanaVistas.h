@@ -106,6 +106,12 @@ private:
     void HacerPiezaAlAzar(PiezaAlAzar::Nivel nivel);
     // "Opciones del alumno": the settings of the exercise named in the list, in its companion.
     void FijarAjustes();
+    // The dialog's save: the settings alone, on both files as they were `visto` when it
+    // opened, or on them as they are now when the teacher says so.
+    void GuardarAjustes(const QString& nombre, const Ficha::Ajustes& ajustes,
+                        const Catalogo::Copia& visto);
+    // What is wrong with an exercise's companion that is there but does not read.
+    static QString FichaDanada(const Resultado<Ficha>& ficha);
     // The settings in force for an exercise: its own in the student edition, none in the
     // teacher's.
     Ficha::Ajustes Vigentes(const Ficha::Ajustes& delEjercicio) const;

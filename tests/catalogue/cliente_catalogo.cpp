@@ -15,9 +15,11 @@ int main(int argc, char** argv) {
     const Catalogo catalogo(args[1]);
     const int veces = args[3].toInt();
     for (int i = 0; i < veces; ++i) {
-        const std::optional<QStringList> ficha =
-            i % 4 >= 2 ? std::optional(QStringList{QStringLiteral("ficha %1").arg(i)})
-                       : std::nullopt;
+        Catalogo::FichaNueva ficha;
+        if (i % 4 >= 2)
+            ficha = [i](const std::optional<QByteArray>&) {
+                return QStringList{QStringLiteral("ficha %1").arg(i)};
+            };
         if (!catalogo.Guardar(args[2] + QString::number(i), {QString::number(i)}, ficha)) {
             std::fprintf(stderr, "no se pudo guardar %d\n", i);
             return 1;

@@ -12,6 +12,8 @@ using namespace std::chrono_literals;
 using Vista3D = Ficha::Vista3D;
 Q_DECLARE_METATYPE(Fallo)
 Q_DECLARE_METATYPE(Ficha::Ajustes)
+Q_DECLARE_METATYPE(Ficha)
+Q_DECLARE_METATYPE(std::optional<QByteArray>)
 Q_DECLARE_METATYPE(Resultado<>)
 
 namespace {
@@ -37,6 +39,12 @@ EjercicioVistas::OpcionesCarga SoloPerspectiva() {
     return cargar;
 }
 
+EjercicioVistas::OpcionesCarga Nada() {
+    EjercicioVistas::OpcionesCarga cargar = SoloPerspectiva();
+    cargar.perspectiva = false;
+    return cargar;
+}
+
 void Poner(const QString& ruta, const QByteArray& bytes) {
     QFile f(ruta);
     QVERIFY(f.open(QIODevice::WriteOnly));
@@ -50,10 +58,17 @@ class TstFicha : public QObject {
 private slots:
     void init();
     void ida();
+    void variaciones_data();
+    void variaciones();
     void idaYVuelta_data();
     void idaYVuelta();
     void rechazada_data();
     void rechazada();
+    void rescatada_data();
+    void rescatada();
+    void fijarAjustes();
+    void alGuardar_data();
+    void alGuardar();
     void noSeLee_data();
     void noSeLee();
     void guardarSoloJuntoAlEjercicio_data();
@@ -102,11 +117,9 @@ void TstFicha::idaYVuelta_data() {
     QTest::newRow("sin la planta, siempre en 3D")
         << "### ### ### / ### ### ### / ### ### ###" << Ajustes(sinPlanta, true, Vista3D::Siempre)
         << "CARGAR: VISTAS ALZADO PERFIL PERSPECTIVA";
-    EjercicioVistas::OpcionesCarga nada = SoloPerspectiva();
-    nada.perspectiva = false;
     QTest::newRow("nada que cargar, un cubo en el aire")
-        << "... ... ... / ... ... ... / ..# ... ..." << Ajustes(nada, true, Vista3D::TrasComprobar)
-        << "CARGAR:";
+        << "... ... ... / ... ... ... / ..# ... ..."
+        << Ajustes(Nada(), true, Vista3D::TrasComprobar) << "CARGAR:";
 }
 
 void TstFicha::idaYVuelta() {
@@ -125,6 +138,41 @@ void TstFicha::idaYVuelta() {
     QCOMPARE(Ficha::Leer(catalogo, "Marco"), ficha);
 }
 
+// What a text editor may change without changing the sense reads as the teacher meant it.
+void TstFicha::variaciones_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<Ficha>("ficha");
+    const Ficha marco{Bloque("### ### ### / #.# #.# #.# / ### ### ###"), {}};
+    QTest::newRow("fin de linea LF") << QByteArray(Marco).replace("\r\n", "\n") << marco;
+    QTest::newRow("fin de linea CR") << QByteArray(Marco).replace("\r\n", "\r") << marco;
+    QTest::newRow("marca de orden") << "\xEF\xBB\xBF" + Marco << marco;
+    QTest::newRow("lineas en blanco al final") << Marco + "\r\n  \r\n" << marco;
+    QTest::newRow("espacios alrededor y entre palabras")
+        << QByteArray("  CUBOS :### ###  ### / #.# #.# #.# / ### ### ###\t\r\n"
+                      "CARGAR:   VISTAS ALZADO PLANTA PERFIL PERSPECTIVA \r\n"
+                      "ERRORES: SI \r\n"
+                      "VISTA  3D: TRAS   COMPROBAR\r\n")
+        << marco;
+    QTest::newRow("minusculas, solo la perspectiva sin errores")
+        << QByteArray("cubos: ### ### ### / #.# #.# #.# / ### ### ###\r\n"
+                      "Cargar: perspectiva \r\n"
+                      "errores: no\r\n"
+                      "vista 3d: Nunca\r\n")
+        << Ficha{marco.bloque, Ajustes(SoloPerspectiva(), false, Vista3D::Nunca)};
+    QTest::newRow("sin cubos ni opciones")
+        << QByteArray("CUBOS:\r\nCARGAR: \r\nERRORES: SI\r\nVISTA 3D: SIEMPRE\r\n")
+        << Ficha{std::nullopt, Ajustes(Nada(), true, Vista3D::Siempre)};
+}
+
+void TstFicha::variaciones() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(Ficha, ficha);
+    const Catalogo catalogo(Carpeta());
+    Poner(catalogo.RutaFicha("Marco"), bytes);
+    QCOMPARE(Ficha::Leer(catalogo, "Marco"), ficha);
+    QCOMPARE(Ficha::Rescatar(TextoFichero::PartirLineas(TextoFichero::Decodificar(bytes))), ficha);
+}
+
 // Anything but the lines as they are written is refused, at its line, and never half-read.
 void TstFicha::rechazada_data() {
     QTest::addColumn<QByteArray>("bytes");
@@ -140,7 +188,6 @@ void TstFicha::rechazada_data() {
     QTest::newRow("solo los cubos") << lineas[0] + '\n' << 0;
     QTest::newRow("sin la ultima") << lineas.mid(0, 3).join('\n') + '\n' << 0;
     QTest::newRow("una linea de mas") << Marco + "OTRA: SI\r\n" << 5;
-    QTest::newRow("una linea en blanco al final") << Marco + "\r\n" << 5;
     QTest::newRow("en otro orden")
         << QList{lineas[1], lineas[0], lineas[2], lineas[3], QByteArray()}.join('\n') << 1;
     QTest::newRow("cubos sin nada")
@@ -149,21 +196,23 @@ void TstFicha::rechazada_data() {
         << con(1, "CUBOS: ### ### ### / #.# #.# #.# / ### ### ##") << 1;
     QTest::newRow("otro signo") << con(1, "CUBOS: ### ### ### / #.# #.# #.# / ### ### ##x") << 1;
     QTest::newRow("celdas sin espacios") << con(1, "CUBOS: ###########.#.#.########") << 1;
-    QTest::newRow("espacio de mas")
-        << con(1, "CUBOS:  ### ### ### / #.# #.# #.# / ### ### ###") << 1;
-    QTest::newRow("clave en minusculas")
-        << con(1, "cubos: ### ### ### / #.# #.# #.# / ### ### ###") << 1;
     QTest::newRow("sin clave") << con(1, "### ### ### / #.# #.# #.# / ### ### ###") << 1;
     QTest::newRow("opcion desconocida") << con(2, "CARGAR: VISTAS CORTE") << 2;
     QTest::newRow("opcion repetida") << con(2, "CARGAR: PLANTA PLANTA") << 2;
     QTest::newRow("opciones desordenadas") << con(2, "CARGAR: PERSPECTIVA VISTAS") << 2;
     QTest::newRow("opciones con coma") << con(2, "CARGAR: VISTAS, PERSPECTIVA") << 2;
-    QTest::newRow("ninguna opcion con espacio") << con(2, "CARGAR: ") << 2;
-    QTest::newRow("errores en minusculas") << con(3, "ERRORES: si") << 3;
     QTest::newRow("errores sin valor") << con(3, "ERRORES:") << 3;
     QTest::newRow("errores con acento") << con(3, "ERRORES: S\xCD") << 3;
-    QTest::newRow("vista con dos espacios") << con(4, "VISTA 3D: TRAS  COMPROBAR") << 4;
     QTest::newRow("vista desconocida") << con(4, "VISTA 3D: A VECES") << 4;
+    QTest::newRow("vista mal escrita") << con(4, "VISTA 3D: SIEMPR") << 4;
+    QTest::newRow("cortada") << Marco.left(Marco.size() - 8) << 4;
+    QTest::newRow("linea en blanco en medio")
+        << QList{lineas[0], lineas[1], QByteArray("\r"), lineas[2], lineas[3], QByteArray()}.join(
+               '\n')
+        << 3;
+    QTest::newRow("marca de orden en otra linea") << con(2, "\xEF\xBB\xBF"
+                                                            "CARGAR: VISTAS")
+                                                  << 2;
     QTest::newRow("vista sin clave") << con(4, "SIEMPRE") << 4;
     QTest::newRow("byte nulo") << con(3, QByteArray("ERRORES: SI\0", 12)) << 3;
 }
@@ -176,6 +225,117 @@ void TstFicha::rechazada() {
     QCOMPARE(Ficha::Leer(catalogo, "Marco"), Resultado<Ficha>(Fallo::NoValido, linea));
     QCOMPARE(Ficha::Interpretar(TextoFichero::PartirLineas(TextoFichero::Decodificar(bytes))),
              Resultado<Ficha>(Fallo::NoValido, linea));
+}
+
+// A companion that does not read gives what its good lines say and, for each other one, the
+// least: a damaged line never lifts a limit.
+void TstFicha::rescatada_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<Ficha>("ficha");
+    const std::optional<GeneradorPiezas::Bloque> marco =
+        Bloque("### ### ### / #.# #.# #.# / ### ### ###");
+    const Ficha::Ajustes minimos = Ficha::Ajustes::Minimos();
+    QTest::newRow("vacia") << QByteArray() << Ficha{std::nullopt, minimos};
+    QTest::newRow("opcion mal escrita")
+        << QByteArray(Marco).replace("PERFIL", "PERFL")
+        << Ficha{marco, Ajustes(SoloPerspectiva(), true, Vista3D::TrasComprobar)};
+    QTest::newRow("errores mal escritos")
+        << QByteArray(Marco).replace("ERRORES: SI", "ERRORES: SII")
+        << Ficha{marco, Ajustes(Ficha::Ajustes{}.cargar, false, Vista3D::TrasComprobar)};
+    QTest::newRow("cubos rotos, vista mal escrita")
+        << QByteArray(Marco).replace("#.# #.#", "#.#").replace("TRAS", "TRA")
+        << Ficha{std::nullopt, Ajustes(Ficha::Ajustes{}.cargar, true, Vista3D::Nunca)};
+    QTest::newRow("cortada tras los cubos")
+        << Marco.left(Marco.indexOf('\n') + 1) << Ficha{marco, minimos};
+}
+
+void TstFicha::rescatada() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(Ficha, ficha);
+    QCOMPARE(Ficha::Rescatar(TextoFichero::PartirLineas(TextoFichero::Decodificar(bytes))), ficha);
+}
+
+// The dialog's save changes the settings alone, on the companion as it stands under the lock;
+// when either file changed since the teacher saw them, nothing is written unless told to.
+void TstFicha::fijarAjustes() {
+    const Catalogo catalogo(Carpeta());
+    const Ficha marco{Bloque("### ### ### / #.# #.# #.# / ### ### ###"), {}};
+    QVERIFY(Ficha::Guardar(catalogo, "Marco", marco));
+    const Resultado<Catalogo::Copia> visto = catalogo.Copiar("Marco");
+    QVERIFY(visto);
+    const Ficha::Ajustes nuevos = Ajustes(SoloPerspectiva(), false, Vista3D::Siempre);
+
+    // Another teacher saves another piece over the exercise meanwhile.
+    const Ficha otra{Bloque("... ... #.. / ... ... ... / ... ... ..."), {}};
+    QVERIFY(TextoFichero::EscribirLineas(catalogo.RutaEjercicio("Marco"), {"4"}));
+    QVERIFY(Ficha::Guardar(catalogo, "Marco", otra));
+    const Ficheros antes = Contenido(Carpeta());
+    QCOMPARE(Ficha::FijarAjustes(catalogo, "Marco", nuevos, *visto), Resultado<>(Fallo::Cambiado));
+    QCOMPARE(Contenido(Carpeta()), antes);
+
+    // Told to, the settings go on the piece that stands now, whose cubes are kept.
+    QCOMPARE(Ficha::FijarAjustes(catalogo, "Marco", nuevos, std::nullopt), Resultado<>());
+    QCOMPARE(Ficha::Leer(catalogo, "Marco"), (Ficha{otra.bloque, nuevos}));
+    QCOMPARE(Ficha::FijarAjustes(catalogo, "Marco", {}, catalogo.Copiar("Marco").value()),
+             Resultado<>());
+    QCOMPARE(Ficha::Leer(catalogo, "Marco"), otra);
+
+    // A damaged companion is written anew, keeping the cubes that can be read.
+    Poner(catalogo.RutaFicha("Marco"), "CUBOS: ... ... #.. / ... ... ... / ... ... ...\r\nCARGAR");
+    QCOMPARE(Ficha::FijarAjustes(catalogo, "Marco", nuevos, std::nullopt), Resultado<>());
+    QCOMPARE(Ficha::Leer(catalogo, "Marco"), (Ficha{otra.bloque, nuevos}));
+    QCOMPARE(Ficha::FijarAjustes(catalogo, "Otro", nuevos, std::nullopt),
+             Resultado<>(Fallo::NoExiste));
+}
+
+// What "Guardar Fichero" writes beside an exercise: the old settings (the least where they do
+// not read), the cubes only when they make the saved exercise.
+void TstFicha::alGuardar_data() {
+    QTest::addColumn<std::optional<QByteArray>>("antes");
+    QTest::addColumn<bool>("conPieza");     // the window knows a piece, "... ... #.."
+    QTest::addColumn<QString>("suya");      // the cells of the piece the saved exercise is, or none
+    QTest::addColumn<QStringList>("ficha"); // what is written; empty for nothing
+    const QByteArray soloPerspectiva =
+        QByteArray(Marco).replace("VISTAS ALZADO PLANTA PERFIL PERSPECTIVA", "PERSPECTIVA");
+    const QString celdasMarco = "### ### ### / #.# #.# #.# / ### ### ###";
+    const QString celdasCubo = "... ... #.. / ... ... ... / ... ... ...";
+    const auto lineas = [](const QString& cubos, const char* cargar, const char* errores) {
+        return QStringList{"CUBOS:" + (cubos.isEmpty() ? QString() : ' ' + cubos),
+                           QString("CARGAR:") + cargar, QString("ERRORES: ") + errores,
+                           "VISTA 3D: TRAS COMPROBAR"};
+    };
+    const char* todas = " VISTAS ALZADO PLANTA PERFIL PERSPECTIVA";
+    QTest::newRow("sin ficha ni pieza")
+        << std::optional<QByteArray>() << false << celdasMarco << QStringList();
+    QTest::newRow("sin ficha, otro dibujo")
+        << std::optional<QByteArray>() << true << QString() << QStringList();
+    QTest::newRow("sin ficha, la pieza tal cual")
+        << std::optional<QByteArray>() << true << celdasCubo << lineas(celdasCubo, todas, "SI");
+    QTest::newRow("el mismo ejercicio") << std::optional(soloPerspectiva) << false << celdasMarco
+                                        << lineas(celdasMarco, " PERSPECTIVA", "SI");
+    QTest::newRow("otro dibujo: los cubos fuera, las opciones quedan")
+        << std::optional(soloPerspectiva) << false << QString()
+        << lineas(QString(), " PERSPECTIVA", "SI");
+    QTest::newRow("una pieza al azar encima: sus cubos, las opciones quedan")
+        << std::optional(soloPerspectiva) << true << celdasCubo
+        << lineas(celdasCubo, " PERSPECTIVA", "SI");
+    QTest::newRow("sobre una ficha danada: lo menos")
+        << std::optional<QByteArray>("CUBOS: roto\r\n") << true << QString()
+        << QStringList{"CUBOS:", "CARGAR: PERSPECTIVA", "ERRORES: NO", "VISTA 3D: NUNCA"};
+}
+
+void TstFicha::alGuardar() {
+    QFETCH(std::optional<QByteArray>, antes);
+    QFETCH(bool, conPieza);
+    QFETCH(QString, suya);
+    QFETCH(QStringList, ficha);
+    const auto pieza = conPieza ? Bloque("... ... #.. / ... ... ... / ... ... ...")
+                                : std::optional<GeneradorPiezas::Bloque>();
+    const std::optional<QStringList> escrita =
+        Ficha::AlGuardar(antes, pieza, [&](const GeneradorPiezas::Bloque& b) {
+            return GeneradorPiezas::Celdas(b) == suya;
+        });
+    QCOMPARE(escrita.value_or(QStringList()), ficha);
 }
 
 // Without its companion an exercise is what it always was: the piece is not known. A path

@@ -16,11 +16,15 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -71,21 +75,40 @@ QString Veredicto(QWidget& ventana) {
     return Control<QLabel>(ventana, "lblResultado").text();
 }
 
-// What the window draws of the views: the solid segments in VISTAS, the strokes of the views
-// in VISTAS 2.
-int VistasDibujadas(QWidget& ventana, bool puntos) {
+// What the window draws of the views (or of the perspective): the solid segments in VISTAS,
+// the strokes in VISTAS 2.
+int Dibujadas(QWidget& ventana, bool puntos, bool perspectiva = false) {
     int n = 0;
     if (puntos) {
         const ListaTrazos& trazos = static_cast<frmVistasIsometrico2&>(ventana).tablero().Trazos();
         for (const int slot : trazos.Usadas())
-            n += GrupoTrazo(trazos(slot)) != Grupo::Perspectiva;
+            n += (GrupoTrazo(trazos(slot)) == Grupo::Perspectiva) == perspectiva;
         return n;
     }
     const Segmentos& segmentos = static_cast<frmVistasIsometrico&>(ventana).segmentos();
     for (int i = 0; i < Segmentos::Total; ++i)
-        n += Segmentos::Grupo(i) != Grupo::Perspectiva &&
+        n += (Segmentos::Grupo(i) == Grupo::Perspectiva) == perspectiva &&
              segmentos.Todos()[i].estilo == EstiloLinea::Continua;
     return n;
+}
+
+int VistasDibujadas(QWidget& ventana, bool puntos) {
+    return Dibujadas(ventana, puntos);
+}
+
+// Whether the exercise saved under the name is the one the cubes of its companion make.
+bool CubosDelEjercicio(const Catalogo& catalogo, const QString& nombre, bool puntos) {
+    const Resultado<Ficha> ficha = Ficha::Leer(catalogo, nombre);
+    if (!ficha || !ficha->bloque)
+        return false;
+    const QStringList lineas = puntos ? GeneradorPiezas::LineasPuntos(*ficha->bloque).value_or({})
+                                      : GeneradorPiezas::LineasVistas(*ficha->bloque);
+    return TextoFichero::LeerLineas(catalogo.RutaEjercicio(nombre)) == lineas;
+}
+
+void Guardar(QDialog& dialogo) {
+    QTest::mouseClick(Control<QDialogButtonBox>(dialogo, "botones").button(QDialogButtonBox::Save),
+                      Qt::LeftButton);
 }
 
 QList<VentanaPieza3D*> Ventanas3D() {
@@ -109,6 +132,13 @@ private slots:
     void guardarPiezaAlAzar();
     void opcionesDelAlumno();
     void opcionesQueNoSeGuardan();
+    void fichaDanada_data();
+    void fichaDanada();
+    void repararFicha();
+    void guardarSobreFicha_data();
+    void guardarSobreFicha();
+    void dosProfesores_data();
+    void dosProfesores();
 };
 
 void TstPractica::piezaAlAzar_data() {
@@ -252,8 +282,7 @@ void TstPractica::opcionesDelAlumno() {
     Control<QCheckBox>(dialogo, "chkAlzado").setChecked(false);
     Control<QCheckBox>(dialogo, "chkErrores").setChecked(false);
     Control<QComboBox>(dialogo, "cboVista3D").setCurrentIndex(2);
-    QTest::mouseClick(Control<QDialogButtonBox>(dialogo, "botones").button(QDialogButtonBox::Save),
-                      Qt::LeftButton);
+    Guardar(dialogo);
     QCOMPARE(TextoFichero::LeerLineas(carpeta.Vistas().RutaFicha("01 Cubo")).value_or({}).mid(1),
              (QStringList{"CARGAR: VISTAS PLANTA PERFIL PERSPECTIVA", "ERRORES: NO",
                           "VISTA 3D: SIEMPRE"}));
@@ -279,10 +308,219 @@ void TstPractica::opcionesQueNoSeGuardan() {
     Pulsar(*ventana, "btnAjustes");
     auto& dialogo = Control<QDialog>(*ventana, "DialogoAjustes");
     Control<QComboBox>(dialogo, "cboVista3D").setCurrentIndex(0);
-    QTest::mouseClick(Control<QDialogButtonBox>(dialogo, "botones").button(QDialogButtonBox::Save),
-                      Qt::LeftButton);
+    Guardar(dialogo);
     QCOMPARE(dialogos.Mensajes(), QStringList{Mensajes::NoSePuedeGuardar()});
     QCOMPARE(TextoFichero::LeerBytes(ruta).value_or({}), antes);
+}
+
+void TstPractica::fichaDanada_data() {
+    QTest::addColumn<bool>("puntos");
+    QTest::addColumn<QString>("que"); // what stands at the companion's path
+    const QStringList faltas = {"palabra mal escrita",
+                                "opcion desconocida",
+                                "falta una linea",
+                                "cortada",
+                                "fifo",
+                                "carpeta",
+                                "enlace"};
+    for (const bool puntos : {false, true})
+        for (const QString& falta : faltas)
+            QTest::addRow("%s, %s", puntos ? "VISTAS 2" : "VISTAS", qPrintable(falta))
+                << puntos << falta;
+}
+
+// A companion that is there but does not read gives the pupil the least: the perspective alone,
+// no "Mostrar errores", no 3D view even after a check, and says so; never what an exercise
+// without a companion gives.
+void TstPractica::fichaDanada() {
+    QFETCH(bool, puntos);
+    QFETCH(QString, que);
+    Carpeta carpeta;
+    QVERIFY(carpeta.Preparar(Ficha::Ajustes{}));
+    const Catalogo catalogo = puntos ? carpeta.Puntos() : carpeta.Vistas();
+    const QString ruta = catalogo.RutaFicha("01 Cubo");
+    const QByteArray buena = TextoFichero::LeerBytes(ruta).value_or({});
+    QVERIFY(QFile::remove(ruta));
+    const auto poner = [&](const QByteArray& bytes) {
+        QVERIFY(TextoFichero::EscribirBytes(ruta, bytes));
+    };
+    if (que == u"palabra mal escrita")
+        poner(QByteArray(buena).replace("TRAS COMPROBAR", "SIEMPR"));
+    else if (que == u"opcion desconocida")
+        poner(QByteArray(buena).replace("CARGAR: VISTAS", "CARGAR: TODO"));
+    else if (que == u"falta una linea")
+        poner(QByteArray(buena).replace("ERRORES: SI\r\n", ""));
+    else if (que == u"cortada")
+        poner(buena.left(buena.size() / 2));
+    else if (que == u"fifo")
+        QVERIFY(FallosReales::Fifo(ruta));
+    else if (que == u"carpeta")
+        QVERIFY(QDir().mkdir(ruta));
+    else if (que == u"enlace") {
+        QVERIFY(TextoFichero::EscribirBytes(carpeta.Base() + "buena.pieza", buena));
+        QVERIFY(QFile::link(carpeta.Base() + "buena.pieza", ruta));
+    }
+    DialogosGuion dialogos;
+    const auto ventana = Ventana(puntos, dialogos, false, carpeta.Base());
+    const FallosReales::Plazo plazo("loading beside a damaged companion", 20s);
+    Control<QComboBox>(*ventana, "cboPieza").setEditText("01 Cubo");
+    Pulsar(*ventana, "btnCargar");
+    QCOMPARE(dialogos.Mensajes(),
+             QStringList{"LAS OPCIONES DEL ALUMNO DE ESTE EJERCICIO ESTÁN DAÑADAS: SOLO SE CARGA "
+                         "LA PERSPECTIVA. EL PROFESOR DEBE GUARDARLAS DE NUEVO"});
+    QCOMPARE(VistasDibujadas(*ventana, puntos), 0);
+    QVERIFY(Dibujadas(*ventana, puntos, true) > 0);
+    QVERIFY(!Control<QCheckBox>(*ventana, "chkMostrarErrores").isVisible());
+    Pulsar(*ventana, "btnComprobar");
+    QVERIFY(!Control<QPushButton>(*ventana, "btnVer3D").isEnabled());
+    QVERIFY(!Control<QCheckBox>(*ventana, "chkMostrarErrores").isVisible());
+}
+
+// The teacher is told what is wrong and where, and writes the settings anew, the cubes kept;
+// a companion that is no file at all is not replaced.
+void TstPractica::repararFicha() {
+    Carpeta carpeta;
+    QVERIFY(carpeta.Preparar(Ficha::Ajustes{}));
+    const Catalogo catalogo = carpeta.Vistas();
+    const QString ruta = catalogo.RutaFicha("01 Cubo");
+    const QByteArray buena = TextoFichero::LeerBytes(ruta).value_or({});
+    const QByteArray danada = QByteArray(buena).replace("CARGAR: VISTAS", "CARGAR: VISTA");
+    QVERIFY(TextoFichero::EscribirBytes(ruta, danada));
+    DialogosGuion dialogos;
+    const auto ventana = Ventana(false, dialogos, true, carpeta.Base());
+    Control<QComboBox>(*ventana, "cboPieza").setEditText("01 Cubo");
+    const QString queFalla = "LA FICHA DE LA PIEZA DE ESTE EJERCICIO ESTÁ DAÑADA: SU LÍNEA 2 NO "
+                             "ES UNA LÍNEA «CARGAR» VÁLIDA.";
+    Pulsar(*ventana, "btnCargar");
+    QVERIFY(VistasDibujadas(*ventana, false) > 0);
+    QVERIFY2(dialogos.Mensajes().value(0).startsWith(queFalla),
+             qPrintable(dialogos.Mensajes().value(0)));
+
+    // Asked whether to write it anew: "No" leaves it as it is.
+    Pulsar(*ventana, "btnAjustes");
+    QCOMPARE(dialogos.vistos.last().tipo, "pregunta");
+    QVERIFY(dialogos.vistos.last().texto.startsWith(queFalla));
+    QVERIFY(!ventana->findChild<QDialog*>("DialogoAjustes"));
+    QCOMPARE(TextoFichero::LeerBytes(ruta).value_or({}), danada);
+
+    // "Yes": the dialog starts from what reads, the least for the rest.
+    dialogos.respuestas.enqueue(true);
+    Pulsar(*ventana, "btnAjustes");
+    auto& dialogo = Control<QDialog>(*ventana, "DialogoAjustes");
+    QVERIFY(!Control<QCheckBox>(dialogo, "chkAlzado").isChecked());
+    QVERIFY(Control<QCheckBox>(dialogo, "chkPerspectiva").isChecked());
+    QVERIFY(Control<QCheckBox>(dialogo, "chkErrores").isChecked());
+    Control<QCheckBox>(dialogo, "chkAlzado").setChecked(true);
+    Guardar(dialogo);
+    QVERIFY(CubosDelEjercicio(catalogo, "01 Cubo", false));
+    QCOMPARE(Ficha::Leer(catalogo, "01 Cubo")->ajustes.cargar,
+             (EjercicioVistas::OpcionesCarga{false, true, false, false, true}));
+
+    QVERIFY(QFile::remove(ruta) && QDir().mkdir(ruta));
+    const qsizetype antes = dialogos.vistos.size();
+    Pulsar(*ventana, "btnAjustes");
+    QCOMPARE(dialogos.vistos.size(), antes + 1);
+    QVERIFY(dialogos.Mensajes().last().startsWith(
+        "LA FICHA DE LA PIEZA DE ESTE EJERCICIO NO SE PUEDE LEER NI SUSTITUIR"));
+    QVERIFY(QFileInfo(ruta).isDir());
+}
+
+void TstPractica::guardarSobreFicha_data() {
+    QTest::addColumn<bool>("puntos");
+    QTest::addColumn<QString>("como"); // what the teacher saves over "01 Cubo"
+    QTest::addColumn<bool>("cubos");   // whether the companion keeps cubes, the saved piece's
+    for (const bool puntos : {false, true}) {
+        const char* ventana = puntos ? "VISTAS 2" : "VISTAS";
+        QTest::addRow("%s, el mismo", ventana) << puntos << "mismo" << true;
+        QTest::addRow("%s, otro dibujo", ventana) << puntos << "borrado" << false;
+        QTest::addRow("%s, una pieza al azar", ventana) << puntos << "azar" << true;
+    }
+}
+
+// "Guardar Fichero" over an exercise with a companion keeps the teacher's settings, and cubes
+// only when they are the saved exercise's piece: otherwise the pupil's 3D view is off.
+void TstPractica::guardarSobreFicha() {
+    QFETCH(bool, puntos);
+    QFETCH(QString, como);
+    QFETCH(bool, cubos);
+    Ficha::Ajustes ajustes;
+    ajustes.cargar = {false, false, false, false, true};
+    ajustes.mostrarErrores = false;
+    ajustes.vista3D = Ficha::Vista3D::Siempre;
+    Carpeta carpeta;
+    QVERIFY(carpeta.Preparar(ajustes));
+    const Catalogo catalogo = puntos ? carpeta.Puntos() : carpeta.Vistas();
+    DialogosGuion dialogos;
+    {
+        const auto profesor = Ventana(puntos, dialogos, true, carpeta.Base());
+        Control<QComboBox>(*profesor, "cboPieza").setEditText("01 Cubo");
+        Pulsar(*profesor, "btnCargar");
+        if (como == u"borrado")
+            Pulsar(*profesor, "btnBorrar");
+        else if (como == u"azar")
+            Pulsar(*profesor, "btnPiezaAlAzar");
+        dialogos.entradas.enqueue("01 Cubo");
+        dialogos.respuestas.enqueue(true);
+        Pulsar(*profesor, "btnGuardar");
+        QCOMPARE(dialogos.Mensajes().last(), Mensajes::FicheroCreado());
+    }
+    const Resultado<Ficha> ficha = Ficha::Leer(catalogo, "01 Cubo");
+    QVERIFY(ficha);
+    QCOMPARE(ficha->ajustes, ajustes);
+    QCOMPARE(ficha->bloque.has_value(), cubos);
+    QCOMPARE(CubosDelEjercicio(catalogo, "01 Cubo", puntos), cubos);
+
+    const auto alumno = Ventana(puntos, dialogos, false, carpeta.Base());
+    Control<QComboBox>(*alumno, "cboPieza").setEditText("01 Cubo");
+    Pulsar(*alumno, "btnCargar");
+    QPushButton& ver3D = Control<QPushButton>(*alumno, "btnVer3D");
+    QCOMPARE(ver3D.isEnabled(), cubos);
+    if (!cubos)
+        QCOMPARE(ver3D.toolTip(), QStringLiteral("No se conoce la pieza de este ejercicio"));
+}
+
+void TstPractica::dosProfesores_data() {
+    QTest::addColumn<bool>("puntos");
+    QTest::addColumn<bool>("guardar"); // teacher A's answer to the question
+    for (const bool puntos : {false, true})
+        for (const bool guardar : {false, true})
+            QTest::addRow("%s, %s", puntos ? "VISTAS 2" : "VISTAS", guardar ? "guarda" : "no")
+                << puntos << guardar;
+}
+
+// Teacher A has the settings of "01 Cubo" open while teacher B, at another program, saves a
+// piece at random over it: A's save asks before anything is written, and never puts the old
+// piece's cubes beside B's exercise.
+void TstPractica::dosProfesores() {
+    QFETCH(bool, puntos);
+    QFETCH(bool, guardar);
+    Carpeta carpeta;
+    QVERIFY(carpeta.Preparar(Ficha::Ajustes{}));
+    const Catalogo catalogo = puntos ? carpeta.Puntos() : carpeta.Vistas();
+    DialogosGuion dialogos;
+    const auto ventana = Ventana(puntos, dialogos, true, carpeta.Base());
+    Control<QComboBox>(*ventana, "cboPieza").setEditText("01 Cubo");
+    Pulsar(*ventana, "btnAjustes");
+    auto& dialogo = Control<QDialog>(*ventana, "DialogoAjustes");
+    Control<QCheckBox>(dialogo, "chkErrores").setChecked(false);
+
+    QProcess otro;
+    otro.start(QCoreApplication::applicationDirPath() + "/segundo_profesor",
+               {carpeta.Base(), "01 Cubo", puntos ? "puntos" : "vistas"});
+    QVERIFY(otro.waitForFinished(30000));
+    QVERIFY2(otro.exitStatus() == QProcess::NormalExit && otro.exitCode() == 0,
+             otro.readAllStandardError().constData());
+    QVERIFY(CubosDelEjercicio(catalogo, "01 Cubo", puntos));
+    const QByteArray deB = TextoFichero::LeerBytes(catalogo.RutaFicha("01 Cubo")).value_or({});
+
+    dialogos.respuestas.enqueue(guardar);
+    Guardar(dialogo);
+    QCOMPARE(dialogos.vistos.last().tipo, "pregunta");
+    QVERIFY(dialogos.vistos.last().texto.startsWith("OTRO PROGRAMA HA CAMBIADO ESTE EJERCICIO"));
+    QVERIFY(CubosDelEjercicio(catalogo, "01 Cubo", puntos));
+    QCOMPARE(Ficha::Leer(catalogo, "01 Cubo")->ajustes.mostrarErrores, !guardar);
+    if (!guardar)
+        QCOMPARE(TextoFichero::LeerBytes(catalogo.RutaFicha("01 Cubo")).value_or({}), deB);
 }
 
 QTEST_MAIN(TstPractica)

@@ -104,7 +104,7 @@ Resultado<> Catalogo::Anadir(const QString& nombre) const {
 }
 
 Resultado<> Catalogo::Guardar(const QString& nombre, const QStringList& contenido,
-                              const std::optional<QStringList>& ficha) const {
+                              const FichaNueva& ficha) const {
     // The exercise is written under the lock too, so a lock that cannot be had changes nothing.
     return ConCerrojo([&]() -> Resultado<> {
         const QString ruta = RutaEjercicio(nombre);
@@ -116,12 +116,13 @@ Resultado<> Catalogo::Guardar(const QString& nombre, const QStringList& contenid
             ficha ? Bytes(rutaFicha, LimiteFicha) : std::optional<QByteArray>();
         if (!fichaAntes)
             return fichaAntes.fallo();
-        if (ficha) {
-            if (Resultado<> escrita = TextoFichero::EscribirLineas(rutaFicha, *ficha); !escrita)
+        const std::optional<QStringList> nueva = ficha ? ficha(*fichaAntes) : std::nullopt;
+        if (nueva) {
+            if (Resultado<> escrita = TextoFichero::EscribirLineas(rutaFicha, *nueva); !escrita)
                 return escrita;
         }
         const auto deshacerFicha = [&] {
-            if (ficha)
+            if (nueva)
                 Poner(rutaFicha, *fichaAntes);
         };
         if (Resultado<> escrito = TextoFichero::EscribirLineas(ruta, contenido); !escrito) {
@@ -138,11 +139,19 @@ Resultado<> Catalogo::Guardar(const QString& nombre, const QStringList& contenid
     });
 }
 
-Resultado<> Catalogo::GuardarFicha(const QString& nombre, const QStringList& ficha) const {
+Resultado<> Catalogo::GuardarFicha(
+    const QString& nombre,
+    const std::function<Resultado<QStringList>(const Copia& ahora)>& ficha) const {
     return ConCerrojo([&]() -> Resultado<> {
-        if (!basBasico::ExisteFichero(RutaEjercicio(nombre)))
+        const Resultado<Copia> ahora = Copiar(nombre);
+        if (!ahora)
+            return ahora.fallo();
+        if (!ahora->ejercicio)
             return Fallo::NoExiste;
-        return TextoFichero::EscribirLineas(RutaFicha(nombre), ficha);
+        const Resultado<QStringList> lineas = ficha(*ahora);
+        if (!lineas)
+            return lineas.fallo();
+        return TextoFichero::EscribirLineas(RutaFicha(nombre), *lineas);
     });
 }
 

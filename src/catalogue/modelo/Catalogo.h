@@ -39,22 +39,34 @@ public:
     // The listed names: none when the list is missing.
     Resultado<QStringList> LeerLista() const;
 
-    // Writes the exercise and then lists it (once: a listed name is not added again). When it
-    // cannot be listed, a file that did not exist before is taken away again. Given the lines of
-    // a companion, writes it first, and puts the old one back (or takes the new one away) when
-    // the exercise does not follow; without them an existing companion is left as it is.
-    Resultado<> Guardar(const QString& nombre, const QStringList& contenido,
-                        const std::optional<QStringList>& ficha = std::nullopt) const;
+    // Given the companion as it stands under the lock (nothing when there is none), the lines
+    // to put in its place, or nothing to leave it as it is.
+    using FichaNueva =
+        std::function<std::optional<QStringList>(const std::optional<QByteArray>& antes)>;
 
-    // Writes the companion of an exercise that is there (NoExiste otherwise, as a companion
-    // stands only beside its exercise), leaving the exercise and the list as they are.
-    Resultado<> GuardarFicha(const QString& nombre, const QStringList& ficha) const;
+    // Writes the exercise and then lists it (once: a listed name is not added again). When it
+    // cannot be listed, a file that did not exist before is taken away again. Given a
+    // FichaNueva, reads the companion first (NoLegible when its path holds anything but a
+    // regular file within its limit) and writes what it gives before the exercise, putting the
+    // old one back (or taking the new one away) when the exercise does not follow; without one
+    // an existing companion is left as it is.
+    Resultado<> Guardar(const QString& nombre, const QStringList& contenido,
+                        const FichaNueva& ficha = {}) const;
 
     // What an exercise's file and its companion hold, each nothing when it is not there.
     struct Copia {
         std::optional<QByteArray> ejercicio;
         std::optional<QByteArray> ficha;
+        bool operator==(const Copia&) const = default;
     };
+
+    // Writes the companion of an exercise that is there (NoExiste otherwise, as a companion
+    // stands only beside its exercise), worked out under the lock from both files as they stand
+    // then, leaving the exercise and the list as they are; the working out may refuse, and then
+    // nothing is written.
+    Resultado<>
+    GuardarFicha(const QString& nombre,
+                 const std::function<Resultado<QStringList>(const Copia& ahora)>& ficha) const;
     // Both as they stand, to put back later; NoLegible when either path holds anything but a
     // regular file within its limit, which could not be put back as it was.
     Resultado<Copia> Copiar(const QString& nombre) const;

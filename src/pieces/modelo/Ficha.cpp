@@ -26,35 +26,42 @@ const std::array<QString, 3> Vistas3D = {QStringLiteral("NUNCA"), QStringLiteral
 const QString Si = QStringLiteral("SI");
 const QString No = QStringLiteral("NO");
 
-QString Linea(const char* clave, const QString& valor) {
-    const QString cabeza = QString::fromLatin1(clave) + u':';
+// In the order of the lines.
+const std::array<QString, 4> Claves = {QStringLiteral("CUBOS"), QStringLiteral("CARGAR"),
+                                       QStringLiteral("ERRORES"), QStringLiteral("VISTA 3D")};
+
+QString Linea(int n, const QString& valor) {
+    const QString cabeza = Claves[static_cast<std::size_t>(n)] + u':';
     return valor.isEmpty() ? cabeza : cabeza + u' ' + valor;
 }
 
-// What follows the key, or the whole line when it has none; whether the line was the key's is
-// seen when its value is written back.
+// The line with what an editor may change without changing its sense taken away: blanks around
+// and between words and the case of letters. Whether it was the key's is seen when its value is
+// written back.
+QString Normal(const QString& linea) {
+    const qsizetype dosPuntos = linea.indexOf(u':');
+    const QString clave = linea.left(dosPuntos).simplified().toUpper();
+    if (dosPuntos < 0)
+        return clave;
+    const QString valor = linea.mid(dosPuntos + 1).simplified().toUpper();
+    return valor.isEmpty() ? clave + u':' : clave + QStringLiteral(": ") + valor;
+}
+
+// The lines in their normal form, without a byte-order mark (read in the code page as it is) and
+// without the blank lines at the end.
+QStringList Normales(QStringList lineas) {
+    static const QString Marca = TextoFichero::Decodificar("\xEF\xBB\xBF");
+    if (!lineas.isEmpty() && lineas.first().startsWith(Marca))
+        lineas.first().remove(0, Marca.size());
+    while (!lineas.isEmpty() && lineas.last().trimmed().isEmpty())
+        lineas.removeLast();
+    for (QString& linea : lineas)
+        linea = Normal(linea);
+    return lineas;
+}
+
 QString Valor(const QString& linea) {
     return linea.mid(linea.indexOf(u':') + 1).trimmed();
-}
-
-QString LineaCubos(const GeneradorPiezas::Bloque& bloque) {
-    return Linea("CUBOS", GeneradorPiezas::Celdas(bloque));
-}
-
-QString LineaCargar(const OpcionesCarga& cargar) {
-    QStringList nombres;
-    for (const auto& [opcion, nombre] : Opciones)
-        if (cargar.*opcion)
-            nombres.append(nombre);
-    return Linea("CARGAR", nombres.join(u' '));
-}
-
-QString LineaErrores(bool mostrar) {
-    return Linea("ERRORES", mostrar ? Si : No);
-}
-
-QString LineaVista3D(Ficha::Vista3D vista) {
-    return Linea("VISTA 3D", Vistas3D[static_cast<std::size_t>(vista)]);
 }
 
 std::optional<OpcionesCarga> LeerCargar(const QString& valor) {
@@ -71,17 +78,66 @@ std::optional<OpcionesCarga> LeerCargar(const QString& valor) {
     return cargar;
 }
 
-std::optional<Ficha::Vista3D> LeerVista3D(const QString& valor) {
+// Each line's reader puts the value it reads in the companion; false when it reads none.
+bool LeerCubos(const QString& valor, Ficha& ficha) {
+    if (valor.isEmpty()) {
+        ficha.bloque.reset();
+        return true;
+    }
+    ficha.bloque = GeneradorPiezas::BloqueDeCeldas(valor);
+    return ficha.bloque && GeneradorPiezas::Celdas(*ficha.bloque).contains(u'#');
+}
+
+bool LeerCargar(const QString& valor, Ficha& ficha) {
+    const std::optional<OpcionesCarga> cargar = LeerCargar(valor);
+    if (cargar)
+        ficha.ajustes.cargar = *cargar;
+    return cargar.has_value();
+}
+
+bool LeerErrores(const QString& valor, Ficha& ficha) {
+    ficha.ajustes.mostrarErrores = valor == Si;
+    return true;
+}
+
+bool LeerVista3D(const QString& valor, Ficha& ficha) {
     const auto vista = std::find(Vistas3D.begin(), Vistas3D.end(), valor);
     if (vista == Vistas3D.end())
-        return std::nullopt;
-    return static_cast<Ficha::Vista3D>(vista - Vistas3D.begin());
+        return false;
+    ficha.ajustes.vista3D = static_cast<Ficha::Vista3D>(vista - Vistas3D.begin());
+    return true;
+}
+
+// In the order of the lines.
+const std::array<bool (*)(const QString&, Ficha&), 4> Lectores = {LeerCubos, LeerCargar,
+                                                                  LeerErrores, LeerVista3D};
+
+// Reads line n (from 0) of the normal lines into the companion; a line is good when what is read
+// from it is written back as it stands, so misspelt, repeated or misordered words and a line
+// under another's key are all refused with one rule.
+bool LeerLinea(const QStringList& normales, qsizetype n, Ficha& ficha) {
+    Ficha leida = ficha;
+    if (!Lectores[static_cast<std::size_t>(n)](Valor(normales[n]), leida) ||
+        Ficha::Escribir(leida)[n] != normales[n])
+        return false;
+    ficha = leida;
+    return true;
+}
+
+QStringList Lineas(const QByteArray& bytes) {
+    return TextoFichero::PartirLineas(TextoFichero::Decodificar(bytes));
 }
 
 } // namespace
 
 Ficha::Ajustes Ficha::Ajustes::SinLimites() {
     return {OpcionesCarga{}, true, Vista3D::Siempre};
+}
+
+Ficha::Ajustes Ficha::Ajustes::Minimos() {
+    OpcionesCarga cargar;
+    cargar.vistas = cargar.alzado = cargar.planta = cargar.perfil = false;
+    return {cargar, false, Vista3D::Nunca};
 }
 
 OpcionesCarga Ficha::Ajustes::Limitar(const OpcionesCarga& marcadas) const {
@@ -96,33 +152,40 @@ bool Ficha::Ajustes::Ver3D(bool comprobado) const {
 }
 
 QStringList Ficha::Escribir(const Ficha& ficha) {
-    return {LineaCubos(ficha.bloque), LineaCargar(ficha.ajustes.cargar),
-            LineaErrores(ficha.ajustes.mostrarErrores), LineaVista3D(ficha.ajustes.vista3D)};
+    QStringList opciones;
+    for (const auto& [opcion, nombre] : Opciones)
+        if (ficha.ajustes.cargar.*opcion)
+            opciones.append(nombre);
+    return {Linea(0, ficha.bloque ? GeneradorPiezas::Celdas(*ficha.bloque) : QString()),
+            Linea(1, opciones.join(u' ')), Linea(2, ficha.ajustes.mostrarErrores ? Si : No),
+            Linea(3, Vistas3D[static_cast<std::size_t>(ficha.ajustes.vista3D)])};
 }
 
 Resultado<Ficha> Ficha::Interpretar(const QStringList& lineas) {
-    // A line is good when what is read from it is written back as it stands, so spellings,
-    // spaces, repeated or misordered words are all refused with one rule.
-    const auto linea = [&](qsizetype n) { return n < lineas.size() ? lineas[n] : QString(); };
-    const auto mala = [&](qsizetype n) {
-        return Resultado<Ficha>(Fallo::NoValido, n < lineas.size() ? static_cast<int>(n + 1) : 0);
-    };
-    const std::optional<GeneradorPiezas::Bloque> bloque =
-        GeneradorPiezas::BloqueDeCeldas(Valor(linea(0)));
-    if (!bloque || LineaCubos(*bloque) != linea(0) || !linea(0).contains(u'#'))
-        return mala(0);
-    const std::optional<OpcionesCarga> cargar = LeerCargar(Valor(linea(1)));
-    if (!cargar || LineaCargar(*cargar) != linea(1))
-        return mala(1);
-    const bool mostrarErrores = Valor(linea(2)) == Si;
-    if (LineaErrores(mostrarErrores) != linea(2))
-        return mala(2);
-    const std::optional<Vista3D> vista3D = LeerVista3D(Valor(linea(3)));
-    if (!vista3D || LineaVista3D(*vista3D) != linea(3))
-        return mala(3);
-    if (lineas.size() > 4)
-        return mala(4);
-    return Ficha{*bloque, {*cargar, mostrarErrores, *vista3D}};
+    const QStringList normales = Normales(lineas);
+    Ficha ficha;
+    for (qsizetype n = 0; n < qsizetype(Claves.size()); ++n) {
+        if (n >= normales.size())
+            return {Fallo::NoValido, 0};
+        if (!LeerLinea(normales, n, ficha))
+            return {Fallo::NoValido, static_cast<int>(n + 1)};
+    }
+    if (normales.size() > qsizetype(Claves.size()))
+        return {Fallo::NoValido, static_cast<int>(Claves.size() + 1)};
+    return ficha;
+}
+
+Ficha Ficha::Rescatar(const QStringList& lineas) {
+    const QStringList normales = Normales(lineas);
+    Ficha ficha{std::nullopt, Ajustes::Minimos()};
+    // A line that does not read leaves the least in place.
+    for (qsizetype n = 0; n < std::min(normales.size(), qsizetype(Claves.size())); ++n)
+        LeerLinea(normales, n, ficha);
+    return ficha;
+}
+
+QString Ficha::Clave(int linea) {
+    return linea >= 1 && linea <= int(Claves.size()) ? Claves[std::size_t(linea - 1)] : QString();
 }
 
 Resultado<Ficha> Ficha::Leer(const Catalogo& catalogo, const QString& nombre) {
@@ -141,5 +204,35 @@ Resultado<Ficha> Ficha::Leer(const Catalogo& catalogo, const QString& nombre) {
 Resultado<> Ficha::Guardar(const Catalogo& catalogo, const QString& nombre, const Ficha& ficha) {
     if (!Catalogo::NombreValido(nombre))
         return Fallo::NombreNoValido;
-    return catalogo.GuardarFicha(nombre, Escribir(ficha));
+    return catalogo.GuardarFicha(nombre, [&](const Catalogo::Copia&) { return Escribir(ficha); });
+}
+
+Resultado<> Ficha::FijarAjustes(const Catalogo& catalogo, const QString& nombre,
+                                const Ajustes& ajustes,
+                                const std::optional<Catalogo::Copia>& visto) {
+    if (!Catalogo::NombreValido(nombre))
+        return Fallo::NombreNoValido;
+    return catalogo.GuardarFicha(
+        nombre, [&](const Catalogo::Copia& ahora) -> Resultado<QStringList> {
+            if (visto && ahora != *visto)
+                return Fallo::Cambiado;
+            Ficha ficha = ahora.ficha ? Rescatar(Lineas(*ahora.ficha)) : Ficha{};
+            ficha.ajustes = ajustes;
+            return Escribir(ficha);
+        });
+}
+
+std::optional<QStringList>
+Ficha::AlGuardar(const std::optional<QByteArray>& antes,
+                 const std::optional<GeneradorPiezas::Bloque>& pieza,
+                 const std::function<bool(const GeneradorPiezas::Bloque&)>& esSuya) {
+    const std::optional<Ficha> vieja =
+        antes ? std::optional(Rescatar(Lineas(*antes))) : std::nullopt;
+    Ficha nueva{std::nullopt, vieja ? vieja->ajustes : Ajustes{}};
+    for (const auto& candidata : {pieza, vieja ? vieja->bloque : std::nullopt})
+        if (candidata && !nueva.bloque && esSuya(*candidata))
+            nueva.bloque = candidata;
+    if (!vieja && !nueva.bloque)
+        return std::nullopt;
+    return Escribir(nueva);
 }

@@ -96,7 +96,8 @@ Resultado<> PiezaCubos::Guardar(const QString& nombre, const Catalogo& vistas,
     const GeneradorPiezas::Bloque bloque = Bloque();
     // The strokes fit: Impedimento has seen them.
     const QStringList lineasPuntos = *GeneradorPiezas::LineasPuntos(bloque);
-    const QStringList ficha = Ficha::Escribir({bloque, ajustes});
+    const QStringList lineasFicha = Ficha::Escribir({bloque, ajustes});
+    const auto ficha = [&](const std::optional<QByteArray>&) { return lineasFicha; };
     // The views exercise that stood under the name, to put back if the second one fails; one
     // that cannot be read could not be put back, so nothing is started.
     const Resultado<Catalogo::Copia> anterior = vistas.Copiar(nombre);
