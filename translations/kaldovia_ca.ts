@@ -346,6 +346,11 @@
         <source>NOMBRE DE FICHERO NO VALIDO: NO PUEDE SER . NI .. NI CONTENER \ / : * ? &quot; &lt; &gt; | NI CARACTERES ESPECIALES</source>
         <translation>NOM DE FITXER NO VÀLID: NO POT SER . NI .. NI CONTENIR \ / : * ? &quot; &lt; &gt; | NI CARÀCTERS ESPECIALS</translation>
     </message>
+    <message>
+        <source>NO SE PUEDE LEER LA CARPETA DE DATOS: </source>
+        <extracomment>Followed by the folder&apos;s path.</extracomment>
+        <translation>NO ES POT LLEGIR LA CARPETA DE DADES: </translation>
+    </message>
 </context>
 <context>
     <name>MensajesDibujo</name>
@@ -885,6 +890,33 @@ El voleu substituir?</translation>
     <message>
         <source>OTRO PROGRAMA HA CAMBIADO ESTE EJERCICIO DESDE QUE SE ABRIERON SUS OPCIONES. ¿DESEA GUARDAR ESTAS OPCIONES PARA EL EJERCICIO TAL COMO ESTÁ AHORA?</source>
         <translation>UN ALTRE PROGRAMA HA CANVIAT AQUEST EXERCICI DES QUE ES VAN OBRIR LES SEVES OPCIONS. VOLEU DESAR AQUESTES OPCIONS PER A L&apos;EXERCICI TAL COM ÉS ARA?</translation>
+    </message>
+</context>
+<context>
+    <name>basVistas</name>
+    <message>
+        <source>EL IDIOMA ELEGIDO NO SE PODRÁ RECORDAR: NO SE PUEDEN GUARDAR LOS AJUSTES EN %1</source>
+        <translation>NO ES PODRÀ RECORDAR L&apos;IDIOMA TRIAT: NO ES PODEN DESAR ELS AJUSTAMENTS A %1</translation>
+    </message>
+    <message>
+        <source>Uso: %1 [--datos CARPETA] [--idioma CÓDIGO] [--help] [--version]
+  --datos CARPETA   la carpeta de las carpetas de ejercicios (si no, la
+                    variable KALDOVIA_DATOS o la carpeta del programa)
+  --idioma CÓDIGO   el idioma de esta sesión: %2
+  --help            muestra esta ayuda
+  --version         muestra la versión del programa
+</source>
+        <translation>Ús: %1 [--datos CARPETA] [--idioma CODI] [--help] [--version]
+  --datos CARPETA   la carpeta de les carpetes d&apos;exercicis (si no, la
+                    variable KALDOVIA_DATOS o la carpeta del programa)
+  --idioma CODI     l&apos;idioma d&apos;aquesta sessió: %2
+  --help            mostra aquesta ajuda
+  --version         mostra la versió del programa
+</translation>
+    </message>
+    <message>
+        <source>%1: opción no válida: %2</source>
+        <translation>%1: opció no vàlida: %2</translation>
     </message>
 </context>
 <context>

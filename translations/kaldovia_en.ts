@@ -346,6 +346,11 @@
         <source>NOMBRE DE FICHERO NO VALIDO: NO PUEDE SER . NI .. NI CONTENER \ / : * ? &quot; &lt; &gt; | NI CARACTERES ESPECIALES</source>
         <translation>FILE NAME NOT VALID: IT CANNOT BE . OR .. OR CONTAIN \ / : * ? &quot; &lt; &gt; | OR SPECIAL CHARACTERS</translation>
     </message>
+    <message>
+        <source>NO SE PUEDE LEER LA CARPETA DE DATOS: </source>
+        <extracomment>Followed by the folder&apos;s path.</extracomment>
+        <translation>THE DATA FOLDER CANNOT BE READ: </translation>
+    </message>
 </context>
 <context>
     <name>MensajesDibujo</name>
@@ -885,6 +890,33 @@ Do you want to replace it?</translation>
     <message>
         <source>OTRO PROGRAMA HA CAMBIADO ESTE EJERCICIO DESDE QUE SE ABRIERON SUS OPCIONES. ¿DESEA GUARDAR ESTAS OPCIONES PARA EL EJERCICIO TAL COMO ESTÁ AHORA?</source>
         <translation>ANOTHER PROGRAM HAS CHANGED THIS EXERCISE SINCE ITS OPTIONS WERE OPENED. DO YOU WANT TO SAVE THESE OPTIONS FOR THE EXERCISE AS IT NOW STANDS?</translation>
+    </message>
+</context>
+<context>
+    <name>basVistas</name>
+    <message>
+        <source>EL IDIOMA ELEGIDO NO SE PODRÁ RECORDAR: NO SE PUEDEN GUARDAR LOS AJUSTES EN %1</source>
+        <translation>THE LANGUAGE CHOSEN CANNOT BE REMEMBERED: THE SETTINGS CANNOT BE SAVED IN %1</translation>
+    </message>
+    <message>
+        <source>Uso: %1 [--datos CARPETA] [--idioma CÓDIGO] [--help] [--version]
+  --datos CARPETA   la carpeta de las carpetas de ejercicios (si no, la
+                    variable KALDOVIA_DATOS o la carpeta del programa)
+  --idioma CÓDIGO   el idioma de esta sesión: %2
+  --help            muestra esta ayuda
+  --version         muestra la versión del programa
+</source>
+        <translation>Usage: %1 [--datos FOLDER] [--idioma CODE] [--help] [--version]
+  --datos FOLDER    the folder that holds the exercise folders (otherwise
+                    the variable KALDOVIA_DATOS or the program&apos;s folder)
+  --idioma CODE     the language of this session: %2
+  --help            shows this help
+  --version         shows the program&apos;s version
+</translation>
+    </message>
+    <message>
+        <source>%1: opción no válida: %2</source>
+        <translation>%1: invalid option: %2</translation>
     </message>
 </context>
 <context>

@@ -346,6 +346,11 @@
         <source>NOMBRE DE FICHERO NO VALIDO: NO PUEDE SER . NI .. NI CONTENER \ / : * ? &quot; &lt; &gt; | NI CARACTERES ESPECIALES</source>
         <translation>FITXATEGI-IZEN BALIOGABEA: EZIN DA . EDO .. IZAN, ETA EZIN DU \ / : * ? &quot; &lt; &gt; | EDO KARAKTERE BEREZIRIK EDUKI</translation>
     </message>
+    <message>
+        <source>NO SE PUEDE LEER LA CARPETA DE DATOS: </source>
+        <extracomment>Followed by the folder&apos;s path.</extracomment>
+        <translation>EZIN DA DATU-KARPETA IRAKURRI: </translation>
+    </message>
 </context>
 <context>
     <name>MensajesDibujo</name>
@@ -885,6 +890,33 @@ Ordeztu nahi duzu?</translation>
     <message>
         <source>OTRO PROGRAMA HA CAMBIADO ESTE EJERCICIO DESDE QUE SE ABRIERON SUS OPCIONES. ¿DESEA GUARDAR ESTAS OPCIONES PARA EL EJERCICIO TAL COMO ESTÁ AHORA?</source>
         <translation>BESTE PROGRAMA BATEK ARIKETA HAU ALDATU DU BERE AUKERAK IREKI ZIRENETIK. AUKERA HAUEK GORDE NAHI DITUZU ARIKETARAKO, ORAIN DAGOEN BEZALA?</translation>
+    </message>
+</context>
+<context>
+    <name>basVistas</name>
+    <message>
+        <source>EL IDIOMA ELEGIDO NO SE PODRÁ RECORDAR: NO SE PUEDEN GUARDAR LOS AJUSTES EN %1</source>
+        <translation>EZIN IZANGO DA AUKERATUTAKO HIZKUNTZA GOGORATU: EZIN DIRA EZARPENAK GORDE HEMEN: %1</translation>
+    </message>
+    <message>
+        <source>Uso: %1 [--datos CARPETA] [--idioma CÓDIGO] [--help] [--version]
+  --datos CARPETA   la carpeta de las carpetas de ejercicios (si no, la
+                    variable KALDOVIA_DATOS o la carpeta del programa)
+  --idioma CÓDIGO   el idioma de esta sesión: %2
+  --help            muestra esta ayuda
+  --version         muestra la versión del programa
+</source>
+        <translation>Erabilera: %1 [--datos KARPETA] [--idioma KODEA] [--help] [--version]
+  --datos KARPETA   ariketa-karpetak dituen karpeta (bestela,
+                    KALDOVIA_DATOS aldagaia edo programaren karpeta)
+  --idioma KODEA    saio honetako hizkuntza: %2
+  --help            laguntza hau erakusten du
+  --version         programaren bertsioa erakusten du
+</translation>
+    </message>
+    <message>
+        <source>%1: opción no válida: %2</source>
+        <translation>%1: aukera baliogabea: %2</translation>
     </message>
 </context>
 <context>

@@ -346,6 +346,11 @@
         <source>NOMBRE DE FICHERO NO VALIDO: NO PUEDE SER . NI .. NI CONTENER \ / : * ? &quot; &lt; &gt; | NI CARACTERES ESPECIALES</source>
         <translation>NOME DE FICHEIRO NON VÁLIDO: NON PODE SER . NIN .. NIN CONTER \ / : * ? &quot; &lt; &gt; | NIN CARACTERES ESPECIAIS</translation>
     </message>
+    <message>
+        <source>NO SE PUEDE LEER LA CARPETA DE DATOS: </source>
+        <extracomment>Followed by the folder&apos;s path.</extracomment>
+        <translation>NON SE PODE LER O CARTAFOL DE DATOS: </translation>
+    </message>
 </context>
 <context>
     <name>MensajesDibujo</name>
@@ -885,6 +890,33 @@ Quere substituílo?</translation>
     <message>
         <source>OTRO PROGRAMA HA CAMBIADO ESTE EJERCICIO DESDE QUE SE ABRIERON SUS OPCIONES. ¿DESEA GUARDAR ESTAS OPCIONES PARA EL EJERCICIO TAL COMO ESTÁ AHORA?</source>
         <translation>OUTRO PROGRAMA CAMBIOU ESTE EXERCICIO DESDE QUE SE ABRIRON AS SÚAS OPCIÓNS. DESEXA GARDAR ESTAS OPCIÓNS PARA O EXERCICIO TAL COMO ESTÁ AGORA?</translation>
+    </message>
+</context>
+<context>
+    <name>basVistas</name>
+    <message>
+        <source>EL IDIOMA ELEGIDO NO SE PODRÁ RECORDAR: NO SE PUEDEN GUARDAR LOS AJUSTES EN %1</source>
+        <translation>NON SE PODERÁ LEMBRAR O IDIOMA ESCOLLIDO: NON SE PODEN GARDAR OS AXUSTES EN %1</translation>
+    </message>
+    <message>
+        <source>Uso: %1 [--datos CARPETA] [--idioma CÓDIGO] [--help] [--version]
+  --datos CARPETA   la carpeta de las carpetas de ejercicios (si no, la
+                    variable KALDOVIA_DATOS o la carpeta del programa)
+  --idioma CÓDIGO   el idioma de esta sesión: %2
+  --help            muestra esta ayuda
+  --version         muestra la versión del programa
+</source>
+        <translation>Uso: %1 [--datos CARTAFOL] [--idioma CÓDIGO] [--help] [--version]
+  --datos CARTAFOL  o cartafol dos cartafoles de exercicios (se non, a
+                    variable KALDOVIA_DATOS ou o cartafol do programa)
+  --idioma CÓDIGO   o idioma desta sesión: %2
+  --help            mostra esta axuda
+  --version         mostra a versión do programa
+</translation>
+    </message>
+    <message>
+        <source>%1: opción no válida: %2</source>
+        <translation>%1: opción non válida: %2</translation>
     </message>
 </context>
 <context>

@@ -9,18 +9,26 @@
 #include "views/frmVistasIsometrico.h"
 #include "views2/frmVistasIsometrico2.h"
 
+#include "base/Argumentos.h"
 #include "base/Idioma.h"
 #include "base/Mensajes.h"
 #include "base/Nombres.h"
+#include "base/TextoFichero.h"
 #include "base/basBasico.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTranslator>
+#include <cerrno>
+#include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace basVistas {
 
@@ -50,18 +58,96 @@ QString CarpetaTraducciones() {
     return basBasico::CarpetaPrograma() + QStringLiteral("traducciones/");
 }
 
-QString CarpetaDatos(const QStringList& argumentos) {
-    QString carpeta = qEnvironmentVariable("KALDOVIA_DATOS");
-    for (qsizetype i = 1; i < argumentos.size(); ++i) {
-        if (argumentos[i] == u"--datos" && i + 1 < argumentos.size())
-            carpeta = argumentos[++i];
-        else if (argumentos[i].startsWith(u"--datos="))
-            carpeta = argumentos[i].mid(8);
-    }
+QString CarpetaDatos(const std::optional<QString>& pedida) {
+    const QString carpeta = pedida.value_or(qEnvironmentVariable("KALDOVIA_DATOS"));
     if (carpeta.isEmpty())
         return basBasico::CarpetaPrograma();
     return QDir(carpeta).absolutePath() + u'/';
 }
+
+std::optional<QString> AvisoDatos(const QString& datos) {
+    const QByteArray ruta = QFile::encodeName(datos);
+    struct stat estado {};
+    if (::stat(ruta.constData(), &estado) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? Mensajes::SinCarpetaDatos() + datos
+                                                   : Mensajes::CarpetaDatosIlegible() + datos;
+    if (!S_ISDIR(estado.st_mode))
+        return Mensajes::SinCarpetaDatos() + datos;
+    if (::access(ruta.constData(), R_OK | X_OK) != 0)
+        return Mensajes::CarpetaDatosIlegible() + datos;
+    return std::nullopt;
+}
+
+QString RutaAjustes() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u'/' +
+           Nombres::Programa + u'/' + Nombres::Programa + QStringLiteral(".conf");
+}
+
+std::unique_ptr<QSettings> AjustesUsuario() {
+    // The same file QSettings(Programa, Programa) uses on this system, named so that it can be
+    // judged before QSettings opens it.
+    const QString ruta = RutaAjustes();
+    constexpr qint64 LimiteAjustes = 64 * 1024;
+    if (!TextoFichero::SitioDeFichero(ruta, LimiteAjustes))
+        return nullptr;
+    return std::make_unique<QSettings>(ruta, QSettings::IniFormat);
+}
+
+void RecordarIdioma(Dialogos& dialogos, QSettings* ajustes, const QString& codigo) {
+    if (!Idioma::Recordar(ajustes, codigo))
+        dialogos.Mensaje(Nombres::Programa,
+                         QCoreApplication::translate("basVistas",
+                                                     "EL IDIOMA ELEGIDO NO SE PODRÁ RECORDAR: NO "
+                                                     "SE PUEDEN GUARDAR LOS AJUSTES EN %1")
+                             .arg(QDir::toNativeSeparators(RutaAjustes())));
+}
+
+namespace {
+
+QString Uso() {
+    return QCoreApplication::translate(
+               "basVistas",
+               "Uso: %1 [--datos CARPETA] [--idioma CÓDIGO] [--help] [--version]\n"
+               "  --datos CARPETA   la carpeta de las carpetas de ejercicios (si no, la\n"
+               "                    variable KALDOVIA_DATOS o la carpeta del programa)\n"
+               "  --idioma CÓDIGO   el idioma de esta sesión: %2\n"
+               "  --help            muestra esta ayuda\n"
+               "  --version         muestra la versión del programa\n")
+        .arg(QFileInfo(QCoreApplication::applicationFilePath()).fileName(),
+             Idioma::Codigos.join(QStringLiteral(", ")));
+}
+
+// The argument at `posicion` as the user typed it, with its language when it names a wrong one.
+QString Rechazado(const QStringList& argumentos, int posicion) {
+    const QString argumento = argumentos.value(posicion);
+    return argumento == u"--idioma" && posicion + 1 < argumentos.size()
+               ? argumento + u' ' + argumentos[posicion + 1]
+               : argumento;
+}
+
+// What a command line of help, of the version or not taken asks for, printed in the language
+// of the session; the program's exit status.
+int Responder(QCoreApplication& aplicacion, const Resultado<Argumentos::Opciones>& opciones) {
+    const std::unique_ptr<QSettings> ajustes = AjustesUsuario();
+    CargarTraducciones(aplicacion,
+                       Idioma::Elegido(opciones ? opciones->idioma : std::nullopt, ajustes.get(),
+                                       QLocale::system().uiLanguages().value(0)));
+    if (!opciones) {
+        const QString error =
+            QCoreApplication::translate("basVistas", "%1: opción no válida: %2")
+                .arg(QFileInfo(QCoreApplication::applicationFilePath()).fileName(),
+                     Rechazado(QCoreApplication::arguments(), opciones.linea()));
+        std::fprintf(stderr, "%s\n%s", qPrintable(error), qPrintable(Uso()));
+        return 2;
+    }
+    const QString texto = opciones->ayuda
+                              ? Uso()
+                              : Nombres::Programa + u' ' + QStringLiteral(KALDOVIA_VERSION) + u'\n';
+    std::fputs(qPrintable(texto), stdout);
+    return 0;
+}
+
+} // namespace
 
 std::map<OpcionMenu, EntradaMenu> Entradas(Dialogos& dialogos, bool modoProfesor,
                                            const QString& datos) {
@@ -86,21 +172,36 @@ std::map<OpcionMenu, EntradaMenu> Entradas(Dialogos& dialogos, bool modoProfesor
 }
 
 int Main(int argc, char** argv, bool modoProfesor) {
+    // Help, the version and a mistaken option of ours need no screen: a terminal without one
+    // gets its answer too. Qt's own options are taken off the line by QApplication.
+    const QStringList crudos(argv, argv + argc);
+    const Resultado<Argumentos::Opciones> crudas = Argumentos::Leer(crudos);
+    if (crudas ? crudas->ayuda || crudas->version
+               : crudos.value(crudas.linea()).startsWith(QStringLiteral("--"))) {
+        QCoreApplication aplicacion(argc, argv);
+        return Responder(aplicacion, crudas);
+    }
     QApplication aplicacion(argc, argv);
     QApplication::setApplicationName(Nombres::Programa);
-    QSettings ajustes(Nombres::Programa, Nombres::Programa);
-    CargarTraducciones(aplicacion, Idioma::Elegido(QCoreApplication::arguments(), ajustes,
+    const Resultado<Argumentos::Opciones> opciones =
+        Argumentos::Leer(QCoreApplication::arguments());
+    if (!opciones || opciones->ayuda || opciones->version)
+        return Responder(aplicacion, opciones);
+    const std::unique_ptr<QSettings> ajustes = AjustesUsuario();
+    CargarTraducciones(aplicacion, Idioma::Elegido(opciones->idioma, ajustes.get(),
                                                    QLocale::system().uiLanguages().value(0)));
     MostrarFoco(aplicacion);
 
     DialogosQt dialogos;
-    const QString datos = CarpetaDatos(QCoreApplication::arguments());
-    if (!QFileInfo(datos).isDir())
-        dialogos.Mensaje(Nombres::Programa, Mensajes::SinCarpetaDatos() + datos);
+    const QString datos = CarpetaDatos(opciones->datos);
+    if (const std::optional<QString> aviso = AvisoDatos(datos))
+        dialogos.Mensaje(Nombres::Programa, *aviso);
     auto* menu = new frmPrincipal(Entradas(dialogos, modoProfesor, datos), modoProfesor);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(menu, &frmPrincipal::IdiomaElegido, menu,
-                     [&ajustes](const QString& codigo) { Idioma::Recordar(ajustes, codigo); });
+                     [&dialogos, &ajustes](const QString& codigo) {
+                         RecordarIdioma(dialogos, ajustes.get(), codigo);
+                     });
     menu->show();
     return QApplication::exec();
 }

@@ -38,17 +38,11 @@ QString DelSistema(const QString& locale) {
     return Espanol;
 }
 
-QString Elegido(const QStringList& argumentos, const QSettings& ajustes, const QString& locale) {
-    QString pedido;
-    for (qsizetype i = 1; i < argumentos.size(); ++i) {
-        if (argumentos[i] == u"--idioma" && i + 1 < argumentos.size())
-            pedido = argumentos[++i];
-        else if (argumentos[i].startsWith(u"--idioma="))
-            pedido = argumentos[i].mid(9);
-    }
-    if (Conocido(pedido))
-        return pedido;
-    const QString recordado = ajustes.value(Clave).toString();
+QString Elegido(const std::optional<QString>& pedido, const QSettings* ajustes,
+                const QString& locale) {
+    if (pedido && Conocido(*pedido))
+        return *pedido;
+    const QString recordado = ajustes ? ajustes->value(Clave).toString() : QString();
     if (Conocido(recordado))
         return recordado;
     return DelSistema(locale);
@@ -62,9 +56,12 @@ void Usar(const QString& codigo) {
     Actual() = codigo;
 }
 
-void Recordar(QSettings& ajustes, const QString& codigo) {
-    ajustes.setValue(Clave, codigo);
-    ajustes.sync();
+bool Recordar(QSettings* ajustes, const QString& codigo) {
+    if (!ajustes)
+        return false;
+    ajustes->setValue(Clave, codigo);
+    ajustes->sync();
+    return ajustes->status() == QSettings::NoError;
 }
 
 } // namespace Idioma

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class QSettings;
 
@@ -21,9 +22,11 @@ QString NombrePropio(const QString& codigo);
 // (Valencian schools included), Galician or Basque as the locale says; Spanish for any other.
 QString DelSistema(const QString& locale);
 
-// The language of this session: the one named by "--idioma XX" (or "--idioma=XX"), else the
-// one the user chose last (`ajustes`), else the system's. Unknown codes are passed over.
-QString Elegido(const QStringList& argumentos, const QSettings& ajustes, const QString& locale);
+// The language of this session: the one asked for on the command line (Argumentos), else the
+// one the user chose last (`ajustes`, when the user has any), else the system's. An unknown
+// remembered code is passed over.
+QString Elegido(const std::optional<QString>& pedido, const QSettings* ajustes,
+                const QString& locale);
 
 // The language the program speaks in this session, whose translations the start-up has loaded;
 // Spanish until it says otherwise. What follows the language beyond its texts, such as the
@@ -31,7 +34,8 @@ QString Elegido(const QStringList& argumentos, const QSettings& ajustes, const Q
 const QString& EnUso();
 void Usar(const QString& codigo);
 
-// Keeps the user's choice in `ajustes` for the sessions to come.
-void Recordar(QSettings& ajustes, const QString& codigo);
+// Keeps the user's choice in `ajustes` for the sessions to come; false when it could not be
+// written there, or the user has no settings.
+bool Recordar(QSettings* ajustes, const QString& codigo);
 
 } // namespace Idioma

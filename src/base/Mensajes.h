@@ -44,6 +44,10 @@ inline QString NoSePuedeEliminar() {
 inline QString SinCarpetaDatos() {
     return QCoreApplication::translate("Mensajes", "NO SE ENCUENTRA LA CARPETA DE DATOS: ");
 }
+//: Followed by the folder's path.
+inline QString CarpetaDatosIlegible() {
+    return QCoreApplication::translate("Mensajes", "NO SE PUEDE LEER LA CARPETA DE DATOS: ");
+}
 inline QString NombreNoValido() {
     return QCoreApplication::translate("Mensajes",
                                        "NOMBRE DE FICHERO NO VALIDO: NO PUEDE SER . NI .. NI "

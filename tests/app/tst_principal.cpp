@@ -1,8 +1,13 @@
 #include "app/basVistas.h"
 #include "app/frmPrincipal.h"
+#include "base/Idioma.h"
+#include "base/Mensajes.h"
+#include "base/Nombres.h"
+#include "base/TextoFichero.h"
 #include "base/Twips.h"
 #include "common/Control.h"
 #include "common/DialogosGuion.h"
+#include "common/FallosReales.h"
 #include "toolkit/Dialogos.h"
 
 #include <QAbstractButton>
@@ -13,11 +18,16 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <unistd.h>
+
+using namespace std::chrono_literals;
 
 class TstPrincipal : public QObject {
     Q_OBJECT
@@ -33,6 +43,12 @@ private slots:
     void entradasDelMenu();
     void carpetaDatos_data();
     void carpetaDatos();
+    void avisoDatos();
+    void ajustesUsuario_data();
+    void ajustesUsuario();
+    void recordarIdioma();
+    void lineaDeOrdenes_data();
+    void lineaDeOrdenes();
 
 private:
     // Stand-in exercise windows for the first two entries, each one made noted in hechas_.
@@ -291,29 +307,189 @@ void TstPrincipal::entradasDelMenu() {
 }
 
 void TstPrincipal::carpetaDatos_data() {
-    QTest::addColumn<QStringList>("argumentos");
+    QTest::addColumn<QString>("pedida"); // with "--datos"; empty for none
     QTest::addColumn<QByteArray>("entorno");
     QTest::addColumn<QString>("carpeta");
     const QString programa = QCoreApplication::applicationDirPath() + u'/';
-    QTest::newRow("junto al programa") << QStringList{"kaldovia"} << QByteArray() << programa;
-    QTest::newRow("opcion") << QStringList{"kaldovia", "--datos", "/srv/clase"} << QByteArray()
-                            << "/srv/clase/";
-    QTest::newRow("opcion con igual")
-        << QStringList{"kaldovia", "--datos=/srv/clase/"} << QByteArray() << "/srv/clase/";
-    QTest::newRow("variable") << QStringList{"kaldovia"} << QByteArray("/srv/red") << "/srv/red/";
-    QTest::newRow("la opcion manda") << QStringList{"kaldovia", "--datos", "/srv/clase"}
-                                     << QByteArray("/srv/red") << "/srv/clase/";
-    QTest::newRow("opcion sin carpeta")
-        << QStringList{"kaldovia", "--datos"} << QByteArray() << programa;
+    QTest::newRow("junto al programa") << "" << QByteArray() << programa;
+    QTest::newRow("opcion") << "/srv/clase" << QByteArray() << "/srv/clase/";
+    QTest::newRow("opcion acabada en barra") << "/srv/clase/" << QByteArray() << "/srv/clase/";
+    QTest::newRow("variable") << "" << QByteArray("/srv/red") << "/srv/red/";
+    QTest::newRow("la opcion manda") << "/srv/clase" << QByteArray("/srv/red") << "/srv/clase/";
 }
 
 void TstPrincipal::carpetaDatos() {
-    QFETCH(QStringList, argumentos);
+    QFETCH(QString, pedida);
     QFETCH(QByteArray, entorno);
     QFETCH(QString, carpeta);
     qputenv("KALDOVIA_DATOS", entorno);
-    QCOMPARE(basVistas::CarpetaDatos(argumentos), carpeta);
+    QCOMPARE(basVistas::CarpetaDatos(pedida.isEmpty() ? std::nullopt : std::optional(pedida)),
+             carpeta);
     qunsetenv("KALDOVIA_DATOS");
+}
+
+// A data folder that is missing, or is no folder, is reported as missing; one that is there
+// but cannot be read says so, rather than opening with empty lists. As root every folder reads,
+// so the test runs itself again as another user, who cannot read a folder only root may.
+void TstPrincipal::avisoDatos() {
+    const QString ajena = qEnvironmentVariable("KALDOVIA_CARPETA_AJENA");
+    if (!ajena.isEmpty()) {
+        QCOMPARE(basVistas::AvisoDatos(ajena), Mensajes::CarpetaDatosIlegible() + ajena);
+        return;
+    }
+    QTemporaryDir dir;
+    QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                  QFile::ExeOwner | QFile::ReadOther |
+                                                  QFile::ExeOther));
+    const QString base = dir.path() + u'/';
+    QVERIFY(QDir(base).mkdir("clase"));
+    QVERIFY(QFile(base + "fichero").open(QIODevice::WriteOnly));
+    QCOMPARE(basVistas::AvisoDatos(base + "clase/"), std::nullopt);
+    QCOMPARE(basVistas::AvisoDatos(base + "otra/"), Mensajes::SinCarpetaDatos() + base + "otra/");
+    QCOMPARE(basVistas::AvisoDatos(base + "fichero"),
+             Mensajes::SinCarpetaDatos() + base + "fichero");
+
+    const QString cerrada = base + "cerrada/";
+    QVERIFY(QDir(base).mkdir("cerrada"));
+    QVERIFY(QFile::setPermissions(cerrada, QFile::ReadOwner | QFile::ExeOwner));
+    if (::geteuid() != 0) {
+        QVERIFY(QFile::setPermissions(cerrada, {}));
+        QCOMPARE(basVistas::AvisoDatos(cerrada), Mensajes::CarpetaDatosIlegible() + cerrada);
+        QVERIFY(
+            QFile::setPermissions(cerrada, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        return;
+    }
+    QProcess otro;
+    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    entorno.insert("KALDOVIA_CARPETA_AJENA", cerrada);
+    otro.setProcessEnvironment(entorno);
+    otro.start("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", "--",
+                           QCoreApplication::applicationFilePath(), "avisoDatos"});
+    QVERIFY(otro.waitForFinished(30000));
+    QVERIFY2(otro.exitStatus() == QProcess::NormalExit && otro.exitCode() == 0,
+             otro.readAllStandardOutput().constData());
+}
+
+// The user's settings are read only from a regular file: a FIFO or a folder in their place is
+// passed over at once, and the program starts with its defaults.
+void TstPrincipal::ajustesUsuario_data() {
+    QTest::addColumn<QString>("que");
+    QTest::newRow("fichero") << "fichero";
+    QTest::newRow("fifo") << "fifo";
+    QTest::newRow("carpeta") << "carpeta";
+    QTest::newRow("fifo en lugar de su carpeta") << "fifo arriba";
+}
+
+void TstPrincipal::ajustesUsuario() {
+    QFETCH(QString, que);
+    QTemporaryDir configuracion;
+    const QByteArray antes = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configuracion.path()));
+    const QString ruta = basVistas::RutaAjustes();
+    QCOMPARE(ruta, configuracion.path() + "/KALDOVIA/KALDOVIA.conf");
+    if (que == u"fifo arriba") {
+        QVERIFY(FallosReales::Fifo(configuracion.path() + "/KALDOVIA"));
+    } else {
+        QVERIFY(QDir(configuracion.path()).mkdir("KALDOVIA"));
+        if (que == u"fichero")
+            QVERIFY(TextoFichero::EscribirLineas(ruta, {"[General]", "idioma=eu"}));
+        else if (que == u"fifo")
+            QVERIFY(FallosReales::Fifo(ruta));
+        else
+            QVERIFY(QDir().mkdir(ruta));
+    }
+    {
+        const FallosReales::Plazo plazo("reading the user's settings", 10s);
+        const std::unique_ptr<QSettings> ajustes = basVistas::AjustesUsuario();
+        QCOMPARE(ajustes != nullptr, que == u"fichero");
+        QCOMPARE(Idioma::Elegido(std::nullopt, ajustes.get(), "es_ES"),
+                 que == u"fichero" ? QStringLiteral("eu") : QStringLiteral("es"));
+        // The real program starts past it too.
+        QProcess programa;
+        programa.start(QCoreApplication::applicationDirPath() + "/kaldovia", {"--version"});
+        QVERIFY(programa.waitForFinished(30000));
+        QCOMPARE(programa.exitCode(), 0);
+        QCOMPARE(programa.readAllStandardOutput(), QByteArray("KALDOVIA 1.0\n"));
+    }
+    qputenv("XDG_CONFIG_HOME", antes);
+}
+
+// A language chosen that cannot be kept is reported, as the user would otherwise find it gone.
+void TstPrincipal::recordarIdioma() {
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath("KALDOVIA.conf");
+    QVERIFY(TextoFichero::EscribirLineas(ruta, {"[General]", "idioma=gl"}));
+    DialogosGuion dialogos;
+    {
+        QSettings ajustes(ruta, QSettings::IniFormat);
+        basVistas::RecordarIdioma(dialogos, &ajustes, "eu");
+        QVERIFY(dialogos.vistos.isEmpty());
+    }
+    basVistas::RecordarIdioma(dialogos, nullptr, "ca");
+    QCOMPARE(dialogos.vistos.size(), 1);
+    QCOMPARE(dialogos.vistos.last().titulo, Nombres::Programa);
+    QVERIFY(dialogos.vistos.last().texto.startsWith("EL IDIOMA ELEGIDO NO SE PODRÁ RECORDAR"));
+    const FallosReales::Inmutable fijo(ruta);
+    if (!fijo.Hecho())
+        QSKIP("chattr +i needs root");
+    QSettings ajustes(ruta, QSettings::IniFormat);
+    basVistas::RecordarIdioma(dialogos, &ajustes, "en");
+    QCOMPARE(dialogos.vistos.size(), 2);
+    // Read from the file itself: QSettings keeps what it was given for the whole program.
+    QVERIFY(TextoFichero::LeerBytes(ruta).value_or({}).contains("idioma=eu"));
+}
+
+// The command line as a terminal shows it: help and the version on the standard output with
+// status 0, anything else the program does not take on the error stream with what it takes and
+// status 2; none of them needs a screen.
+void TstPrincipal::lineaDeOrdenes_data() {
+    QTest::addColumn<QStringList>("argumentos");
+    QTest::addColumn<int>("estado");
+    QTest::addColumn<QString>("salida");  // the start of the standard output
+    QTest::addColumn<QString>("errores"); // the start of the error stream
+    const QString uso = "Uso: kaldovia-profesor [--datos CARPETA] [--idioma CÓDIGO]";
+    QTest::newRow("ayuda") << QStringList{"--help"} << 0 << uso << "";
+    QTest::newRow("version") << QStringList{"--version"} << 0 << "KALDOVIA 1.0\n"
+                             << "";
+    QTest::newRow("ayuda en ingles") << QStringList{"--idioma", "en", "--help"} << 0 << "Usage"
+                                     << "";
+    QTest::newRow("idioma desconocido")
+        << QStringList{"--idioma", "xx"} << 2 << ""
+        << "kaldovia-profesor: opción no válida: --idioma xx\n" + uso;
+    QTest::newRow("idioma en mayusculas") << QStringList{"--idioma=EN"} << 2 << ""
+                                          << "kaldovia-profesor: opción no válida: --idioma=EN";
+    QTest::newRow("idioma sin valor") << QStringList{"--idioma"} << 2 << ""
+                                      << "kaldovia-profesor: opción no válida: --idioma";
+    QTest::newRow("opcion desconocida") << QStringList{"--ayuda"} << 2 << ""
+                                        << "kaldovia-profesor: opción no válida: --ayuda";
+    QTest::newRow("palabra suelta") << QStringList{"alumno"} << 2 << ""
+                                    << "kaldovia-profesor: opción no válida: alumno";
+}
+
+void TstPrincipal::lineaDeOrdenes() {
+    QFETCH(QStringList, argumentos);
+    QFETCH(int, estado);
+    QFETCH(QString, salida);
+    QFETCH(QString, errores);
+    QProcess programa;
+    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    // No screen at all, but for the word left to QApplication, which needs one.
+    if (argumentos != QStringList{"alumno"})
+        entorno.remove("QT_QPA_PLATFORM");
+    entorno.remove("DISPLAY");
+    entorno.insert("LANG", "C.UTF-8");
+    // Qt warns on the error stream when the screen's runtime folder is missing.
+    QTemporaryDir ejecucion;
+    entorno.insert("XDG_RUNTIME_DIR", ejecucion.path());
+    programa.setProcessEnvironment(entorno);
+    programa.start(QCoreApplication::applicationDirPath() + "/kaldovia-profesor", argumentos);
+    QVERIFY(programa.waitForFinished(30000));
+    QCOMPARE(programa.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(programa.exitCode(), estado);
+    const QString fuera = QString::fromUtf8(programa.readAllStandardOutput());
+    const QString error = QString::fromUtf8(programa.readAllStandardError());
+    QVERIFY2(salida.isEmpty() ? fuera.isEmpty() : fuera.startsWith(salida), qPrintable(fuera));
+    QVERIFY2(errores.isEmpty() ? error.isEmpty() : error.startsWith(errores), qPrintable(error));
 }
 
 QTEST_MAIN(TstPrincipal)
