@@ -2,6 +2,7 @@
 #include "pieces/modelo/Vista3D.h"
 
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -106,6 +107,58 @@ Recorrido Rayo(const GeneradorPiezas::Bloque& bloque, const Punto3& desde, const
     return r;
 }
 
+// Whether a point is inside the solid: every point within a tiny distance of it is in a full
+// cell, also on the face between two cubes or the line between four.
+bool DentroDelSolido(const GeneradorPiezas::Bloque& bloque, const Punto3& p) {
+    constexpr double e = 1e-7;
+    for (int esquina = 0; esquina < 8; ++esquina) {
+        const Punto3 q{p.x + (esquina & 1 ? e : -e), p.y + (esquina & 2 ? e : -e),
+                       p.z + (esquina & 4 ? e : -e)};
+        if (!bloque.Lleno(int(std::floor(q.x)), int(std::floor(q.y)), int(std::floor(q.z))))
+            return false;
+    }
+    return true;
+}
+
+// Whether the ray from a point towards the viewer runs through the solid's inside. Between two
+// places where it crosses a plane of the grid it stays in the same cells, so its middle tells.
+bool TrasElSolido(const GeneradorPiezas::Bloque& bloque, const Punto3& desde, const Punto3& hacia) {
+    const double o[3] = {desde.x, desde.y, desde.z}, d[3] = {hacia.x, hacia.y, hacia.z};
+    QList<double> cortes{0, 10};
+    for (int i = 0; i < 3; ++i)
+        if (std::abs(d[i]) > 1e-12)
+            for (int plano = 0; plano <= 3; ++plano)
+                if (const double t = (plano - o[i]) / d[i]; t > 0 && t < 10)
+                    cortes.append(t);
+    std::sort(cortes.begin(), cortes.end());
+    for (qsizetype i = 0; i + 1 < cortes.size(); ++i)
+        if (cortes[i + 1] - cortes[i] > 1e-9 &&
+            DentroDelSolido(bloque, Mas(desde, (cortes[i] + cortes[i + 1]) / 2, hacia)))
+            return true;
+    return false;
+}
+
+// Every part of the edges is drawn hidden exactly where a ray from it towards the viewer runs
+// through the solid; the number of parts checked.
+int ComprobarAristas(const GeneradorPiezas::Bloque& bloque, const Vista3D& vista) {
+    const Punto3 hacia = vista.HaciaElObservador();
+    int partes = 0;
+    for (const Vista3D::Arista& a : vista.Aristas()) {
+        if (!Iguales(a.inicio, vista.Proyectar(a.desde)) ||
+            !Iguales(a.fin, vista.Proyectar(a.hasta)))
+            return -1;
+        if (Largo(a.desde, a.hasta) < 1e-3)
+            continue;
+        ++partes;
+        const Punto3 paso{a.hasta.x - a.desde.x, a.hasta.y - a.desde.y, a.hasta.z - a.desde.z};
+        // Fractions that fall on no line of the grid.
+        for (double f : {0.2137, 0.5371, 0.7713})
+            if (TrasElSolido(bloque, Mas(a.desde, f, paso), hacia) != a.oculta)
+                return -1;
+    }
+    return partes;
+}
+
 double Cruz(QPointF a, QPointF b) {
     return a.x() * b.y() - a.y() * b.x();
 }
@@ -137,6 +190,8 @@ private slots:
     void pinturaComoRayos();
     void aristas_data();
     void aristas();
+    void aristasEnCadaPosicion_data();
+    void aristasEnCadaPosicion();
     void aristasDelSolido();
     void marcaDelFrente();
 };
@@ -334,26 +389,54 @@ void TstVista3D::aristas_data() {
 }
 
 // Every part of an edge is hidden exactly where a ray from it towards the viewer runs through
-// a cube, and the parts cover the edges of the solid and nothing else.
+// the solid, and the parts cover the edges of the solid and nothing else.
 void TstVista3D::aristas() {
     QFETCH(GeneradorPiezas::Bloque, bloque);
     QFETCH(double, giro);
     QFETCH(double, inclinacion);
-    const Vista3D vista = Orientada(bloque, giro, inclinacion);
-    const Punto3 hacia = vista.HaciaElObservador();
-    int partes = 0;
-    for (const Vista3D::Arista& a : vista.Aristas()) {
-        QVERIFY(Iguales(a.inicio, vista.Proyectar(a.desde)));
-        QVERIFY(Iguales(a.fin, vista.Proyectar(a.hasta)));
-        if (Largo(a.desde, a.hasta) < 1e-3)
-            continue;
-        ++partes;
-        const Punto3 paso{a.hasta.x - a.desde.x, a.hasta.y - a.desde.y, a.hasta.z - a.desde.z};
-        // Fractions that fall on no line of the grid.
-        for (double f : {0.2137, 0.5371, 0.7713})
-            QCOMPARE(Rayo(bloque, Mas(a.desde, f, paso), hacia).atraviesa, a.oculta);
+    QVERIFY(ComprobarAristas(bloque, Orientada(bloque, giro, inclinacion)) >= 4);
+}
+
+// At every position the keys reach, square to a side too (a quarter turn, straight from above,
+// level), where a ray may run along the face between two cubes: no edge inside the solid is
+// drawn as seen, and none seen as hidden.
+void TstVista3D::aristasEnCadaPosicion_data() {
+    QTest::addColumn<GeneradorPiezas::Bloque>("bloque");
+    QList<std::pair<QString, GeneradorPiezas::Bloque>> piezas = {
+        {"overhang", Bloque(Voladizo)}, {"step", Bloque(Escalera)}, {"tunnel", Bloque(Marco)}};
+    const auto enviadas = GeneradorPiezas::LeerPiezas(QStringLiteral(KALDOVIA_PIEZAS));
+    QVERIFY(enviadas);
+    for (const GeneradorPiezas::Pieza& p : *enviadas)
+        piezas.append({p.nombre, p.bloque});
+    for (const auto& [nombre, bloque] : piezas)
+        QTest::newRow(qPrintable(nombre)) << bloque;
+}
+
+void TstVista3D::aristasEnCadaPosicion() {
+    QFETCH(GeneradorPiezas::Bloque, bloque);
+    // The elevations the up and down keys reach: from the start, and back from straight above
+    // or below, where they stop.
+    QList<Vista3D> inclinadas;
+    for (const double paso : {15.0, -15.0}) {
+        Vista3D vista(bloque);
+        while (std::abs(vista.Elevacion()) < 90) {
+            vista.Inclinar(paso);
+            inclinadas.append(vista);
+        }
+        for (int i = 0; i < 12; ++i) {
+            vista.Inclinar(-paso);
+            inclinadas.append(vista);
+        }
     }
-    QVERIFY(partes >= 4);
+    inclinadas.append(Vista3D(bloque));
+    for (Vista3D vista : inclinadas)
+        for (int giro = 0; giro < 24; ++giro) {
+            vista.Girar(15);
+            QVERIFY2(ComprobarAristas(bloque, vista) >= 0,
+                     qPrintable(QStringLiteral("acimut %1, elevacion %2")
+                                    .arg(vista.Acimut())
+                                    .arg(vista.Elevacion())));
+        }
 }
 
 // The edges of the solid, and no line between coplanar faces: the two cubes side by side make

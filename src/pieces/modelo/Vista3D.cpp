@@ -32,6 +32,9 @@ constexpr Punto3 Centro{1.5, 1.5, 1.5};
 constexpr double Margen = 1e-9; // below this, lengths and depths in cube units are equal
 // The smallest part of an edge worth a line, as a fraction of its run.
 constexpr double Minimo = 1e-6;
+// A line of sight whose part along an axis is below this is square to it: a ray along a face
+// across that axis stays on it, within Margen, for the whole block.
+constexpr double Rasante = 1e-6;
 // Seen within this angle of square to a side, the side is neither seen nor turned away.
 constexpr double Cuadrado = 5;
 
@@ -64,7 +67,20 @@ Vista3D::Vista3D(const GeneradorPiezas::Bloque& bloque) {
                 const std::array<int, 3> cubo{x, y, z};
                 if (!lleno(cubo))
                     continue;
-                cubos_.append(cubo);
+                // The boxes that start at this cube and reach one cell further along the
+                // axes of the mask, where every cell of them is full.
+                for (int mascara = 0; mascara < 8; ++mascara) {
+                    Caja caja{cubo, {x + 1, y + 1, z + 1}, mascara};
+                    for (int eje = 0; eje < 3; ++eje)
+                        caja.hasta[eje] += (mascara >> eje) & 1;
+                    bool llena = true;
+                    for (int i = caja.desde[0]; i < caja.hasta[0]; ++i)
+                        for (int j = caja.desde[1]; j < caja.hasta[1]; ++j)
+                            for (int k = caja.desde[2]; k < caja.hasta[2]; ++k)
+                                llena = llena && lleno({i, j, k});
+                    if (llena)
+                        cajas_.append(caja);
+                }
                 for (int eje = 0; eje < 3; ++eje)
                     for (int signo : {-1, 1}) {
                         std::array<int, 3> vecino = cubo;
@@ -215,10 +231,12 @@ QList<Vista3D::Cara> Vista3D::Caras() const {
     return caras;
 }
 
-// A point of the line is hidden behind a cube when the ray from it towards the viewer runs
-// through the cube's inside: some t > 0 with the point at s plus t along the line of sight
-// strictly within the cube on every axis. Each condition reads a + b s + c t > 0; taking t out
-// pairs every lower bound on t with every upper bound, which leaves bounds on s alone.
+// A point of the line is hidden behind the solid when the ray from it towards the viewer runs
+// through the solid's inside, that is through a box's: some t > 0 with the point at s plus t
+// along the line of sight strictly within the box on every axis. A ray seen square to a side
+// may run along the face between two cubes, inside the solid but inside neither cube. Each
+// condition reads a + b s + c t > 0; taking t out pairs every lower bound on t with every upper
+// bound, which leaves bounds on s alone.
 QList<std::pair<double, double>> Vista3D::Ocultos(const Tramo& tramo, const Ejes& ejes) const {
     struct Condicion {
         double a, b, c;
@@ -227,30 +245,40 @@ QList<std::pair<double, double>> Vista3D::Ocultos(const Tramo& tramo, const Ejes
     const std::array<double, 3> largo{tramo.hasta.x - tramo.desde.x, tramo.hasta.y - tramo.desde.y,
                                       tramo.hasta.z - tramo.desde.z};
     const std::array<double, 3> hacia{ejes.hacia.x, ejes.hacia.y, ejes.hacia.z};
+    // Only a ray square to an axis can run along a face across it, for longer than a point:
+    // the boxes that reach across faces are needed along those axes alone.
+    int cuadrados = 0;
+    for (int i = 0; i < 3; ++i)
+        if (std::abs(hacia[i]) < Rasante)
+            cuadrados |= 1 << i;
     QList<std::pair<double, double>> ocultos;
-    for (const std::array<int, 3>& cubo : cubos_) {
-        QList<Condicion> condiciones{{-Margen, 0, 1}};
+    for (const Caja& caja : cajas_) {
+        if ((caja.ejes & ~cuadrados) != 0)
+            continue;
+        std::array<Condicion, 7> condiciones{{{-Margen, 0, 1}}};
         for (int i = 0; i < 3; ++i) {
-            condiciones.append({desde[i] - cubo[i] - Margen, largo[i], hacia[i]});
-            condiciones.append({cubo[i] + 1 - Margen - desde[i], -largo[i], -hacia[i]});
+            condiciones[1 + 2 * i] = {desde[i] - caja.desde[i] - Margen, largo[i], hacia[i]};
+            condiciones[2 + 2 * i] = {caja.hasta[i] - Margen - desde[i], -largo[i], -hacia[i]};
         }
-        QList<Condicion> enS;
-        for (const Condicion& bajo : condiciones)
-            for (const Condicion& alto : condiciones)
-                if (bajo.c > Margen && alto.c < -Margen)
-                    enS.append(
-                        {alto.a * bajo.c - bajo.a * alto.c, alto.b * bajo.c - bajo.b * alto.c, 0});
-        for (const Condicion& sola : condiciones)
-            if (std::abs(sola.c) <= Margen)
-                enS.append(sola);
+        // Each bound a + b s > 0 on s narrows the part hidden behind this box.
         double inicio = 0, fin = 1;
-        for (const Condicion& s : enS)
-            if (std::abs(s.b) <= Margen * Margen)
-                fin = s.a > 0 ? fin : -1;
-            else if (s.b > 0)
-                inicio = std::max(inicio, -s.a / s.b);
+        const auto acotar = [&inicio, &fin](double a, double b) {
+            if (std::abs(b) <= Margen * Margen)
+                fin = a > 0 ? fin : -1;
+            else if (b > 0)
+                inicio = std::max(inicio, -a / b);
             else
-                fin = std::min(fin, -s.a / s.b);
+                fin = std::min(fin, -a / b);
+        };
+        for (const Condicion& bajo : condiciones) {
+            if (std::abs(bajo.c) <= Margen)
+                acotar(bajo.a, bajo.b);
+            if (bajo.c <= Margen)
+                continue;
+            for (const Condicion& alto : condiciones)
+                if (alto.c < -Margen)
+                    acotar(alto.a * bajo.c - bajo.a * alto.c, alto.b * bajo.c - bajo.b * alto.c);
+        }
         if (fin - inicio > Margen)
             ocultos.append({inicio, fin});
     }

@@ -108,7 +108,16 @@ private:
     QList<std::pair<double, double>> Ocultos(const Tramo& tramo, const Ejes& ejes) const;
     QList<Superficie> Visibles(const Ejes& ejes) const;
 
-    QList<std::array<int, 3>> cubos_;
+    // A box of full cells, from one corner to the other: a cube, or a cube and those beyond it
+    // along the axes of `ejes` (a bit each).
+    struct Caja {
+        std::array<int, 3> desde, hasta;
+        int ejes;
+    };
+    // Every box of one, two side by side, four round a line or eight round a point of full
+    // cells: a point is inside the solid exactly when it is inside one of them, also on the
+    // face between two cubes, which is inside neither cube alone.
+    QList<Caja> cajas_;
     QList<Superficie> superficies_;
     QList<Tramo> aristas_; // the straight runs of edges of the solid
     double acimut_ = AcimutInicial;
