@@ -75,6 +75,10 @@
         <source>Borra todo el dibujo</source>
         <translation>Esborra tot el dibuix</translation>
     </message>
+    <message>
+        <source>Borrar todo</source>
+        <translation>Esborrar tot</translation>
+    </message>
 </context>
 <context>
     <name>ColumnaFicheros</name>
@@ -140,6 +144,11 @@
     <message>
         <source>%1 %2 de %3</source>
         <translation>%1 %2 de %3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Two parts of what a screen reader reads, as &quot;Alzado, Segmento 3 de 24&quot;.</extracomment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -1256,6 +1265,14 @@ El voleu substituir?</translation>
     <message>
         <source>EJERCICIO INCORRECTO</source>
         <translation>EXERCICI INCORRECTE</translation>
+    </message>
+    <message>
+        <source>puntos</source>
+        <translation>punts</translation>
+    </message>
+    <message>
+        <source>segmentos</source>
+        <translation>segments</translation>
     </message>
 </context>
 </TS>

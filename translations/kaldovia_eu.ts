@@ -75,6 +75,10 @@
         <source>Borra todo el dibujo</source>
         <translation>Marrazki osoa ezabatzen du</translation>
     </message>
+    <message>
+        <source>Borrar todo</source>
+        <translation>Ezabatu dena</translation>
+    </message>
 </context>
 <context>
     <name>ColumnaFicheros</name>
@@ -140,6 +144,11 @@
     <message>
         <source>%1 %2 de %3</source>
         <translation>%1 %2 (%3 guztira)</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Two parts of what a screen reader reads, as &quot;Alzado, Segmento 3 de 24&quot;.</extracomment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -1256,6 +1265,14 @@ Ordeztu nahi duzu?</translation>
     <message>
         <source>EJERCICIO INCORRECTO</source>
         <translation>ARIKETA OKERRA</translation>
+    </message>
+    <message>
+        <source>puntos</source>
+        <translation>puntuak</translation>
+    </message>
+    <message>
+        <source>segmentos</source>
+        <translation>segmentuak</translation>
     </message>
 </context>
 </TS>

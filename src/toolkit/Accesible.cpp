@@ -25,7 +25,32 @@ public:
     }
 };
 
+// The dynamic property set on a list named by NombrarLista.
+constexpr char ListaNombrada[] = "listaNombrada";
+
+// A named list keeps its name when an item is chosen: on this system Qt's own interface of a
+// combo box reads its current text as its name, so a pupil hears "01 Cubo" and not what the
+// list is for. The text is its value, and its action opens the drop-down list.
+class InterfazLista : public QAccessibleWidget {
+public:
+    explicit InterfazLista(QComboBox* lista) : QAccessibleWidget(lista, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text tipo) const override {
+        return tipo == QAccessible::Value ? Lista().currentText() : QAccessibleWidget::text(tipo);
+    }
+    QStringList actionNames() const override { return {showMenuAction()}; }
+    void doAction(const QString& accion) override {
+        if (accion == showMenuAction())
+            Lista().showPopup();
+    }
+
+private:
+    QComboBox& Lista() const { return *static_cast<QComboBox*>(object()); }
+};
+
 QAccessibleInterface* Fabrica(const QString& clase, QObject* objeto) {
+    if (clase == u"QComboBox" && objeto->property(ListaNombrada).isValid())
+        return new InterfazLista(static_cast<QComboBox*>(objeto));
     if (clase == u"Lienzo")
         return new QAccessibleWidget(static_cast<QWidget*>(objeto), QAccessible::Graphic);
     if (clase == u"QLabel" && objeto->property(NombreLectura).isValid())
@@ -38,6 +63,8 @@ QAccessibleInterface* Fabrica(const QString& clase, QObject* objeto) {
 namespace Accesible {
 
 void NombrarLista(QComboBox& lista, const QString& nombre, const QString& descripcion) {
+    Instalar();
+    lista.setProperty(ListaNombrada, true);
     for (QWidget* parte : std::initializer_list<QWidget*>{&lista, lista.lineEdit(), lista.view()})
         if (parte) {
             parte->setAccessibleName(nombre);

@@ -42,6 +42,8 @@ ColumnaComandos::ColumnaComandos(QWidget& ventana, QLabel& lblResultado, Dialogo
     btnComprobar = Boton(tr("Comprobar"), this, Twips::Rect(120, 3240, 2175, 615));
     btnBorrar = Boton(tr("Borrar"), this, Twips::Rect(120, 3960, 2175, 615));
     btnComprobar->setAccessibleDescription(tr("Compara el dibujo con la solución del ejercicio"));
+    // Apart from the erasing of strokes VISTAS 2 has, also read "Borrar".
+    btnBorrar->setAccessibleName(tr("Borrar todo"));
     btnBorrar->setAccessibleDescription(tr("Borra todo el dibujo"));
     // In the free band between Line3 and "Salir".
     if (pasos_.NuevaPieza && pasos_.modoProfesor)

@@ -11,8 +11,10 @@
 // focus it marks the place under its cursor; the arrows move the cursor within a view, Tab and
 // Shift+Tab from view to view and past the last one on to the window's other controls, and
 // Space or Enter is a click at the place's middle, made by the owner's own click handler.
-// Assistive technology reads the cursor's view as the name, and the place, its state and what
-// its view holds as the value.
+// Assistive technology reads the grid as a list named by the cursor's view, whose items are
+// its places, each named by its view, its number and its state; the place under the cursor is
+// the focused item, announced as the cursor reaches it and when its state changes. The grid's
+// value is the place and what its view holds.
 class CursorRejilla : public QWidget {
     Q_OBJECT
 public:
@@ -40,9 +42,15 @@ public:
     static QString NombreVista(Grupo vista);
 
     const CursorVistas& cursor() const { return cursor_; }
+    // Where two grids lie over the same views, what tells this one apart ("puntos"), read
+    // after the view's name.
+    void Distinguir(const QString& queEs);
     // What assistive technology reads.
     QString Nombre() const;
     QString Valor() const;
+    QString NombreLugar(int lugar) const;
+    // Where a place stands, with the mark's margin, in the layer's pixels.
+    QRect RectanguloLugar(int lugar) const;
     // After the places changed under the cursor: tells assistive technology when what it
     // reads has changed.
     void Actualizar();
@@ -59,5 +67,12 @@ private:
     const int holgura_;
     const Pasos pasos_;
     CursorVistas cursor_;
-    QString leido_; // the value assistive technology was last told
+    // A place as "Segmento 3 de 24: continua".
+    QString DescribirLugar(int lugar) const;
+
+    static QString NombreCompuesto(const QString& primero, const QString& segundo);
+
+    QString queEs_;           // what tells this grid from another over the same views
+    int anunciado_ = -1;      // the place it was last told has the focus, -1 for none
+    QString nombreAnunciado_; // and that place's name then
 };

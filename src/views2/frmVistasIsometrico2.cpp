@@ -50,6 +50,8 @@ frmVistasIsometrico2::frmVistasIsometrico2(Dialogos& dialogos, bool modoProfesor
     cursorPuntos->setObjectName(QStringLiteral("cursorPuntos"));
     cursorSegmentos = CursorRejilla::SobreSegmentos(tablero_.segmentos(), clic, this);
     cursorSegmentos->setObjectName(QStringLiteral("cursorSegmentos"));
+    cursorPuntos->Distinguir(tr("puntos"));
+    cursorSegmentos->Distinguir(tr("segmentos"));
 
     Command1 = Boton(QString(), this, Twips::Rect(240, 360, 975, 375));
     Command3 = Boton(tr("Deshacer"), this, Twips::Rect(7800, 360, 1095, 375));

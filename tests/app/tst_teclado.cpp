@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -68,6 +69,8 @@ private slots:
     void tableroComoConClics_data();
     void tableroComoConClics();
     void cubosPorTeclado();
+    void cursorSeVeYSeLee_data();
+    void cursorSeVeYSeLee();
 
 private:
     template <typename V> V& Abrir(V* ventana) {
@@ -344,6 +347,65 @@ void TstTeclado::cubosPorTeclado() {
     QCOMPARE(QAccessible::queryAccessibleInterface(&Control<RejillaCubos>(w, "Capa"))
                  ->text(QAccessible::Value),
              QStringLiteral("Fila 3, columna 1: con cubo"));
+}
+
+void TstTeclado::cursorSeVeYSeLee_data() {
+    QTest::addColumn<bool>("puntos");
+    QTest::addColumn<QString>("rejilla");
+    QTest::addColumn<QString>("nombre"); // what the grid is read as at its first place
+    QTest::newRow("VISTAS") << false << "cursorSegmentos"
+                            << "Alzado";
+    QTest::newRow("VISTAS 2, puntos") << true << "cursorPuntos"
+                                      << "Alzado, puntos";
+    QTest::newRow("VISTAS 2, segmentos") << true << "cursorSegmentos"
+                                         << "Alzado, segmentos";
+}
+
+// The cursor of each grid shows where Space will act, points too, and only while its grid has
+// the focus; assistive technology finds the place under it as the grid's focused item, named
+// by its view and number, and each grid by a name of its own.
+void TstTeclado::cursorSeVeYSeLee() {
+    QFETCH(bool, puntos);
+    QFETCH(QString, rejilla);
+    QFETCH(QString, nombre);
+    QWidget& w =
+        puntos ? static_cast<QWidget&>(Abrir(new frmVistasIsometrico2(dialogos_, false, Base())))
+               : Abrir(new frmVistasIsometrico(dialogos_, false, Base()));
+    auto& cursor = Control<CursorRejilla>(w, rejilla);
+    const auto marcados = [&] {
+        const QRect lugar = cursor.RectanguloLugar(cursor.cursor().Actual());
+        const QImage imagen = w.grab(lugar.translated(cursor.pos())).toImage();
+        const QColor marca = cursor.palette().color(QPalette::Active, QPalette::Highlight);
+        int n = 0;
+        for (int y = 0; y < imagen.height(); ++y)
+            for (int x = 0; x < imagen.width(); ++x)
+                n += imagen.pixelColor(x, y) == marca;
+        return n;
+    };
+    TabHasta(rejilla);
+    Tecla(Qt::Key_Right);
+    QVERIFY2(marcados() > 20, qPrintable(QString::number(marcados())));
+    QAccessibleInterface* accesible = QAccessible::queryAccessibleInterface(&cursor);
+    QCOMPARE(accesible->role(), QAccessible::List);
+    QCOMPARE(accesible->text(QAccessible::Name), nombre);
+    QCOMPARE(accesible->childCount(), cursor.cursor().Cantidad());
+    QAccessibleInterface* lugar = accesible->focusChild();
+    QVERIFY(lugar);
+    QCOMPARE(lugar, accesible->child(cursor.cursor().Actual()));
+    QCOMPARE(accesible->indexOfChild(lugar), cursor.cursor().Actual());
+    QCOMPARE(lugar->role(), QAccessible::ListItem);
+    QVERIFY(lugar->state().focused);
+    QVERIFY2(lugar->text(QAccessible::Name)
+                 .startsWith(QStringLiteral("Alzado, %1 2 de ")
+                                 .arg(puntos && rejilla == u"cursorPuntos" ? "Punto" : "Segmento")),
+             qPrintable(lugar->text(QAccessible::Name)));
+    QVERIFY(accesible->child(0) && !accesible->child(0)->state().focused);
+    QVERIFY(cursor.rect().contains(lugar->rect().translated(-cursor.mapToGlobal(QPoint()))));
+
+    TabHasta(QStringLiteral("btnComprobar"));
+    QCOMPARE(marcados(), 0);
+    QVERIFY(!lugar->state().focused);
+    QVERIFY(!accesible->focusChild());
 }
 
 QTEST_MAIN(TstTeclado)

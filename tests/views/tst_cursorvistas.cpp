@@ -122,13 +122,13 @@ void TstCursorVistas::vistasEnOrden() {
             QVERIFY(cursor.CambiarVista(true));
         QCOMPARE(cursor.Vista(), vistas[i].first);
         QCOMPARE(cursor.Actual(), Segmentos::Posicion(vistas[i].second, 1));
-        QCOMPARE(cursor.OrdenEnVista(), 0);
-        QCOMPARE(cursor.CantidadEnVista(), i == 3 ? 90 : 24);
+        QCOMPARE(cursor.OrdenEnVista(cursor.Actual()), 0);
+        QCOMPARE(cursor.CantidadEnVista(cursor.Vista()), i == 3 ? 90 : 24);
     }
     QVERIFY(!cursor.CambiarVista(true));
     QCOMPARE(cursor.Vista(), Grupo::Perspectiva);
     cursor.Mover(Abajo);
-    QCOMPARE(cursor.OrdenEnVista(), 1);
+    QCOMPARE(cursor.OrdenEnVista(cursor.Actual()), 1);
     QVERIFY(cursor.CambiarVista(false));
     QCOMPARE(cursor.Vista(), Grupo::Perfil);
     cursor.Entrar(false);

@@ -14,17 +14,18 @@ constexpr std::array<Grupo, 4> Vistas = {Grupo::Alzado, Grupo::Planta, Grupo::Pe
 
 CursorVistas::CursorVistas(std::vector<Lugar> lugares) : lugares_(std::move(lugares)) {}
 
-int CursorVistas::OrdenEnVista() const {
+int CursorVistas::OrdenEnVista(int lugar) const {
+    const Grupo vista = VistaDe(lugar);
     int orden = 0;
-    for (int i = 0; i < actual_; ++i)
-        orden += lugares_[i].vista == Vista();
+    for (int i = 0; i < lugar; ++i)
+        orden += lugares_[i].vista == vista;
     return orden;
 }
 
-int CursorVistas::CantidadEnVista() const {
+int CursorVistas::CantidadEnVista(Grupo vista) const {
     int cantidad = 0;
     for (const Lugar& lugar : lugares_)
-        cantidad += lugar.vista == Vista();
+        cantidad += lugar.vista == vista;
     return cantidad;
 }
 

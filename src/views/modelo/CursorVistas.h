@@ -20,10 +20,12 @@ public:
     explicit CursorVistas(std::vector<Lugar> lugares);
 
     int Actual() const { return actual_; }
-    Grupo Vista() const { return lugares_[actual_].vista; }
-    // The cursor's place among those of its view in their order, from 0, and how many there are.
-    int OrdenEnVista() const;
-    int CantidadEnVista() const;
+    Grupo Vista() const { return VistaDe(actual_); }
+    int Cantidad() const { return static_cast<int>(lugares_.size()); }
+    Grupo VistaDe(int lugar) const { return lugares_.at(static_cast<std::size_t>(lugar)).vista; }
+    // A place among those of its view in their order, from 0, and how many a view has.
+    int OrdenEnVista(int lugar) const;
+    int CantidadEnVista(Grupo vista) const;
 
     // To the place of its view nearest that way (x right, y down): of those whose middle lies
     // within 45 degrees of the direction, the one nearest along it plus twice as far across, so
