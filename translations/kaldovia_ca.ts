@@ -672,6 +672,29 @@ El voleu substituir?</translation>
     </message>
 </context>
 <context>
+    <name>Teclado</name>
+    <message>
+        <source>Tab, Mayús+Tab: el control siguiente o el anterior</source>
+        <translation>Tab, Maj+Tab: el control següent o l&apos;anterior</translation>
+    </message>
+    <message>
+        <source>Espacio: pulsa el botón o marca la casilla que tiene el foco</source>
+        <translation>Espai: prem el botó o marca la casella que té el focus</translation>
+    </message>
+    <message>
+        <source>Intro: pulsa el botón que tiene el foco</source>
+        <translation>Retorn: prem el botó que té el focus</translation>
+    </message>
+    <message>
+        <source>Escape: cierra la ventana</source>
+        <translation>Escapada: tanca la finestra</translation>
+    </message>
+    <message>
+        <source>F1: esta ayuda</source>
+        <translation>F1: aquesta ajuda</translation>
+    </message>
+</context>
+<context>
     <name>VentanaDibujo</name>
     <message>
         <source>Dibujar</source>
@@ -793,6 +816,14 @@ El voleu substituir?</translation>
         <source>Coordenada Y</source>
         <translation>Coordenada Y</translation>
     </message>
+    <message>
+        <source>Flechas: llevan el cursor del tablero a otro punto de la cuadrícula</source>
+        <translation>Fletxes: porten el cursor del tauler a un altre punt de la quadrícula</translation>
+    </message>
+    <message>
+        <source>Espacio, Intro: en el tablero, lo que hace un clic en el cursor</source>
+        <translation>Espai, Retorn: al tauler, el que fa un clic al cursor</translation>
+    </message>
 </context>
 <context>
     <name>VentanaPieza3D</name>
@@ -807,6 +838,14 @@ El voleu substituir?</translation>
     <message>
         <source>Ver aristas ocultas</source>
         <translation>Veure arestes ocultes</translation>
+    </message>
+    <message>
+        <source>Flechas: giran la pieza</source>
+        <translation>Fletxes: giren la peça</translation>
+    </message>
+    <message>
+        <source>+, -: la acercan y la alejan</source>
+        <translation>+, -: l&apos;acosten i l&apos;allunyen</translation>
     </message>
 </context>
 <context>
@@ -899,6 +938,22 @@ El voleu substituir?</translation>
     <message>
         <source>OTRO PROGRAMA HA CAMBIADO ESTE EJERCICIO DESDE QUE SE ABRIERON SUS OPCIONES. ¿DESEA GUARDAR ESTAS OPCIONES PARA EL EJERCICIO TAL COMO ESTÁ AHORA?</source>
         <translation>UN ALTRE PROGRAMA HA CANVIAT AQUEST EXERCICI DES QUE ES VAN OBRIR LES SEVES OPCIONS. VOLEU DESAR AQUESTES OPCIONS PER A L&apos;EXERCICI TAL COM ÉS ARA?</translation>
+    </message>
+    <message>
+        <source>Con el teclado: Tab tras «Cargar» entra en las rejillas, las flechas mueven el cursor y Espacio hace un clic. F1: todas las teclas</source>
+        <translation>Amb el teclat: Tab després de «Carregar» entra a les graelles, les fletxes mouen el cursor i Espai fa un clic. F1: totes les tecles</translation>
+    </message>
+    <message>
+        <source>Tras «Cargar», Tab entra en las rejillas; Tab y Mayús+Tab pasan de una vista a otra</source>
+        <translation>Després de «Carregar», Tab entra a les graelles; Tab i Maj+Tab passen d&apos;una vista a una altra</translation>
+    </message>
+    <message>
+        <source>Flechas: llevan el cursor de la rejilla al lugar más cercano en esa dirección</source>
+        <translation>Fletxes: porten el cursor de la graella al lloc més proper en aquella direcció</translation>
+    </message>
+    <message>
+        <source>Espacio, Intro: en una rejilla, lo que hace un clic en el cursor</source>
+        <translation>Espai, Retorn: en una graella, el que fa un clic al cursor</translation>
     </message>
 </context>
 <context>
@@ -1098,6 +1153,18 @@ El voleu substituir?</translation>
         <source>LA PIEZA TIENE UN HUECO QUE NO SE VE EN NINGUN DIBUJO DEL EJERCICIO: EL ALUMNO SOLO PODRA VERLO EN LA VISTA 3D</source>
         <translation>LA PEÇA TÉ UN BUIT QUE NO ES VEU EN CAP DIBUIX DE L&apos;EXERCICI: L&apos;ALUMNE NOMÉS EL PODRÀ VEURE A LA VISTA 3D</translation>
     </message>
+    <message>
+        <source>Flechas: llevan el cursor de una celda a otra</source>
+        <translation>Fletxes: porten el cursor d&apos;una cel·la a una altra</translation>
+    </message>
+    <message>
+        <source>Espacio, Intro: en la planta, sube la columna, como un clic</source>
+        <translation>Espai, Retorn: a la planta, puja la columna, com un clic</translation>
+    </message>
+    <message>
+        <source>Supr: en la planta, baja la columna, como el botón derecho</source>
+        <translation>Supr: a la planta, baixa la columna, com el botó dret</translation>
+    </message>
 </context>
 <context>
     <name>frmPrincipal</name>
@@ -1180,6 +1247,10 @@ El voleu substituir?</translation>
     <message>
         <source>Emblema del programa: un cubo en perspectiva isométrica</source>
         <translation>Emblema del programa: un cub en perspectiva isomètrica</translation>
+    </message>
+    <message>
+        <source>Menú, Mayús+F10: elegir el idioma</source>
+        <translation>Menú, Maj+F10: triar l&apos;idioma</translation>
     </message>
 </context>
 <context>

@@ -672,6 +672,29 @@ Do you want to replace it?</translation>
     </message>
 </context>
 <context>
+    <name>Teclado</name>
+    <message>
+        <source>Tab, Mayús+Tab: el control siguiente o el anterior</source>
+        <translation>Tab, Shift+Tab: the next or the previous control</translation>
+    </message>
+    <message>
+        <source>Espacio: pulsa el botón o marca la casilla que tiene el foco</source>
+        <translation>Space: presses the button or ticks the box that has the focus</translation>
+    </message>
+    <message>
+        <source>Intro: pulsa el botón que tiene el foco</source>
+        <translation>Enter: presses the button that has the focus</translation>
+    </message>
+    <message>
+        <source>Escape: cierra la ventana</source>
+        <translation>Escape: closes the window</translation>
+    </message>
+    <message>
+        <source>F1: esta ayuda</source>
+        <translation>F1: this help</translation>
+    </message>
+</context>
+<context>
     <name>VentanaDibujo</name>
     <message>
         <source>Dibujar</source>
@@ -793,6 +816,14 @@ Do you want to replace it?</translation>
         <source>Coordenada Y</source>
         <translation>Y coordinate</translation>
     </message>
+    <message>
+        <source>Flechas: llevan el cursor del tablero a otro punto de la cuadrícula</source>
+        <translation>Arrows: move the board&apos;s cursor to another point of the grid</translation>
+    </message>
+    <message>
+        <source>Espacio, Intro: en el tablero, lo que hace un clic en el cursor</source>
+        <translation>Space, Enter: on the board, what a click at the cursor does</translation>
+    </message>
 </context>
 <context>
     <name>VentanaPieza3D</name>
@@ -807,6 +838,14 @@ Do you want to replace it?</translation>
     <message>
         <source>Ver aristas ocultas</source>
         <translation>Show hidden edges</translation>
+    </message>
+    <message>
+        <source>Flechas: giran la pieza</source>
+        <translation>Arrows: turn the piece</translation>
+    </message>
+    <message>
+        <source>+, -: la acercan y la alejan</source>
+        <translation>+, -: zoom in and out</translation>
     </message>
 </context>
 <context>
@@ -899,6 +938,22 @@ Do you want to replace it?</translation>
     <message>
         <source>OTRO PROGRAMA HA CAMBIADO ESTE EJERCICIO DESDE QUE SE ABRIERON SUS OPCIONES. ¿DESEA GUARDAR ESTAS OPCIONES PARA EL EJERCICIO TAL COMO ESTÁ AHORA?</source>
         <translation>ANOTHER PROGRAM HAS CHANGED THIS EXERCISE SINCE ITS OPTIONS WERE OPENED. DO YOU WANT TO SAVE THESE OPTIONS FOR THE EXERCISE AS IT NOW STANDS?</translation>
+    </message>
+    <message>
+        <source>Con el teclado: Tab tras «Cargar» entra en las rejillas, las flechas mueven el cursor y Espacio hace un clic. F1: todas las teclas</source>
+        <translation>With the keyboard: Tab after “Load” enters the grids, the arrows move the cursor and Space clicks. F1: all the keys</translation>
+    </message>
+    <message>
+        <source>Tras «Cargar», Tab entra en las rejillas; Tab y Mayús+Tab pasan de una vista a otra</source>
+        <translation>After “Load”, Tab enters the grids; Tab and Shift+Tab go from one view to the next</translation>
+    </message>
+    <message>
+        <source>Flechas: llevan el cursor de la rejilla al lugar más cercano en esa dirección</source>
+        <translation>Arrows: move the grid&apos;s cursor to the nearest place that way</translation>
+    </message>
+    <message>
+        <source>Espacio, Intro: en una rejilla, lo que hace un clic en el cursor</source>
+        <translation>Space, Enter: in a grid, what a click at the cursor does</translation>
     </message>
 </context>
 <context>
@@ -1098,6 +1153,18 @@ Do you want to replace it?</translation>
         <source>LA PIEZA TIENE UN HUECO QUE NO SE VE EN NINGUN DIBUJO DEL EJERCICIO: EL ALUMNO SOLO PODRA VERLO EN LA VISTA 3D</source>
         <translation>THE PIECE HAS A HOLE THAT CANNOT BE SEEN IN ANY DRAWING OF THE EXERCISE: THE PUPIL WILL ONLY BE ABLE TO SEE IT IN THE 3D VIEW</translation>
     </message>
+    <message>
+        <source>Flechas: llevan el cursor de una celda a otra</source>
+        <translation>Arrows: move the cursor from cell to cell</translation>
+    </message>
+    <message>
+        <source>Espacio, Intro: en la planta, sube la columna, como un clic</source>
+        <translation>Space, Enter: in the top view, raises the column, as a click does</translation>
+    </message>
+    <message>
+        <source>Supr: en la planta, baja la columna, como el botón derecho</source>
+        <translation>Delete: in the top view, lowers the column, as the right button does</translation>
+    </message>
 </context>
 <context>
     <name>frmPrincipal</name>
@@ -1180,6 +1247,10 @@ Do you want to replace it?</translation>
     <message>
         <source>Emblema del programa: un cubo en perspectiva isométrica</source>
         <translation>Emblem of the program: a cube in isometric perspective</translation>
+    </message>
+    <message>
+        <source>Menú, Mayús+F10: elegir el idioma</source>
+        <translation>Menu, Shift+F10: choose the language</translation>
     </message>
 </context>
 <context>

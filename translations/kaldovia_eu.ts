@@ -672,6 +672,29 @@ Ordeztu nahi duzu?</translation>
     </message>
 </context>
 <context>
+    <name>Teclado</name>
+    <message>
+        <source>Tab, Mayús+Tab: el control siguiente o el anterior</source>
+        <translation>Tab, Maius+Tab: hurrengo kontrola edo aurrekoa</translation>
+    </message>
+    <message>
+        <source>Espacio: pulsa el botón o marca la casilla que tiene el foco</source>
+        <translation>Zuriunea: fokua duen botoia sakatzen du edo laukia markatzen du</translation>
+    </message>
+    <message>
+        <source>Intro: pulsa el botón que tiene el foco</source>
+        <translation>Sartu: fokua duen botoia sakatzen du</translation>
+    </message>
+    <message>
+        <source>Escape: cierra la ventana</source>
+        <translation>Ihes: leihoa ixten du</translation>
+    </message>
+    <message>
+        <source>F1: esta ayuda</source>
+        <translation>F1: laguntza hau</translation>
+    </message>
+</context>
+<context>
     <name>VentanaDibujo</name>
     <message>
         <source>Dibujar</source>
@@ -793,6 +816,14 @@ Ordeztu nahi duzu?</translation>
         <source>Coordenada Y</source>
         <translation>Y koordenatua</translation>
     </message>
+    <message>
+        <source>Flechas: llevan el cursor del tablero a otro punto de la cuadrícula</source>
+        <translation>Geziak: taulako kurtsorea saretako beste puntu batera eramaten dute</translation>
+    </message>
+    <message>
+        <source>Espacio, Intro: en el tablero, lo que hace un clic en el cursor</source>
+        <translation>Zuriunea, Sartu: taulan, kurtsorean klik egiteak egiten duena</translation>
+    </message>
 </context>
 <context>
     <name>VentanaPieza3D</name>
@@ -807,6 +838,14 @@ Ordeztu nahi duzu?</translation>
     <message>
         <source>Ver aristas ocultas</source>
         <translation>Ikusi ertz ezkutuak</translation>
+    </message>
+    <message>
+        <source>Flechas: giran la pieza</source>
+        <translation>Geziak: pieza biratzen dute</translation>
+    </message>
+    <message>
+        <source>+, -: la acercan y la alejan</source>
+        <translation>+, -: hurbildu eta urruntzen dute</translation>
     </message>
 </context>
 <context>
@@ -899,6 +938,22 @@ Ordeztu nahi duzu?</translation>
     <message>
         <source>OTRO PROGRAMA HA CAMBIADO ESTE EJERCICIO DESDE QUE SE ABRIERON SUS OPCIONES. ¿DESEA GUARDAR ESTAS OPCIONES PARA EL EJERCICIO TAL COMO ESTÁ AHORA?</source>
         <translation>BESTE PROGRAMA BATEK ARIKETA HAU ALDATU DU BERE AUKERAK IREKI ZIRENETIK. AUKERA HAUEK GORDE NAHI DITUZU ARIKETARAKO, ORAIN DAGOEN BEZALA?</translation>
+    </message>
+    <message>
+        <source>Con el teclado: Tab tras «Cargar» entra en las rejillas, las flechas mueven el cursor y Espacio hace un clic. F1: todas las teclas</source>
+        <translation>Teklatuarekin: «Kargatu»-ren ondoren Tab-ek saretara sartzen da, geziek kurtsorea mugitzen dute eta Zuriuneak klik egiten du. F1: tekla guztiak</translation>
+    </message>
+    <message>
+        <source>Tras «Cargar», Tab entra en las rejillas; Tab y Mayús+Tab pasan de una vista a otra</source>
+        <translation>«Kargatu»-ren ondoren, Tab-ek saretara sartzen da; Tab eta Maius+Tab-ek bista batetik bestera pasatzen dute</translation>
+    </message>
+    <message>
+        <source>Flechas: llevan el cursor de la rejilla al lugar más cercano en esa dirección</source>
+        <translation>Geziak: sareko kurtsorea norabide horretako lekurik hurbilenera eramaten dute</translation>
+    </message>
+    <message>
+        <source>Espacio, Intro: en una rejilla, lo que hace un clic en el cursor</source>
+        <translation>Zuriunea, Sartu: sare batean, kurtsorean klik egiteak egiten duena</translation>
     </message>
 </context>
 <context>
@@ -1098,6 +1153,18 @@ Ordeztu nahi duzu?</translation>
         <source>LA PIEZA TIENE UN HUECO QUE NO SE VE EN NINGUN DIBUJO DEL EJERCICIO: EL ALUMNO SOLO PODRA VERLO EN LA VISTA 3D</source>
         <translation>PIEZAK ARIKETAREN MARRAZKIETAN IKUSTEN EZ DEN HUTSUNE BAT DU: IKASLEAK 3D BISTAN BAKARRIK IKUSI AHAL IZANGO DU</translation>
     </message>
+    <message>
+        <source>Flechas: llevan el cursor de una celda a otra</source>
+        <translation>Geziak: kurtsorea gelaxka batetik bestera eramaten dute</translation>
+    </message>
+    <message>
+        <source>Espacio, Intro: en la planta, sube la columna, como un clic</source>
+        <translation>Zuriunea, Sartu: oinplanoan, zutabea igotzen du, klik batek bezala</translation>
+    </message>
+    <message>
+        <source>Supr: en la planta, baja la columna, como el botón derecho</source>
+        <translation>Ezab: oinplanoan, zutabea jaisten du, eskuineko botoiak bezala</translation>
+    </message>
 </context>
 <context>
     <name>frmPrincipal</name>
@@ -1180,6 +1247,10 @@ Ordeztu nahi duzu?</translation>
     <message>
         <source>Emblema del programa: un cubo en perspectiva isométrica</source>
         <translation>Programaren ikurra: kubo bat perspektiba isometrikoan</translation>
+    </message>
+    <message>
+        <source>Menú, Mayús+F10: elegir el idioma</source>
+        <translation>Menua, Maius+F10: hizkuntza aukeratu</translation>
     </message>
 </context>
 <context>

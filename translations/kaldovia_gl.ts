@@ -672,6 +672,29 @@ Quere substituílo?</translation>
     </message>
 </context>
 <context>
+    <name>Teclado</name>
+    <message>
+        <source>Tab, Mayús+Tab: el control siguiente o el anterior</source>
+        <translation>Tab, Maiús+Tab: o control seguinte ou o anterior</translation>
+    </message>
+    <message>
+        <source>Espacio: pulsa el botón o marca la casilla que tiene el foco</source>
+        <translation>Espazo: preme o botón ou marca a caixa que ten o foco</translation>
+    </message>
+    <message>
+        <source>Intro: pulsa el botón que tiene el foco</source>
+        <translation>Intro: preme o botón que ten o foco</translation>
+    </message>
+    <message>
+        <source>Escape: cierra la ventana</source>
+        <translation>Escape: pecha a xanela</translation>
+    </message>
+    <message>
+        <source>F1: esta ayuda</source>
+        <translation>F1: esta axuda</translation>
+    </message>
+</context>
+<context>
     <name>VentanaDibujo</name>
     <message>
         <source>Dibujar</source>
@@ -793,6 +816,14 @@ Quere substituílo?</translation>
         <source>Coordenada Y</source>
         <translation>Coordenada Y</translation>
     </message>
+    <message>
+        <source>Flechas: llevan el cursor del tablero a otro punto de la cuadrícula</source>
+        <translation>Frechas: levan o cursor do taboleiro a outro punto da cuadrícula</translation>
+    </message>
+    <message>
+        <source>Espacio, Intro: en el tablero, lo que hace un clic en el cursor</source>
+        <translation>Espazo, Intro: no taboleiro, o que fai un clic no cursor</translation>
+    </message>
 </context>
 <context>
     <name>VentanaPieza3D</name>
@@ -807,6 +838,14 @@ Quere substituílo?</translation>
     <message>
         <source>Ver aristas ocultas</source>
         <translation>Ver arestas ocultas</translation>
+    </message>
+    <message>
+        <source>Flechas: giran la pieza</source>
+        <translation>Frechas: xiran a peza</translation>
+    </message>
+    <message>
+        <source>+, -: la acercan y la alejan</source>
+        <translation>+, -: achégana e afástana</translation>
     </message>
 </context>
 <context>
@@ -899,6 +938,22 @@ Quere substituílo?</translation>
     <message>
         <source>OTRO PROGRAMA HA CAMBIADO ESTE EJERCICIO DESDE QUE SE ABRIERON SUS OPCIONES. ¿DESEA GUARDAR ESTAS OPCIONES PARA EL EJERCICIO TAL COMO ESTÁ AHORA?</source>
         <translation>OUTRO PROGRAMA CAMBIOU ESTE EXERCICIO DESDE QUE SE ABRIRON AS SÚAS OPCIÓNS. DESEXA GARDAR ESTAS OPCIÓNS PARA O EXERCICIO TAL COMO ESTÁ AGORA?</translation>
+    </message>
+    <message>
+        <source>Con el teclado: Tab tras «Cargar» entra en las rejillas, las flechas mueven el cursor y Espacio hace un clic. F1: todas las teclas</source>
+        <translation>Co teclado: Tab tras «Cargar» entra nas grellas, as frechas moven o cursor e Espazo fai un clic. F1: todas as teclas</translation>
+    </message>
+    <message>
+        <source>Tras «Cargar», Tab entra en las rejillas; Tab y Mayús+Tab pasan de una vista a otra</source>
+        <translation>Tras «Cargar», Tab entra nas grellas; Tab e Maiús+Tab pasan dunha vista a outra</translation>
+    </message>
+    <message>
+        <source>Flechas: llevan el cursor de la rejilla al lugar más cercano en esa dirección</source>
+        <translation>Frechas: levan o cursor da grella ao lugar máis próximo nesa dirección</translation>
+    </message>
+    <message>
+        <source>Espacio, Intro: en una rejilla, lo que hace un clic en el cursor</source>
+        <translation>Espazo, Intro: nunha grella, o que fai un clic no cursor</translation>
     </message>
 </context>
 <context>
@@ -1098,6 +1153,18 @@ Quere substituílo?</translation>
         <source>LA PIEZA TIENE UN HUECO QUE NO SE VE EN NINGUN DIBUJO DEL EJERCICIO: EL ALUMNO SOLO PODRA VERLO EN LA VISTA 3D</source>
         <translation>A PEZA TEN UN OCO QUE NON SE VE EN NINGÚN DEBUXO DO EXERCICIO: O ALUMNO SÓ PODERÁ VELO NA VISTA 3D</translation>
     </message>
+    <message>
+        <source>Flechas: llevan el cursor de una celda a otra</source>
+        <translation>Frechas: levan o cursor dunha cela a outra</translation>
+    </message>
+    <message>
+        <source>Espacio, Intro: en la planta, sube la columna, como un clic</source>
+        <translation>Espazo, Intro: na planta, sobe a columna, coma un clic</translation>
+    </message>
+    <message>
+        <source>Supr: en la planta, baja la columna, como el botón derecho</source>
+        <translation>Supr: na planta, baixa a columna, coma o botón dereito</translation>
+    </message>
 </context>
 <context>
     <name>frmPrincipal</name>
@@ -1180,6 +1247,10 @@ Quere substituílo?</translation>
     <message>
         <source>Emblema del programa: un cubo en perspectiva isométrica</source>
         <translation>Emblema do programa: un cubo en perspectiva isométrica</translation>
+    </message>
+    <message>
+        <source>Menú, Mayús+F10: elegir el idioma</source>
+        <translation>Menú, Maiús+F10: escoller o idioma</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "perspectives/frmPerspectivas.h"
 #include "toolkit/Dialogos.h"
 #include "toolkit/MarcaFoco.h"
+#include "toolkit/Teclado.h"
 #include "views/frmVistasIsometrico.h"
 #include "views2/frmVistasIsometrico2.h"
 
@@ -191,6 +192,7 @@ int Main(int argc, char** argv, bool modoProfesor) {
     CargarTraducciones(aplicacion, Idioma::Elegido(opciones->idioma, ajustes.get(),
                                                    QLocale::system().uiLanguages().value(0)));
     MostrarFoco(aplicacion);
+    Teclado::EnterPulsaBotones(aplicacion);
 
     DialogosQt dialogos;
     const QString datos = CarpetaDatos(opciones->datos);

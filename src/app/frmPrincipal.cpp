@@ -4,6 +4,7 @@
 #include "base/Nombres.h"
 #include "base/Twips.h"
 #include "toolkit/Escala.h"
+#include "toolkit/Teclado.h"
 
 #include <QActionGroup>
 #include <QContextMenuEvent>
@@ -148,6 +149,8 @@ frmPrincipal::frmPrincipal(std::map<OpcionMenu, EntradaMenu> entradas, bool modo
 }
 
 void frmPrincipal::PrepararEdicion(bool modoProfesor) {
+    // The menu stays open on Escape, so nobody leaves the program by chance.
+    Teclado::AyudaConF1(*this, {tr("Menú, Mayús+F10: elegir el idioma")}, false);
     Escala::AjustarAPantalla(*this);
     if (!modoProfesor)
         for (const OpcionMenu opcion :

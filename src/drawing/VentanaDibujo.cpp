@@ -75,6 +75,9 @@ VentanaDibujo::VentanaDibujo(Dialogos& dialogos, const QString& carpetaBase, Dis
         return QPointF(p.X, p.Y);
     });
     Teclado::CerrarConEscape(*this);
+    Teclado::AyudaConF1(*this,
+                        {tr("Flechas: llevan el cursor del tablero a otro punto de la cuadrícula"),
+                         tr("Espacio, Intro: en el tablero, lo que hace un clic en el cursor")});
 
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this,
             [this](QWindow* activa) { CambioDeVentana(activa); });

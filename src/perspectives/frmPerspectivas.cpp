@@ -89,6 +89,7 @@ frmPerspectivas::frmPerspectivas(Dialogos& dialogos, const QString& carpetaBase,
     connect(cboTiempo->lineEdit(), &QLineEdit::returnPressed, this, [this] { ValidarTiempo(); });
     cboTiempo->installEventFilter(this);
     Teclado::CerrarConEscape(*this);
+    Teclado::AyudaConF1(*this, {});
     connect(chkOcultarvistas, &QCheckBox::toggled, this, [this] { OcultarVistas(); });
 
     Preparar();

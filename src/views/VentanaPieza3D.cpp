@@ -61,6 +61,7 @@ VentanaPieza3D::VentanaPieza3D(const GeneradorPiezas::Bloque& bloque, QWidget* p
         connect(new QShortcut(tecla.first, this), &QShortcut::activated, imgPieza,
                 [this, cambio = tecla.second] { imgPieza->Cambiar(cambio); });
     Teclado::CerrarConEscape(*this);
+    Teclado::AyudaConF1(*this, {tr("Flechas: giran la pieza"), tr("+, -: la acercan y la alejan")});
 
     setFocusProxy(imgPieza);
     imgPieza->setFocus();

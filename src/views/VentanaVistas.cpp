@@ -19,8 +19,10 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QRandomGenerator>
+#include <QToolTip>
 
 VentanaVistas::VentanaVistas(const QString& titulo, QWidget* padre) : QWidget(padre) {
     setWindowTitle(titulo);
@@ -36,6 +38,22 @@ VentanaVistas::~VentanaVistas() = default;
 RegistroSesion& VentanaVistas::Registro() {
     static RegistroSesion registro;
     return registro;
+}
+
+bool VentanaVistas::event(QEvent* suceso) {
+    if (suceso->type() == QEvent::ToolTip) {
+        const auto* ayuda = static_cast<QHelpEvent*>(suceso);
+        const QWidget* debajo = childAt(ayuda->pos());
+        if (Shape1->geometry().contains(ayuda->pos()) && (!debajo || debajo == Shape1)) {
+            QToolTip::showText(ayuda->globalPos(),
+                               tr("Con el teclado: Tab tras «Cargar» entra en las rejillas, las "
+                                  "flechas mueven el cursor y Espacio hace un clic. F1: todas "
+                                  "las teclas"),
+                               this);
+            return true;
+        }
+    }
+    return QWidget::event(suceso);
 }
 
 void VentanaVistas::DebajoDelMarco(QWidget& capa) {
@@ -124,6 +142,11 @@ void VentanaVistas::Montar(const Segmentos& segmentos, SuperficieSegmentos& supe
     connect(chkMostrarErrores, &QCheckBox::toggled, &superficie,
             &SuperficieSegmentos::MostrarErrores);
     Teclado::CerrarConEscape(*this);
+    Teclado::AyudaConF1(
+        *this, {tr("Tras «Cargar», Tab entra en las rejillas; Tab y Mayús+Tab pasan de una vista "
+                   "a otra"),
+                tr("Flechas: llevan el cursor de la rejilla al lugar más cercano en esa dirección"),
+                tr("Espacio, Intro: en una rejilla, lo que hace un clic en el cursor")});
     Escala::AjustarAPantalla(*this);
 }
 

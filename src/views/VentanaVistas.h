@@ -67,6 +67,9 @@ protected:
     VentanaVistas(const QString& titulo, QWidget* padre);
     ~VentanaVistas() override;
 
+    // Over the grids, where no control stands, the tooltip says how to reach them by the keys.
+    bool event(QEvent* suceso) override;
+
     // Puts a layer as large as the window below Shape1.
     void DebajoDelMarco(QWidget& capa);
     // Adds the shared controls over the window's own, the arrow where `segmentos` put it and

@@ -8,6 +8,7 @@
 #include "toolkit/Controles.h"
 #include "toolkit/Dialogos.h"
 #include "toolkit/Escala.h"
+#include "toolkit/Teclado.h"
 #include "views/RejillaCubos.h"
 #include "views/SuperficieSegmentos.h"
 
@@ -109,6 +110,9 @@ frmPieza::frmPieza(Dialogos& dialogos, const QString& carpetaBase, QWidget* padr
     for (const auto& [control, nombre] : nombres)
         control->setObjectName(QString::fromLatin1(nombre));
 
+    Teclado::AyudaConF1(*this, {tr("Flechas: llevan el cursor de una celda a otra"),
+                                tr("Espacio, Intro: en la planta, sube la columna, como un clic"),
+                                tr("Supr: en la planta, baja la columna, como el botón derecho")});
     Escala::AjustarAPantalla(*this);
     Actualizar();
 }

@@ -11,6 +11,7 @@
 #include "toolkit/Dialogos.h"
 #include "toolkit/Escala.h"
 #include "toolkit/Impresion.h"
+#include "toolkit/Teclado.h"
 #include "views/MarcaAlzado.h"
 #include "views/SuperficieSegmentos.h"
 
@@ -81,6 +82,7 @@ frmVistasIsoImprimir::frmVistasIsoImprimir(Dialogos& dialogos, Impresora& impres
     connect(Command1, &QPushButton::clicked, this, [this] { ImprimirPrueba(); });
     connect(btnGuardarPdf, &QPushButton::clicked, this, [this] { GuardarPdf(); });
 
+    Teclado::AyudaConF1(*this, {});
     Escala::AjustarAPantalla(*this);
     // White reaches the labels and the check box through the palette, so the verdict is
     // plain text on white, without the colours of the views window.

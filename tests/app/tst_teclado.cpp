@@ -1,3 +1,4 @@
+#include "app/frmPrincipal.h"
 #include "base/TextoFichero.h"
 #include "base/Twips.h"
 #include "common/Control.h"
@@ -8,6 +9,7 @@
 #include "drawing/modelo/FicheroDibujo.h"
 #include "perspectives/frmPerspectivas.h"
 #include "toolkit/Lienzo.h"
+#include "toolkit/Teclado.h"
 #include "views/CursorRejilla.h"
 #include "views/RejillaCubos.h"
 #include "views/frmPieza.h"
@@ -21,12 +23,15 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 #include <functional>
 #include <memory>
 
@@ -69,6 +74,10 @@ private slots:
     void tableroComoConClics_data();
     void tableroComoConClics();
     void cubosPorTeclado();
+    void f1DiceLasTeclas_data();
+    void f1DiceLasTeclas();
+    void intro();
+    void ayudaSobreLasRejillas();
     void cursorSeVeYSeLee_data();
     void cursorSeVeYSeLee();
 
@@ -347,6 +356,62 @@ void TstTeclado::cubosPorTeclado() {
     QCOMPARE(QAccessible::queryAccessibleInterface(&Control<RejillaCubos>(w, "Capa"))
                  ->text(QAccessible::Value),
              QStringLiteral("Fila 3, columna 1: con cubo"));
+}
+
+void TstTeclado::f1DiceLasTeclas_data() {
+    escapeCierra_data();
+}
+
+// F1 tells every window's keys, its own first, in a message titled as the window.
+void TstTeclado::f1DiceLasTeclas() {
+    QFETCH(Abridor, abrir);
+    QWidget& ventana = Abrir(abrir(dialogos_, Base()));
+    Tecla(Qt::Key_F1);
+    auto* ayuda = ventana.findChild<QMessageBox*>("AyudaTeclas");
+    QVERIFY(ayuda && ayuda->isVisible());
+    QCOMPARE(ayuda->windowTitle(), ventana.windowTitle());
+    for (const char* linea :
+         {"Tab, Mayús+Tab: el control siguiente o el anterior",
+          "Intro: pulsa el botón que tiene el foco", "Escape: cierra la ventana", "F1: esta ayuda"})
+        QVERIFY2(ayuda->text().contains(QString::fromUtf8(linea)), qPrintable(ayuda->text()));
+    QCOMPARE(ayuda->text().contains("Flechas"), !qobject_cast<frmPerspectivas*>(&ventana) &&
+                                                    !qobject_cast<frmVistasIsoImprimir*>(&ventana));
+    ayuda->close();
+}
+
+// Return and the keypad's Enter press the focused button, as Space does, in the menu and the
+// command columns; on a box they tick nothing.
+void TstTeclado::intro() {
+    Teclado::EnterPulsaBotones(*QCoreApplication::instance());
+    auto& w = Abrir(new frmVistasIsometrico(dialogos_, false, Base()));
+    TabHasta(QStringLiteral("btnRegistro"));
+    Tecla(Qt::Key_Return);
+    QCOMPARE(dialogos_.vistos.size(), 1);
+    Tecla(Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(dialogos_.vistos.size(), 2);
+    TabHasta(QStringLiteral("chkMostrarErrores"));
+    Tecla(Qt::Key_Return);
+    QVERIFY(!Control<QCheckBox>(w, "chkMostrarErrores").isChecked());
+
+    QPointer<QWidget> abierta;
+    std::map<OpcionMenu, EntradaMenu> entradas;
+    entradas[OpcionMenu::Dibujar] = {[&abierta] { return abierta = new QWidget; }, false};
+    Abrir(new frmPrincipal(std::move(entradas), true));
+    TabHasta(QStringLiteral("Command1(%1)").arg(static_cast<int>(OpcionMenu::Dibujar)));
+    Tecla(Qt::Key_Return);
+    QVERIFY(abierta && abierta->isVisible());
+    delete abierta;
+}
+
+// Over the grids the tooltip tells how to reach them by the keys.
+void TstTeclado::ayudaSobreLasRejillas() {
+    auto& w = Abrir(new frmVistasIsometrico(dialogos_, false, Base()));
+    const QPoint sobreLaPlanta = Twips::Punto(600, 5000);
+    QHelpEvent ayuda(QEvent::ToolTip, sobreLaPlanta, w.mapToGlobal(sobreLaPlanta));
+    QApplication::sendEvent(&w, &ayuda);
+    QVERIFY2(QToolTip::text().startsWith("Con el teclado: Tab tras «Cargar» entra en las rejillas"),
+             qPrintable(QToolTip::text()));
+    QToolTip::hideText();
 }
 
 void TstTeclado::cursorSeVeYSeLee_data() {
