@@ -1,7 +1,9 @@
 #include "drawing/BotonGrafico.h"
 
 #include "toolkit/Controles.h"
+#include "toolkit/Escala.h"
 
+#include <QEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <algorithm>
@@ -23,6 +25,7 @@ BotonGrafico::BotonGrafico(const QString& texto, const QIcon& icono, QWidget* pa
         const int lado = std::clamp(lugar.height() / 2 - 4, 12, 24);
         setIconSize(QSize(lado, lado));
     }
+    letraDada_ = font();
     AjustarLetra();
 }
 
@@ -68,7 +71,24 @@ QStringList BotonGrafico::Palabras() const {
 
 // The caption wraps between words, so it is whole when each of its words fits the width.
 void BotonGrafico::AjustarLetra() {
-    setFont(LetraQueCabe(font(), SitioTexto(rect()).width(), Palabras()));
+    ajustando_ = true;
+    // The words each on a line at most, and the lines within the height.
+    const QRect sitio = SitioTexto(rect());
+    setFont(LetraQueCabe(
+        letraDada_, sitio.width(), Palabras(), LetraMinimaEn(*this), [&](const QFont& letra) {
+            return QFontMetrics(letra)
+                       .boundingRect(QRect(0, 0, sitio.width(), 0), FormaTexto, text())
+                       .height() <= sitio.height();
+        }));
+    ajustando_ = false;
+}
+
+void BotonGrafico::changeEvent(QEvent* evento) {
+    QPushButton::changeEvent(evento);
+    if (evento->type() == QEvent::FontChange && !ajustando_) {
+        letraDada_ = font();
+        AjustarLetra();
+    }
 }
 
 void BotonGrafico::paintEvent(QPaintEvent*) {

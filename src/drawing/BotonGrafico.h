@@ -19,6 +19,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
+    // A type set anew (a window shown smaller sets every control's) is fitted again.
+    void changeEvent(QEvent* evento) override;
 
 private:
     // Where the picture and the caption go inside the button's bevel when it stands at `lugar`.
@@ -27,4 +29,9 @@ private:
     QRect SitioTexto(const QRect& lugar) const;
     QStringList Palabras() const;
     void AjustarLetra();
+
+    // The type given to the button, which its caption is fitted from, and whether the type is
+    // the button's own fitting of it.
+    QFont letraDada_;
+    bool ajustando_ = false;
 };

@@ -1,12 +1,15 @@
 #include "toolkit/Controles.h"
 
 #include "base/Twips.h"
+#include "toolkit/Escala.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <algorithm>
 #include <cmath>
 
@@ -25,19 +28,31 @@ QPushButton* Boton(const QString& texto, QWidget* padre, const QRect& lugar) {
     return boton;
 }
 
-QFont LetraQueCabe(QFont letra, int ancho, const QStringList& textos) {
+qreal LetraMinimaEn(const QWidget& control) {
+    const double factor = Escala::Factor(control);
+    // The style's boxes and bevels keep their size in a window shown smaller, so the room they
+    // leave its captions shrinks faster than the window: they may go below the factor's share.
+    return factor < 1 ? LetraMinima * factor * 0.75 : LetraMinima;
+}
+
+QFont LetraQueCabe(QFont letra, int ancho, const QStringList& textos, qreal minimo,
+                   const std::function<bool(const QFont&)>& tambien) {
     const qreal original = letra.pointSizeF();
-    const auto medida = [&](int pasos) {
+    const auto con = [&](int pasos) {
         QFont f = letra;
         f.setPointSizeF(original - 0.5 * pasos);
-        const QFontMetrics medidas(f);
+        return f;
+    };
+    const auto medida = [&](int pasos) {
+        const QFontMetrics medidas(con(pasos));
         int mayor = 0;
         for (const QString& texto : textos)
             mayor = std::max(mayor, medidas.horizontalAdvance(texto));
         return mayor;
     };
     const auto acaba = [&](int pasos) {
-        return medida(pasos) <= ancho || original - 0.5 * pasos <= 6;
+        return (medida(pasos) <= ancho && (!tambien || tambien(con(pasos)))) ||
+               original - 0.5 * pasos <= minimo;
     };
     // Every size tried loads the type anew, so the first guess comes from one measurement, as
     // widths follow the size closely; the steps from there end where stepping down from the
@@ -51,8 +66,7 @@ QFont LetraQueCabe(QFont letra, int ancho, const QStringList& textos) {
         --pasos;
     while (!acaba(pasos))
         ++pasos;
-    letra.setPointSizeF(original - 0.5 * pasos);
-    return letra;
+    return con(pasos);
 }
 
 QCheckBox* Casilla(const QString& texto, QWidget* padre, const QRect& lugar, bool marcada) {
@@ -67,9 +81,33 @@ void LetraQueCabeAlLado(QAbstractButton& casilla) {
     // The box and the room beside it do not change with the type.
     const QString& texto = casilla.text();
     const int resto = casilla.sizeHint().width() - casilla.fontMetrics().horizontalAdvance(texto);
-    const QFont letra = LetraQueCabe(casilla.font(), casilla.width() - resto, {texto});
+    const QFont letra =
+        LetraQueCabe(casilla.font(), casilla.width() - resto, {texto}, LetraMinimaEn(casilla));
     if (letra != casilla.font())
         casilla.setFont(letra);
+}
+
+void LetraQueCabeEnBoton(QPushButton& boton, const QStringList& textos) {
+    const QStringList rotulos = textos.isEmpty() ? QStringList{boton.text()} : textos;
+    QStyleOptionButton opcion;
+    opcion.initFrom(&boton);
+    // A button of a dialog that Enter may press has room kept round it for that.
+    opcion.features =
+        boton.autoDefault() ? QStyleOptionButton::AutoDefaultButton : QStyleOptionButton::None;
+    QRect sitio = boton.style()->subElementRect(QStyle::SE_PushButtonContents, &opcion, &boton);
+    // The style sets the picture four pixels before the caption.
+    if (!boton.icon().isNull())
+        sitio.setLeft(sitio.left() + boton.iconSize().width() + 4);
+    const auto caben = [&](const QFont& f) {
+        return std::ranges::all_of(rotulos, [&](const QString& rotulo) {
+            const QSize texto = QFontMetrics(f).size(Qt::TextShowMnemonic, rotulo);
+            return texto.width() <= sitio.width() && texto.height() <= sitio.height();
+        });
+    };
+    const QFont letra =
+        LetraQueCabe(boton.font(), sitio.width(), rotulos, LetraMinimaEn(boton), caben);
+    if (letra != boton.font())
+        boton.setFont(letra);
 }
 
 QLabel* Rotulo(QWidget* padre, const QRect& lugar, double puntos, Qt::Alignment alineacion) {

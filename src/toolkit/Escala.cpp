@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
@@ -89,9 +90,13 @@ void Escalar(QWidget& ventana, double factor) {
         antes.control->setFont(Escalada(antes.letra, factor));
         if (auto* boton = qobject_cast<QAbstractButton*>(antes.control)) {
             boton->setIconSize(Escalado(boton->iconSize(), factor));
-            // The style draws the box beside the caption at its own size, not the factor's.
+            // The style draws the box beside the caption and the bevel round it at its own
+            // size, not the factor's. A caption that wraps fits itself to its lines.
             if (qobject_cast<QCheckBox*>(boton) || qobject_cast<QRadioButton*>(boton))
                 LetraQueCabeAlLado(*boton);
+            else if (auto* pulsador = qobject_cast<QPushButton*>(boton);
+                     pulsador && !pulsador->hasHeightForWidth() && !pulsador->text().isEmpty())
+                LetraQueCabeEnBoton(*pulsador);
         }
         // A picture follows its label's place.
         if (auto* etiqueta = qobject_cast<QLabel*>(antes.control))

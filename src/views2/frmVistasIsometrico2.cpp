@@ -19,13 +19,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-namespace {
-
-// Room a button's frame leaves its caption, pixels.
-constexpr int MargenBoton = 8;
-
-} // namespace
-
 frmVistasIsometrico2::frmVistasIsometrico2(Dialogos& dialogos, bool modoProfesor,
                                            const QString& carpetaBase, QWidget* padre)
     : VentanaVistas(Nombres::Vistas2(), padre), dialogos_(dialogos) {
@@ -57,11 +50,6 @@ frmVistasIsometrico2::frmVistasIsometrico2(Dialogos& dialogos, bool modoProfesor
     Command3 = Boton(tr("Deshacer"), this, Twips::Rect(7800, 360, 1095, 375));
     Command3->hide();
     Command2 = Boton(QString(), this, Twips::Rect(9000, 360, 975, 375));
-    // The three buttons above the board share one type, small enough for every caption.
-    const QFont letra =
-        LetraQueCabe(Command1->font(), Command1->width() - MargenBoton, TableroVistas2::Rotulos());
-    for (QPushButton* boton : {Command1, Command2, Command3})
-        boton->setFont(letra);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command2->setObjectName(QStringLiteral("Command2"));
     Command3->setObjectName(QStringLiteral("Command3"));
@@ -98,6 +86,11 @@ frmVistasIsometrico2::frmVistasIsometrico2(Dialogos& dialogos, bool modoProfesor
                     return *GeneradorPiezas::LineasPuntos(pieza);
                 }});
 
+    // The three buttons above the board share one type, small enough for every caption, at the
+    // size the window is shown.
+    LetraQueCabeEnBoton(*Command1, TableroVistas2::Rotulos());
+    for (QPushButton* boton : {Command2, Command3})
+        boton->setFont(Command1->font());
     lienzo->FijarEscala(QRectF(QPointF(0, 0), Escala::ATwips(*this, QPointF(width(), height()))));
 
     connect(Command1, &QPushButton::clicked, this, [this] { AlternarDibujo(); });
