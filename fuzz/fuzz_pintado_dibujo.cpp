@@ -33,15 +33,20 @@ struct Trazo {
     double radio = -1; // a line has none
     double alcance = 0;
 
-    double Distancia(QPointF p) const {
-        if (radio >= 0)
-            return std::abs(std::hypot(p.x() - desde.x(), p.y() - desde.y()) - radio);
+    // Whether p lies within its reach, in squares of distances, which need no root.
+    bool Alcanza(QPointF p) const {
+        if (radio >= 0) {
+            const QPointF d = p - desde;
+            const double cuadrado = QPointF::dotProduct(d, d);
+            const double dentro = std::max(0.0, radio - alcance), fuera = radio + alcance;
+            return dentro * dentro <= cuadrado && cuadrado <= fuera * fuera;
+        }
         const QPointF d = hasta - desde;
         const double largo = QPointF::dotProduct(d, d);
         const double t =
             largo > 0 ? std::clamp(QPointF::dotProduct(p - desde, d) / largo, 0.0, 1.0) : 0.0;
-        const QPointF cerca = desde + t * d;
-        return std::hypot(p.x() - cerca.x(), p.y() - cerca.y());
+        const QPointF lejos = p - (desde + t * d);
+        return QPointF::dotProduct(lejos, lejos) <= alcance * alcance;
     }
 };
 
@@ -114,14 +119,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
     const std::vector<Trazo> trazos = Trazos(Recorte::Recortar(ordenes, marco), marco);
     const QImage& imagen = lienzo->Imagen();
     const QRgb fondo = lienzo->palette().color(lienzo->backgroundRole()).rgb();
+    // The inked pixels of a stroke lie side by side, so the stroke that reached the last one is
+    // asked first.
+    auto ultimo = trazos.begin();
     for (int y = 0; y < Alto; ++y) {
         const auto* fila = reinterpret_cast<const QRgb*>(imagen.constScanLine(y));
         for (int x = 0; x < Ancho; ++x) {
             if (fila[x] == fondo)
                 continue;
             const QPointF centro(x + 0.5, y + 0.5);
-            EXIGIR(std::any_of(trazos.begin(), trazos.end(),
-                               [&](const Trazo& t) { return t.Distancia(centro) <= t.alcance; }));
+            if (ultimo != trazos.end() && ultimo->Alcanza(centro))
+                continue;
+            ultimo = std::find_if(trazos.begin(), trazos.end(),
+                                  [&](const Trazo& t) { return t.Alcanza(centro); });
+            EXIGIR(ultimo != trazos.end());
         }
     }
     return 0;

@@ -28,6 +28,7 @@
 #include <QTranslator>
 #include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -74,7 +75,7 @@ std::optional<QString> AvisoDatos(const QString& datos) {
                                                    : Mensajes::CarpetaDatosIlegible() + datos;
     if (!S_ISDIR(estado.st_mode))
         return Mensajes::SinCarpetaDatos() + datos;
-    if (::access(ruta.constData(), R_OK | X_OK) != 0)
+    if (::faccessat(AT_FDCWD, ruta.constData(), R_OK | X_OK, AT_EACCESS) != 0)
         return Mensajes::CarpetaDatosIlegible() + datos;
     return std::nullopt;
 }

@@ -328,15 +328,32 @@ void TstPrincipal::carpetaDatos() {
     qunsetenv("KALDOVIA_DATOS");
 }
 
-// A data folder that is missing, or is no folder, is reported as missing; one that is there
-// but cannot be read says so, rather than opening with empty lists. As root every folder reads,
-// so the test runs itself again as another user, who cannot read a folder only root may.
-void TstPrincipal::avisoDatos() {
-    const QString ajena = qEnvironmentVariable("KALDOVIA_CARPETA_AJENA");
-    if (!ajena.isEmpty()) {
-        QCOMPARE(basVistas::AvisoDatos(ajena), Mensajes::CarpetaDatosIlegible() + ajena);
-        return;
+namespace {
+
+// While it stands, the test acts as the user "nobody", for whom a folder only root may read is
+// closed; as another user it changes nothing, as such a folder is closed to it already.
+class ComoOtroUsuario {
+public:
+    ComoOtroUsuario() : raiz_(::geteuid() == 0) {
+        if (raiz_ && (::setegid(65534) != 0 || ::seteuid(65534) != 0))
+            qFatal("cannot act as another user");
     }
+    ~ComoOtroUsuario() {
+        if (raiz_ && (::seteuid(0) != 0 || ::setegid(0) != 0))
+            qFatal("cannot act as root again");
+    }
+    ComoOtroUsuario(const ComoOtroUsuario&) = delete;
+    ComoOtroUsuario& operator=(const ComoOtroUsuario&) = delete;
+
+private:
+    const bool raiz_;
+};
+
+} // namespace
+
+// A data folder that is missing, or is no folder, is reported as missing; one that is there
+// but cannot be read says so, rather than opening with empty lists.
+void TstPrincipal::avisoDatos() {
     QTemporaryDir dir;
     QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner |
                                                   QFile::ExeOwner | QFile::ReadOther |
@@ -344,30 +361,20 @@ void TstPrincipal::avisoDatos() {
     const QString base = dir.path() + u'/';
     QVERIFY(QDir(base).mkdir("clase"));
     QVERIFY(QFile(base + "fichero").open(QIODevice::WriteOnly));
+    QVERIFY(QDir(base).mkdir("cerrada"));
+    const QString cerrada = base + "cerrada/";
+    QVERIFY(QFile::setPermissions(cerrada, {}));
     QCOMPARE(basVistas::AvisoDatos(base + "clase/"), std::nullopt);
     QCOMPARE(basVistas::AvisoDatos(base + "otra/"), Mensajes::SinCarpetaDatos() + base + "otra/");
     QCOMPARE(basVistas::AvisoDatos(base + "fichero"),
              Mensajes::SinCarpetaDatos() + base + "fichero");
-
-    const QString cerrada = base + "cerrada/";
-    QVERIFY(QDir(base).mkdir("cerrada"));
-    QVERIFY(QFile::setPermissions(cerrada, QFile::ReadOwner | QFile::ExeOwner));
-    if (::geteuid() != 0) {
-        QVERIFY(QFile::setPermissions(cerrada, {}));
-        QCOMPARE(basVistas::AvisoDatos(cerrada), Mensajes::CarpetaDatosIlegible() + cerrada);
-        QVERIFY(
-            QFile::setPermissions(cerrada, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        return;
+    std::optional<QString> aviso;
+    {
+        const ComoOtroUsuario otro;
+        aviso = basVistas::AvisoDatos(cerrada);
     }
-    QProcess otro;
-    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
-    entorno.insert("KALDOVIA_CARPETA_AJENA", cerrada);
-    otro.setProcessEnvironment(entorno);
-    otro.start("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", "--",
-                           QCoreApplication::applicationFilePath(), "avisoDatos"});
-    QVERIFY(otro.waitForFinished(30000));
-    QVERIFY2(otro.exitStatus() == QProcess::NormalExit && otro.exitCode() == 0,
-             otro.readAllStandardOutput().constData());
+    QVERIFY(QFile::setPermissions(cerrada, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QCOMPARE(aviso, Mensajes::CarpetaDatosIlegible() + cerrada);
 }
 
 // The user's settings are read only from a regular file: a FIFO or a folder in their place is
