@@ -7,8 +7,13 @@ foreach(fichero IN LISTS ficheros)
     get_filename_component(nombre ${fichero} NAME)
     set(copia ${CMAKE_CURRENT_BINARY_DIR}/comprobacion_${nombre})
     file(COPY_FILE ${fichero} ${copia})
+    # The source language's file holds its plurals alone.
+    set(solo)
+    if(nombre STREQUAL "kaldovia_es.ts")
+        set(solo -pluralonly)
+    endif()
     execute_process(COMMAND ${LUPDATE} -silent -locations none -no-obsolete -source-language es
-                            -I ${RAIZ}/src -I ${RAIZ}/tools ${fuentes} -ts ${copia}
+                            ${solo} -I ${RAIZ}/src -I ${RAIZ}/tools ${fuentes} -ts ${copia}
                     RESULT_VARIABLE resultado)
     execute_process(COMMAND ${LRELEASE} ${copia} -qm ${copia}.qm
                     OUTPUT_VARIABLE informe RESULT_VARIABLE resultado2)

@@ -5,51 +5,51 @@
     <name>ColumnaComandos</name>
     <message>
         <source>Cargar</source>
-        <translation>Carregar</translation>
+        <translation>Carrega</translation>
     </message>
     <message>
         <source>Guardar Fichero</source>
-        <translation>Desar Fitxer</translation>
+        <translation>Desa el fitxer</translation>
     </message>
     <message>
         <source>Eliminar fichero</source>
-        <translation>Eliminar fitxer</translation>
+        <translation>Elimina el fitxer</translation>
     </message>
     <message>
         <source>Imprimir</source>
-        <translation>Imprimir</translation>
+        <translation>Imprimeix</translation>
     </message>
     <message>
         <source>Salir</source>
-        <translation>Sortir</translation>
+        <translation>Surt</translation>
     </message>
     <message>
         <source>Cargar vistas</source>
-        <translation>Carregar vistes</translation>
+        <translation>Carrega les vistes</translation>
     </message>
     <message>
         <source>Cargar alzado</source>
-        <translation>Carregar alçat</translation>
+        <translation>Carrega l&apos;alçat</translation>
     </message>
     <message>
         <source>Cargar planta</source>
-        <translation>Carregar planta</translation>
+        <translation>Carrega la planta</translation>
     </message>
     <message>
         <source>Cargar perfil</source>
-        <translation>Carregar perfil</translation>
+        <translation>Carrega el perfil</translation>
     </message>
     <message>
         <source>Cargar perspectiva</source>
-        <translation>Carregar perspectiva</translation>
+        <translation>Carrega la perspectiva</translation>
     </message>
     <message>
         <source>Comprobar</source>
-        <translation>Comprovar</translation>
+        <translation>Comprova</translation>
     </message>
     <message>
         <source>Borrar</source>
-        <translation>Esborrar</translation>
+        <translation>Esborra</translation>
     </message>
     <message>
         <source>Nueva pieza</source>
@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>Borrar todo</source>
-        <translation>Esborrar tot</translation>
+        <translation>Esborra-ho tot</translation>
     </message>
 </context>
 <context>
@@ -183,7 +183,7 @@
     </message>
     <message>
         <source>Ofrecer «Mostrar errores»</source>
-        <translation>Oferir «Mostrar errors»</translation>
+        <translation>Ofereix «Mostra els errors»</translation>
     </message>
     <message>
         <source>La pieza en 3D se puede ver:</source>
@@ -395,11 +395,11 @@
     <name>MotorPerspectivas</name>
     <message>
         <source>CONTINUAR</source>
-        <translation>CONTINUAR</translation>
+        <translation>CONTINUA</translation>
     </message>
     <message>
         <source>DETENER</source>
-        <translation>ATURAR</translation>
+        <translation>ATURA</translation>
     </message>
 </context>
 <context>
@@ -461,7 +461,7 @@
     </message>
     <message>
         <source>Ver en 3D</source>
-        <translation>Veure en 3D</translation>
+        <translation>Mostra en 3D</translation>
     </message>
     <message>
         <source>Muestra la pieza del ejercicio en tres dimensiones</source>
@@ -480,20 +480,26 @@
         <translation>Encara no s&apos;ha comprovat cap exercici.</translation>
     </message>
     <message>
-        <source>%1: %2 comprobaciones; correcto en la %3.ª</source>
-        <translation>%1: %2 comprovacions; correcte a la %3a</translation>
-    </message>
-    <message>
-        <source>%1: %2 comprobaciones; todavía no es correcto</source>
-        <translation>%1: %2 comprovacions; encara no és correcte</translation>
-    </message>
-    <message>
         <source>Opciones del alumno</source>
         <translation>Opcions de l&apos;alumne</translation>
     </message>
     <message>
         <source>Fija qué puede cargar el alumno en el ejercicio de la lista, si se le ofrece «Mostrar errores» y cuándo puede ver la pieza en 3D</source>
         <translation>Fixa què pot carregar l&apos;alumne a l&apos;exercici de la llista, si se li ofereix «Mostrar errors» i quan pot veure la peça en 3D</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n comprobaciones; correcto en la %2.ª</source>
+        <translation>
+            <numerusform>%1: %n comprovació; correcte a la %2a</numerusform>
+            <numerusform>%1: %n comprovacions; correcte a la %2a</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n comprobaciones; todavía no es correcto</source>
+        <translation>
+            <numerusform>%1: %n comprovació; encara no és correcte</numerusform>
+            <numerusform>%1: %n comprovacions; encara no és correcte</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -656,19 +662,21 @@ El voleu substituir?</translation>
     <name>TableroVistas2</name>
     <message>
         <source>Dibujar</source>
-        <translation>Dibuixar</translation>
+        <translation>Dibuixa</translation>
     </message>
     <message>
         <source>Anular Dibujar</source>
-        <translation>Aturar dibuix</translation>
+        <translation>Deixa de
+dibuixar</translation>
     </message>
     <message>
         <source>Borrar</source>
-        <translation>Esborrar</translation>
+        <translation>Esborra</translation>
     </message>
     <message>
         <source>Anular Borrar</source>
-        <translation>Aturar esborrat</translation>
+        <translation>Deixa
+d&apos;esborrar</translation>
     </message>
 </context>
 <context>
@@ -698,11 +706,11 @@ El voleu substituir?</translation>
     <name>VentanaDibujo</name>
     <message>
         <source>Dibujar</source>
-        <translation>Dibuixar</translation>
+        <translation>Dibuixa</translation>
     </message>
     <message>
         <source>Anular dibujar</source>
-        <translation>Anul·lar dibuixar</translation>
+        <translation>Deixa de dibuixar</translation>
     </message>
     <message>
         <source>Círculo</source>
@@ -710,47 +718,47 @@ El voleu substituir?</translation>
     </message>
     <message>
         <source>Anular Dibujar Circulo</source>
-        <translation>Anul·lar Dibuixar Cercle</translation>
+        <translation>Deixa de dibuixar cercles</translation>
     </message>
     <message>
         <source>Borrar elemento</source>
-        <translation>Esborrar element</translation>
+        <translation>Esborra l&apos;element</translation>
     </message>
     <message>
         <source>Borrar selección</source>
-        <translation>Esborrar selecció</translation>
+        <translation>Esborra la selecció</translation>
     </message>
     <message>
         <source>Borrar todo</source>
-        <translation>Netejar tot</translation>
+        <translation>Esborra-ho tot</translation>
     </message>
     <message>
         <source>Redibujar</source>
-        <translation>Redibuixar</translation>
+        <translation>Redibuixa</translation>
     </message>
     <message>
         <source>Mostrar cuadricula</source>
-        <translation>Mostrar quadrícula</translation>
+        <translation>Mostra la quadrícula</translation>
     </message>
     <message>
         <source>Cargar fichero</source>
-        <translation>Carregar fitxer</translation>
+        <translation>Carrega el fitxer</translation>
     </message>
     <message>
         <source>Guardar fichero</source>
-        <translation>Desar fitxer</translation>
+        <translation>Desa el fitxer</translation>
     </message>
     <message>
         <source>Eliminar fichero</source>
-        <translation>Eliminar fitxer</translation>
+        <translation>Elimina el fitxer</translation>
     </message>
     <message>
         <source>Imprimir</source>
-        <translation>Imprimir</translation>
+        <translation>Imprimeix</translation>
     </message>
     <message>
         <source>Salir</source>
-        <translation>Sortir</translation>
+        <translation>Surt</translation>
     </message>
     <message>
         <source>Tablero de dibujo</source>
@@ -758,7 +766,7 @@ El voleu substituir?</translation>
     </message>
     <message>
         <source>Dibujar líneas</source>
-        <translation>Dibuixar línies</translation>
+        <translation>Dibuixa línies</translation>
     </message>
     <message>
         <source>Cada punto que se pulse en el tablero se une con una línea al anterior</source>
@@ -766,7 +774,7 @@ El voleu substituir?</translation>
     </message>
     <message>
         <source>Anular dibujar líneas</source>
-        <translation>Anul·lar dibuixar línies</translation>
+        <translation>Deixa de dibuixar línies</translation>
     </message>
     <message>
         <source>Deja de dibujar líneas</source>
@@ -774,7 +782,7 @@ El voleu substituir?</translation>
     </message>
     <message>
         <source>Dibujar círculos</source>
-        <translation>Dibuixar cercles</translation>
+        <translation>Dibuixa cercles</translation>
     </message>
     <message>
         <source>El primer punto que se pulse es el centro y el segundo da el radio</source>
@@ -837,7 +845,7 @@ El voleu substituir?</translation>
     </message>
     <message>
         <source>Ver aristas ocultas</source>
-        <translation>Veure arestes ocultes</translation>
+        <translation>Mostra les arestes ocultes</translation>
     </message>
     <message>
         <source>Flechas: giran la pieza</source>
@@ -852,11 +860,11 @@ El voleu substituir?</translation>
     <name>VentanaVistas</name>
     <message>
         <source>Ocultar líneas auxiliares</source>
-        <translation>Amagar línies auxiliars</translation>
+        <translation>Amaga les línies auxiliars</translation>
     </message>
     <message>
         <source>Mostrar errores</source>
-        <translation>Mostrar errors</translation>
+        <translation>Mostra els errors</translation>
     </message>
     <message>
         <source>Resultado de la comprobación</source>
@@ -1003,7 +1011,7 @@ El voleu substituir?</translation>
     </message>
     <message>
         <source>Escalar</source>
-        <translation>Escalar</translation>
+        <translation>Escala-ho</translation>
     </message>
     <message>
         <source>Dibuja en el plano las líneas del tablero a esta escala</source>
@@ -1019,14 +1027,14 @@ El voleu substituir?</translation>
     </message>
     <message>
         <source>Borrar plano</source>
-        <translation>Esborrar plànol</translation>
+        <translation>Esborra el plànol</translation>
     </message>
 </context>
 <context>
     <name>frmPerspectivas</name>
     <message>
         <source>Ocultar vistas</source>
-        <translation>Amagar vistes</translation>
+        <translation>Amaga les vistes</translation>
     </message>
     <message>
         <source>Tiempo (s)</source>
@@ -1034,11 +1042,11 @@ El voleu substituir?</translation>
     </message>
     <message>
         <source>LIMPIAR LA PANTALLA</source>
-        <translation>NETEJAR LA PANTALLA</translation>
+        <translation>NETEJA LA PANTALLA</translation>
     </message>
     <message>
         <source>EJECUTAR</source>
-        <translation>EXECUTAR</translation>
+        <translation>EXECUTA</translation>
     </message>
     <message>
         <source>Valor de tiempo incorrecto</source>
@@ -1090,15 +1098,15 @@ El voleu substituir?</translation>
     </message>
     <message>
         <source>Borrar</source>
-        <translation>Esborrar</translation>
+        <translation>Esborra</translation>
     </message>
     <message>
         <source>Guardar</source>
-        <translation>Desar</translation>
+        <translation>Desa</translation>
     </message>
     <message>
         <source>Salir</source>
-        <translation>Sortir</translation>
+        <translation>Surt</translation>
     </message>
     <message>
         <source>Cubos: %1. Trazos del ejercicio de VISTAS 2: %2</source>
@@ -1190,7 +1198,7 @@ El voleu substituir?</translation>
     </message>
     <message>
         <source>SALIR</source>
-        <translation>SORTIR</translation>
+        <translation>SURT</translation>
     </message>
     <message>
         <source>DIBUJO TÉCNICO</source>
@@ -1257,23 +1265,23 @@ El voleu substituir?</translation>
     <name>frmVistasIsoImprimir</name>
     <message>
         <source>Ocultar líneas auxiliares</source>
-        <translation>Amagar línies auxiliars</translation>
+        <translation>Amaga les línies auxiliars</translation>
     </message>
     <message>
         <source>Salir</source>
-        <translation>Sortir</translation>
+        <translation>Surt</translation>
     </message>
     <message>
         <source>Imprimir</source>
-        <translation>Imprimir</translation>
+        <translation>Imprimeix</translation>
     </message>
     <message>
         <source>Guardar PDF</source>
-        <translation>Desar PDF</translation>
+        <translation>Desa en PDF</translation>
     </message>
     <message>
         <source>Imposible imprimir el formulario.</source>
-        <translation>No es pot imprimir el formulari.</translation>
+        <translation>No es pot imprimir el full.</translation>
     </message>
     <message>
         <source>PDF (*.pdf)</source>
@@ -1281,7 +1289,7 @@ El voleu substituir?</translation>
     </message>
     <message>
         <source>Imposible guardar el formulario en %1.</source>
-        <translation>No es pot desar el formulari a %1.</translation>
+        <translation>No es pot desar el full a %1.</translation>
     </message>
     <message>
         <source>Ejercicio</source>
@@ -1297,25 +1305,25 @@ El voleu substituir?</translation>
     </message>
     <message>
         <source>Imprimir una página de prueba</source>
-        <translation>Imprimir una pàgina de prova</translation>
+        <translation>Imprimeix una pàgina de prova</translation>
     </message>
 </context>
 <context>
     <name>frmVistasIsometrico</name>
     <message>
         <source>Ocultar líneas auxiliares</source>
-        <translation>Amagar línies auxiliars</translation>
+        <translation>Amaga les línies auxiliars</translation>
     </message>
 </context>
 <context>
     <name>frmVistasIsometrico2</name>
     <message>
         <source>Deshacer</source>
-        <translation>Desfer</translation>
+        <translation>Desfés</translation>
     </message>
     <message>
         <source>Ocultar puntos</source>
-        <translation>Amagar punts</translation>
+        <translation>Amaga els punts</translation>
     </message>
     <message>
         <source>Trazos dibujados</source>

@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Cargar perspectiva</source>
-        <translation>Load perspective</translation>
+        <translation>Load isometric drawing</translation>
     </message>
     <message>
         <source>Comprobar</source>
@@ -103,7 +103,7 @@
     <name>CursorRejilla</name>
     <message>
         <source>auxiliar oculta</source>
-        <translation>hidden guide line</translation>
+        <translation>construction line, not shown</translation>
     </message>
     <message>
         <source>continua</source>
@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>auxiliar de puntos</source>
-        <translation>dotted guide line</translation>
+        <translation>dotted construction line</translation>
     </message>
     <message>
         <source>segmentos dibujados: %1</source>
@@ -139,7 +139,7 @@
     </message>
     <message>
         <source>Perspectiva</source>
-        <translation>Perspective</translation>
+        <translation>Isometric drawing</translation>
     </message>
     <message>
         <source>%1 %2 de %3</source>
@@ -179,7 +179,7 @@
     </message>
     <message>
         <source>Perspectiva</source>
-        <translation>Perspective</translation>
+        <translation>Isometric drawing</translation>
     </message>
     <message>
         <source>Ofrecer «Mostrar errores»</source>
@@ -426,7 +426,7 @@
     </message>
     <message>
         <source>PERSPECTIVAS</source>
-        <translation>PERSPECTIVES</translation>
+        <translation>PICTORIAL DRAWINGS</translation>
     </message>
     <message>
         <source>ESCALAS</source>
@@ -480,20 +480,26 @@
         <translation>No exercise has been checked yet.</translation>
     </message>
     <message>
-        <source>%1: %2 comprobaciones; correcto en la %3.ª</source>
-        <translation>%1: %2 check(s); correct on check %3</translation>
-    </message>
-    <message>
-        <source>%1: %2 comprobaciones; todavía no es correcto</source>
-        <translation>%1: %2 check(s); not correct yet</translation>
-    </message>
-    <message>
         <source>Opciones del alumno</source>
         <translation>Pupil options</translation>
     </message>
     <message>
         <source>Fija qué puede cargar el alumno en el ejercicio de la lista, si se le ofrece «Mostrar errores» y cuándo puede ver la pieza en 3D</source>
         <translation>Sets what the pupil can load in the exercise chosen in the list, whether ‘Show mistakes’ is offered and when the 3D piece can be seen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n comprobaciones; correcto en la %2.ª</source>
+        <translation>
+            <numerusform>%1: %n check; correct on check %2</numerusform>
+            <numerusform>%1: %n checks; correct on check %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n comprobaciones; todavía no es correcto</source>
+        <translation>
+            <numerusform>%1: %n check; not correct yet</numerusform>
+            <numerusform>%1: %n checks; not correct yet</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -833,7 +839,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>Vuelve a ver la pieza como en la perspectiva del ejercicio</source>
-        <translation>Shows the piece again as in the perspective of the exercise</translation>
+        <translation>Shows the piece again as in the exercise&apos;s isometric drawing</translation>
     </message>
     <message>
         <source>Ver aristas ocultas</source>
@@ -852,7 +858,7 @@ Do you want to replace it?</translation>
     <name>VentanaVistas</name>
     <message>
         <source>Ocultar líneas auxiliares</source>
-        <translation>Hide guide lines</translation>
+        <translation>Hide construction lines</translation>
     </message>
     <message>
         <source>Mostrar errores</source>
@@ -991,7 +997,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>Plano</source>
-        <translation>Plan</translation>
+        <translation>Scale drawing</translation>
     </message>
     <message>
         <source>Escalas:</source>
@@ -1007,7 +1013,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>Dibuja en el plano las líneas del tablero a esta escala</source>
-        <translation>Draws the lines of the board on the plan at this scale</translation>
+        <translation>Draws the lines of the board on the scale drawing at this scale</translation>
     </message>
     <message>
         <source>El factor de escala que usa Escalar</source>
@@ -1015,11 +1021,11 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>Dibuja en el plano las líneas del tablero a la escala escrita</source>
-        <translation>Draws the lines of the board on the plan at the scale typed in</translation>
+        <translation>Draws the lines of the board on the scale drawing at the scale typed in</translation>
     </message>
     <message>
         <source>Borrar plano</source>
-        <translation>Erase plan</translation>
+        <translation>Erase scale drawing</translation>
     </message>
 </context>
 <context>
@@ -1073,7 +1079,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>Perspectiva</source>
-        <translation>Perspective</translation>
+        <translation>Isometric drawing</translation>
     </message>
     <message>
         <source>Planta: clic sube, clic derecho baja</source>
@@ -1170,11 +1176,11 @@ Do you want to replace it?</translation>
     <name>frmPrincipal</name>
     <message>
         <source>DIBUJAR PERSPECTIVAS</source>
-        <translation>DRAW PERSPECTIVES</translation>
+        <translation>DRAW PICTORIALS</translation>
     </message>
     <message>
         <source>PERSPECTIVAS Y VISTAS</source>
-        <translation>PERSPECTIVES AND VIEWS</translation>
+        <translation>PICTORIALS AND VIEWS</translation>
     </message>
     <message>
         <source>PRUEBAS</source>
@@ -1198,11 +1204,11 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>Vistas y perspectivas para Educación Secundaria</source>
-        <translation>Views and perspectives for Secondary School</translation>
+        <translation>Views and pictorial drawing for Secondary School</translation>
     </message>
     <message>
         <source>Sistema diédrico, perspectiva isométrica y caballera</source>
-        <translation>Orthographic views, isometric and cavalier perspective</translation>
+        <translation>Orthographic views, isometric and cavalier oblique projection</translation>
     </message>
     <message>
         <source>Versión 1.0</source>
@@ -1222,11 +1228,11 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>Figuras que se dibujan paso a paso en perspectiva</source>
-        <translation>Figures that are drawn step by step in perspective</translation>
+        <translation>Figures drawn step by step as pictorial drawings</translation>
     </message>
     <message>
         <source>Dibujar las vistas de una pieza en perspectiva isométrica</source>
-        <translation>Draw the views of a piece in isometric perspective</translation>
+        <translation>Draw the views of a piece shown in isometric projection</translation>
     </message>
     <message>
         <source>Unir puntos para dibujar las vistas de una pieza</source>
@@ -1238,7 +1244,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>Dibujar y ver el dibujo a escala en un plano</source>
-        <translation>Draw and see the drawing to scale on a plan</translation>
+        <translation>Draw and see the drawing to scale on a scale drawing</translation>
     </message>
     <message>
         <source>Cerrar el programa</source>
@@ -1246,7 +1252,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>Emblema del programa: un cubo en perspectiva isométrica</source>
-        <translation>Emblem of the program: a cube in isometric perspective</translation>
+        <translation>Emblem of the program: a cube in isometric projection</translation>
     </message>
     <message>
         <source>Menú, Mayús+F10: elegir el idioma</source>
@@ -1257,7 +1263,7 @@ Do you want to replace it?</translation>
     <name>frmVistasIsoImprimir</name>
     <message>
         <source>Ocultar líneas auxiliares</source>
-        <translation>Hide guide lines</translation>
+        <translation>Hide construction lines</translation>
     </message>
     <message>
         <source>Salir</source>
@@ -1304,7 +1310,7 @@ Do you want to replace it?</translation>
     <name>frmVistasIsometrico</name>
     <message>
         <source>Ocultar líneas auxiliares</source>
-        <translation>Hide guide lines</translation>
+        <translation>Hide construction lines</translation>
     </message>
 </context>
 <context>

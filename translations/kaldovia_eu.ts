@@ -480,20 +480,26 @@
         <translation>Oraindik ez da ariketarik egiaztatu.</translation>
     </message>
     <message>
-        <source>%1: %2 comprobaciones; correcto en la %3.ª</source>
-        <translation>%1: %2 egiaztapen; zuzena %3. egiaztapenean</translation>
-    </message>
-    <message>
-        <source>%1: %2 comprobaciones; todavía no es correcto</source>
-        <translation>%1: %2 egiaztapen; oraindik ez da zuzena</translation>
-    </message>
-    <message>
         <source>Opciones del alumno</source>
         <translation>Ikaslearen aukerak</translation>
     </message>
     <message>
         <source>Fija qué puede cargar el alumno en el ejercicio de la lista, si se le ofrece «Mostrar errores» y cuándo puede ver la pieza en 3D</source>
         <translation>Zerrendako ariketan ikasleak zer karga dezakeen, «Erakutsi akatsak» eskaintzen zaion eta 3D pieza noiz ikus dezakeen finkatzen du</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n comprobaciones; correcto en la %2.ª</source>
+        <translation>
+            <numerusform>%1: egiaztapen %n; zuzena %2. egiaztapenean</numerusform>
+            <numerusform>%1: %n egiaztapen; zuzena %2. egiaztapenean</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n comprobaciones; todavía no es correcto</source>
+        <translation>
+            <numerusform>%1: egiaztapen %n; oraindik ez da zuzena</numerusform>
+            <numerusform>%1: %n egiaztapen; oraindik ez da zuzena</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -660,7 +666,8 @@ Ordeztu nahi duzu?</translation>
     </message>
     <message>
         <source>Anular Dibujar</source>
-        <translation>Utzi marraztea</translation>
+        <translation>Utzi
+marrazteari</translation>
     </message>
     <message>
         <source>Borrar</source>
@@ -668,7 +675,8 @@ Ordeztu nahi duzu?</translation>
     </message>
     <message>
         <source>Anular Borrar</source>
-        <translation>Utzi ezabatzea</translation>
+        <translation>Utzi
+ezabatzeari</translation>
     </message>
 </context>
 <context>
@@ -710,7 +718,7 @@ Ordeztu nahi duzu?</translation>
     </message>
     <message>
         <source>Anular Dibujar Circulo</source>
-        <translation>Utzi Zirkuluak Marrazteari</translation>
+        <translation>Utzi zirkuluak marrazteari</translation>
     </message>
     <message>
         <source>Borrar elemento</source>
@@ -722,7 +730,7 @@ Ordeztu nahi duzu?</translation>
     </message>
     <message>
         <source>Borrar todo</source>
-        <translation>Garbitu</translation>
+        <translation>Ezabatu dena</translation>
     </message>
     <message>
         <source>Redibujar</source>
@@ -1273,7 +1281,7 @@ Ordeztu nahi duzu?</translation>
     </message>
     <message>
         <source>Imposible imprimir el formulario.</source>
-        <translation>Ezin da formularioa inprimatu.</translation>
+        <translation>Ezin da orria inprimatu.</translation>
     </message>
     <message>
         <source>PDF (*.pdf)</source>
@@ -1281,7 +1289,7 @@ Ordeztu nahi duzu?</translation>
     </message>
     <message>
         <source>Imposible guardar el formulario en %1.</source>
-        <translation>Ezin da formularioa gorde hemen: %1.</translation>
+        <translation>Ezin da orria gorde hemen: %1.</translation>
     </message>
     <message>
         <source>Ejercicio</source>

@@ -480,20 +480,26 @@
         <translation>Aínda non se comprobou ningún exercicio.</translation>
     </message>
     <message>
-        <source>%1: %2 comprobaciones; correcto en la %3.ª</source>
-        <translation>%1: %2 comprobacións; correcto na %3.ª</translation>
-    </message>
-    <message>
-        <source>%1: %2 comprobaciones; todavía no es correcto</source>
-        <translation>%1: %2 comprobacións; aínda non é correcto</translation>
-    </message>
-    <message>
         <source>Opciones del alumno</source>
         <translation>Opcións do alumno</translation>
     </message>
     <message>
         <source>Fija qué puede cargar el alumno en el ejercicio de la lista, si se le ofrece «Mostrar errores» y cuándo puede ver la pieza en 3D</source>
         <translation>Fixa que pode cargar o alumno no exercicio da lista, se se lle ofrece «Amosar erros» e cando pode ver a peza en 3D</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n comprobaciones; correcto en la %2.ª</source>
+        <translation>
+            <numerusform>%1: %n comprobación; correcto na %2.ª</numerusform>
+            <numerusform>%1: %n comprobacións; correcto na %2.ª</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n comprobaciones; todavía no es correcto</source>
+        <translation>
+            <numerusform>%1: %n comprobación; aínda non é correcto</numerusform>
+            <numerusform>%1: %n comprobacións; aínda non é correcto</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -660,7 +666,8 @@ Quere substituílo?</translation>
     </message>
     <message>
         <source>Anular Dibujar</source>
-        <translation>Anular debuxo</translation>
+        <translation>Deixar de
+debuxar</translation>
     </message>
     <message>
         <source>Borrar</source>
@@ -668,7 +675,8 @@ Quere substituílo?</translation>
     </message>
     <message>
         <source>Anular Borrar</source>
-        <translation>Anular Borrar</translation>
+        <translation>Deixar de
+borrar</translation>
     </message>
 </context>
 <context>
@@ -702,7 +710,7 @@ Quere substituílo?</translation>
     </message>
     <message>
         <source>Anular dibujar</source>
-        <translation>Anular debuxar</translation>
+        <translation>Deixar de debuxar</translation>
     </message>
     <message>
         <source>Círculo</source>
@@ -710,7 +718,7 @@ Quere substituílo?</translation>
     </message>
     <message>
         <source>Anular Dibujar Circulo</source>
-        <translation>Anular Debuxar Círculo</translation>
+        <translation>Deixar de debuxar círculos</translation>
     </message>
     <message>
         <source>Borrar elemento</source>
@@ -766,7 +774,7 @@ Quere substituílo?</translation>
     </message>
     <message>
         <source>Anular dibujar líneas</source>
-        <translation>Anular debuxar liñas</translation>
+        <translation>Deixar de debuxar liñas</translation>
     </message>
     <message>
         <source>Deja de dibujar líneas</source>
@@ -1273,7 +1281,7 @@ Quere substituílo?</translation>
     </message>
     <message>
         <source>Imposible imprimir el formulario.</source>
-        <translation>Imposible imprimir o formulario.</translation>
+        <translation>Non se pode imprimir a folla.</translation>
     </message>
     <message>
         <source>PDF (*.pdf)</source>
@@ -1281,7 +1289,7 @@ Quere substituílo?</translation>
     </message>
     <message>
         <source>Imposible guardar el formulario en %1.</source>
-        <translation>Imposible gardar o formulario en %1.</translation>
+        <translation>Non se pode gardar a folla en %1.</translation>
     </message>
     <message>
         <source>Ejercicio</source>

@@ -50,8 +50,8 @@ void CargarTraducciones(QCoreApplication& aplicacion, const QString& idioma) {
     // Installed last, so it is asked first.
     auto* propia = new QTranslator(&aplicacion);
     propia->setObjectName(nombre);
-    if (idioma != Idioma::Espanol &&
-        propia->load(QStringLiteral("kaldovia_") + idioma, CarpetaTraducciones()))
+    // Spanish has one too, of the forms of its plurals.
+    if (propia->load(QStringLiteral("kaldovia_") + idioma, CarpetaTraducciones()))
         QCoreApplication::installTranslator(propia);
     Idioma::Usar(idioma);
 }

@@ -46,8 +46,10 @@ QFont LetraQueCabe(QFont letra, int ancho, const QStringList& textos, qreal mini
     const auto medida = [&](int pasos) {
         const QFontMetrics medidas(con(pasos));
         int mayor = 0;
+        // A caption may take more than one line.
         for (const QString& texto : textos)
-            mayor = std::max(mayor, medidas.horizontalAdvance(texto));
+            for (const QString& linea : texto.split(u'\n'))
+                mayor = std::max(mayor, medidas.horizontalAdvance(linea));
         return mayor;
     };
     const auto acaba = [&](int pasos) {

@@ -66,12 +66,11 @@ QString PanelPractica::TextoRegistro(const RegistroSesion& registro) {
         return tr("Todavía no se ha comprobado ningún ejercicio.");
     QStringList lineas;
     for (const RegistroSesion::Entrada& e : registro.Entradas())
-        lineas.append(e.acierto > 0 ? tr("%1: %2 comprobaciones; correcto en la %3.ª")
-                                          .arg(e.ejercicio)
-                                          .arg(e.intentos)
-                                          .arg(e.acierto)
-                                    : tr("%1: %2 comprobaciones; todavía no es correcto")
-                                          .arg(e.ejercicio)
-                                          .arg(e.intentos));
+        lineas.append(e.acierto > 0
+                          ? tr("%1: %n comprobaciones; correcto en la %2.ª", nullptr, e.intentos)
+                                .arg(e.ejercicio)
+                                .arg(e.acierto)
+                          : tr("%1: %n comprobaciones; todavía no es correcto", nullptr, e.intentos)
+                                .arg(e.ejercicio));
     return lineas.join(u'\n');
 }

@@ -5,6 +5,8 @@
 #include "common/Control.h"
 #include "common/DialogosGuion.h"
 #include "common/TraductorPrueba.h"
+#include "views/PanelPractica.h"
+#include "views/modelo/RegistroSesion.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -28,6 +30,8 @@ private slots:
     void mensajes();
     void eleccionDeIdioma();
     void traduccionesCompiladas();
+    void plurales_data();
+    void plurales();
 };
 
 namespace {
@@ -177,6 +181,38 @@ void TstIdiomas::traduccionesCompiladas() {
             qPrintable(codigo));
         QVERIFY(traduccion.language().startsWith(codigo));
     }
+}
+
+void TstIdiomas::plurales_data() {
+    QTest::addColumn<QString>("idioma");
+    QTest::addColumn<QString>("registro");
+    QTest::newRow("es") << "es"
+                        << "A: 1 comprobación; correcto en la 1.ª\n"
+                           "B: 2 comprobaciones; todavía no es correcto";
+    QTest::newRow("ca") << "ca"
+                        << "A: 1 comprovació; correcte a la 1a\n"
+                           "B: 2 comprovacions; encara no és correcte";
+    QTest::newRow("gl") << "gl"
+                        << "A: 1 comprobación; correcto na 1.ª\n"
+                           "B: 2 comprobacións; aínda non é correcto";
+    QTest::newRow("en") << "en"
+                        << "A: 1 check; correct on check 1\n"
+                           "B: 2 checks; not correct yet";
+}
+
+// The record counts its checks in each language's plural, Spanish too, from the forms of its
+// translation files.
+void TstIdiomas::plurales() {
+    QFETCH(QString, idioma);
+    QFETCH(QString, registro);
+    basVistas::CargarTraducciones(*QCoreApplication::instance(), idioma);
+    RegistroSesion sesion;
+    sesion.Anotar("A", true);
+    sesion.Anotar("B", false);
+    sesion.Anotar("B", false);
+    const QString texto = PanelPractica::TextoRegistro(sesion);
+    basVistas::CargarTraducciones(*QCoreApplication::instance());
+    QCOMPARE(texto, registro);
 }
 
 QTEST_MAIN(TstIdiomas)

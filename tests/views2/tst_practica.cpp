@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <memory>
 
 using namespace std::chrono_literals;
@@ -124,6 +125,7 @@ QList<VentanaPieza3D*> Ventanas3D() {
 class TstPractica : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void piezaAlAzar_data();
     void piezaAlAzar();
     void ajustesDelAlumno_data();
@@ -140,6 +142,15 @@ private slots:
     void dosProfesores_data();
     void dosProfesores();
 };
+
+// The texts of the session's record in Spanish, with the forms of its plurals, as the start-up
+// installs them.
+void TstPractica::initTestCase() {
+    auto* espanol = new QTranslator(this);
+    QVERIFY(espanol->load(QStringLiteral("kaldovia_es"), QCoreApplication::applicationDirPath() +
+                                                             QStringLiteral("/traducciones")));
+    QCoreApplication::installTranslator(espanol);
+}
 
 void TstPractica::piezaAlAzar_data() {
     QTest::addColumn<bool>("puntos");
@@ -175,7 +186,7 @@ void TstPractica::piezaAlAzar() {
     QCOMPARE(Veredicto(*ventana), QStringLiteral("EJERCICIO CORRECTO"));
     QCOMPARE(VentanaVistas::Registro().Entradas().last(), (RegistroSesion::Entrada{nombre, 1, 1}));
     Pulsar(*ventana, "btnRegistro");
-    QVERIFY(dialogos.Mensajes().last().contains(nombre + ": 1 comprobaciones; correcto en la 1.ª"));
+    QVERIFY(dialogos.Mensajes().last().contains(nombre + ": 1 comprobación; correcto en la 1.ª"));
 
     Pulsar(*ventana, "btnVer3D");
     QCOMPARE(Ventanas3D().size(), 1);
