@@ -12,14 +12,16 @@ namespace {
 void NombreDentro(const QString& nombre) {
     if (!Catalogo::NombreValido(nombre))
         return;
-    const QString carpeta = QStringLiteral("/clase/isometrico/");
-    const QString ruta = Catalogo(carpeta).RutaEjercicio(nombre);
+    // Made once: every allocation costs the sanitizer's bookkeeping on each run.
+    static const QString carpeta = QStringLiteral("/clase/isometrico/");
+    static const Catalogo catalogo(carpeta);
+    const QString ruta = catalogo.RutaEjercicio(nombre);
     const QFileInfo info(ruta);
     EXIGIR(info.path() + u'/' == carpeta);
     EXIGIR(info.fileName() == nombre + QStringLiteral(".txt"));
     EXIGIR(QDir::cleanPath(ruta) == ruta);
     // Its companion too, built from the same name.
-    const QFileInfo ficha(Catalogo(carpeta).RutaFicha(nombre));
+    const QFileInfo ficha(catalogo.RutaFicha(nombre));
     EXIGIR(ficha.path() + u'/' == carpeta);
     EXIGIR(ficha.fileName() == nombre + QStringLiteral(".pieza"));
     EXIGIR(QDir::cleanPath(ficha.filePath()) == ficha.filePath());
