@@ -312,16 +312,23 @@ void TstVista3D::carasDeUnCubo() {
 
 // Pieces and positions where the order of painting shows: an overhang, a step, a tunnel and
 // every shipped piece, from the exercise's side and from the others.
+// An overhang, a step, a tunnel and every shipped piece, by name.
+static QList<std::pair<QString, GeneradorPiezas::Bloque>> Todas() {
+    QList<std::pair<QString, GeneradorPiezas::Bloque>> piezas = {
+        {"overhang", Bloque(Voladizo)}, {"step", Bloque(Escalera)}, {"tunnel", Bloque(Marco)}};
+    const auto enviadas = GeneradorPiezas::LeerPiezas(QStringLiteral(KALDOVIA_PIEZAS));
+    if (!enviadas)
+        qFatal("the list of shipped pieces cannot be read");
+    for (const GeneradorPiezas::Pieza& p : *enviadas)
+        piezas.append({p.nombre, p.bloque});
+    return piezas;
+}
+
 static void Piezas() {
     QTest::addColumn<GeneradorPiezas::Bloque>("bloque");
     QTest::addColumn<double>("giro");
     QTest::addColumn<double>("inclinacion");
-    QList<std::pair<QString, GeneradorPiezas::Bloque>> piezas = {
-        {"overhang", Bloque(Voladizo)}, {"step", Bloque(Escalera)}, {"tunnel", Bloque(Marco)}};
-    const auto enviadas = GeneradorPiezas::LeerPiezas(QStringLiteral(KALDOVIA_PIEZAS));
-    QVERIFY(enviadas);
-    for (const GeneradorPiezas::Pieza& p : *enviadas)
-        piezas.append({p.nombre, p.bloque});
+    const QList<std::pair<QString, GeneradorPiezas::Bloque>> piezas = Todas();
     const std::pair<const char*, std::pair<double, double>> posiciones[] = {
         {"initial", {0, 0}},
         {"turned", {37, 11}},
@@ -402,12 +409,7 @@ void TstVista3D::aristas() {
 // drawn as seen, and none seen as hidden.
 void TstVista3D::aristasEnCadaPosicion_data() {
     QTest::addColumn<GeneradorPiezas::Bloque>("bloque");
-    QList<std::pair<QString, GeneradorPiezas::Bloque>> piezas = {
-        {"overhang", Bloque(Voladizo)}, {"step", Bloque(Escalera)}, {"tunnel", Bloque(Marco)}};
-    const auto enviadas = GeneradorPiezas::LeerPiezas(QStringLiteral(KALDOVIA_PIEZAS));
-    QVERIFY(enviadas);
-    for (const GeneradorPiezas::Pieza& p : *enviadas)
-        piezas.append({p.nombre, p.bloque});
+    const QList<std::pair<QString, GeneradorPiezas::Bloque>> piezas = Todas();
     for (const auto& [nombre, bloque] : piezas)
         QTest::newRow(qPrintable(nombre)) << bloque;
 }
