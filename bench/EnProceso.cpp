@@ -238,8 +238,10 @@ Dibujo TableroLleno() {
     Dibujo d;
     for (int i = 0; i < Almacen<Linea>::Capacidad; ++i) {
         const float x = float(2 * (i % 10) * 4 + 10), y = float(2 * (i / 10) * 8 + 10);
-        d.Lineas.Anadir({x, y, x + 12, y + 6, GrosorElemento, EnUso});
-        d.Circulos.Anadir({x + 4, y + 4, float(2 + 2 * (i % 3)), GrosorElemento, EnUso});
+        // As many as the stores hold: every one finds a slot.
+        static_cast<void>(d.Lineas.Anadir({x, y, x + 12, y + 6, GrosorElemento, EnUso}));
+        static_cast<void>(
+            d.Circulos.Anadir({x + 4, y + 4, float(2 + 2 * (i % 3)), GrosorElemento, EnUso}));
     }
     return d;
 }

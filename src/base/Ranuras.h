@@ -1,9 +1,13 @@
 #pragma once
 
+#include "base/Resultado.h"
+
 #include <QtGlobal>
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <optional>
+#include <stdexcept>
 
 // The `Estado` of a free slot, and every other field of it.
 inline constexpr qint16 Libre = -1;
@@ -11,7 +15,8 @@ inline constexpr qint16 Libre = -1;
 // A fixed number of slots numbered from 1, as the boards keep their elements. A default-made
 // element is a free slot, -1 in every field; a slot is in use exactly when its element's
 // `Estado` is not Libre. A new element takes the lowest free slot and freeing a slot leaves the
-// others where they are, so slot order stays the order of drawing and of the files.
+// others where they are, so slot order stays the order of drawing and of the files. A slot
+// number outside 1 to Capacidad is the caller's bug: it throws std::out_of_range.
 template <typename Elemento, int N> class Ranuras {
 public:
     static constexpr int Capacidad = N;
@@ -53,43 +58,39 @@ public:
     // The slot numbers in use. Freeing the slot at hand while going through them is safe.
     Lista Usadas() const { return Lista(this); }
 
-    const Elemento& operator()(int slot) const {
-        Q_ASSERT(slot >= 1 && slot <= Capacidad);
-        return slots_[static_cast<std::size_t>(slot - 1)];
-    }
+    const Elemento& operator()(int slot) const { return slots_.at(Indice(slot)); }
     bool Ocupado(int slot) const { return (*this)(slot).Estado != Libre; }
     int Usados() const {
         return static_cast<int>(std::count_if(slots_.begin(), slots_.end(),
                                               [](const Elemento& e) { return e.Estado != Libre; }));
     }
 
-    // The lowest free slot, or -1 when every slot is in use.
-    int PrimeroLibre() const {
+    // The lowest free slot; none when every slot is in use.
+    std::optional<int> PrimeroLibre() const {
         for (int slot : Todas())
             if (!Ocupado(slot))
                 return slot;
-        return -1;
+        return std::nullopt;
     }
-    // The lowest slot in use whose element meets `condicion`, or -1.
-    template <typename Condicion> int Buscar(Condicion condicion) const {
+    // The lowest slot in use whose element meets `condicion`, if any.
+    template <typename Condicion> std::optional<int> Buscar(Condicion condicion) const {
         for (int slot : Usadas())
             if (condicion((*this)(slot)))
                 return slot;
-        return -1;
+        return std::nullopt;
     }
 
-    // The slot that took it, or -1 when every slot is in use and nothing was stored.
-    int Anadir(const Elemento& elemento) {
-        const int slot = PrimeroLibre();
-        if (slot != -1)
-            Fijar(slot, elemento);
-        return slot;
+    // The slot that took it; SinSitio when every slot is in use and nothing was stored.
+    Resultado<int> Anadir(const Elemento& elemento) {
+        const std::optional<int> slot = PrimeroLibre();
+        if (!slot)
+            return Fallo::SinSitio;
+        Fijar(*slot, elemento);
+        return *slot;
     }
     // A record marked free is kept as a free slot, -1 in every field, whatever else it held.
     void Fijar(int slot, const Elemento& elemento) {
-        Q_ASSERT(slot >= 1 && slot <= Capacidad);
-        slots_[static_cast<std::size_t>(slot - 1)] =
-            elemento.Estado == Libre ? Elemento{} : elemento;
+        slots_.at(Indice(slot)) = elemento.Estado == Libre ? Elemento{} : elemento;
     }
     void Liberar(int slot) { Fijar(slot, Elemento{}); }
     void Vaciar() { slots_.fill(Elemento{}); }
@@ -97,5 +98,11 @@ public:
     bool operator==(const Ranuras&) const = default;
 
 private:
+    static std::size_t Indice(int slot) {
+        if (slot < 1 || slot > Capacidad)
+            throw std::out_of_range("slot outside the store");
+        return static_cast<std::size_t>(slot - 1);
+    }
+
     std::array<Elemento, Capacidad> slots_{};
 };

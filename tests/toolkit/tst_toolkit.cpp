@@ -1,4 +1,5 @@
 #include "base/Numeros.h"
+#include "base/Ranuras.h"
 #include "base/TextoFichero.h"
 #include "common/FallosReales.h"
 
@@ -27,6 +28,7 @@ private slots:
     void redondearPar();
     void esNumero_data();
     void esNumero();
+    void ranuras();
 };
 
 void TstToolkit::partirLineas_data() {
@@ -197,6 +199,35 @@ void TstToolkit::esNumero() {
     QFETCH(QString, texto);
     QFETCH(bool, numero);
     QCOMPARE(Numeros::EsNumero(texto), numero);
+}
+
+namespace {
+
+struct Elemento {
+    qint16 Estado = Libre;
+    qint16 valor = Libre;
+    bool operator==(const Elemento&) const = default;
+};
+
+} // namespace
+
+// A new element takes the lowest free slot; a full store says so and stores nothing; a slot
+// outside the store is a caller's bug, not a failure.
+void TstToolkit::ranuras() {
+    Ranuras<Elemento, 3> ranuras;
+    for (int i = 1; i <= 3; ++i)
+        QCOMPARE(ranuras.Anadir({1, qint16(10 * i)}), Resultado<int>(i));
+    const Ranuras<Elemento, 3> llenas = ranuras;
+    QCOMPARE(ranuras.Anadir({1, 40}), Resultado<int>(Fallo::SinSitio));
+    QVERIFY(ranuras == llenas);
+    QCOMPARE(ranuras.PrimeroLibre(), std::nullopt);
+    ranuras.Liberar(2);
+    QCOMPARE(ranuras.PrimeroLibre(), std::optional(2));
+    QCOMPARE(ranuras.Buscar([](const Elemento& e) { return e.valor == 30; }), std::optional(3));
+    QCOMPARE(ranuras.Buscar([](const Elemento& e) { return e.valor == 20; }), std::nullopt);
+    QCOMPARE(ranuras.Anadir({1, 50}), Resultado<int>(2));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, ranuras(0));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, ranuras.Fijar(4, {1, 1}));
 }
 
 QTEST_GUILESS_MAIN(TstToolkit)

@@ -18,9 +18,9 @@ bool Anadir(const QString& texto, Dibujo& dibujo) {
             return false;
     }
     if (partes.value(0) == u"L" && v.size() == 4)
-        return dibujo.Lineas.Anadir({v[0], v[1], v[2], v[3], GrosorElemento, EnUso}) != -1;
+        return dibujo.Lineas.Anadir({v[0], v[1], v[2], v[3], GrosorElemento, EnUso}).has_value();
     if (partes.value(0) == u"C" && v.size() == 3)
-        return dibujo.Circulos.Anadir({v[0], v[1], v[2], GrosorElemento, EnUso}) != -1;
+        return dibujo.Circulos.Anadir({v[0], v[1], v[2], GrosorElemento, EnUso}).has_value();
     return false;
 }
 

@@ -11,25 +11,25 @@ float Radio(Punto centro, Punto borde) {
 }
 
 bool BorrarLinea(Almacen<Linea>& lineas, Punto a, Punto b) {
-    const int slot = lineas.Buscar([&](const Linea& l) {
+    const std::optional<int> slot = lineas.Buscar([&](const Linea& l) {
         const Punto uno{l.X1, l.Y1};
         const Punto otro{l.X2, l.Y2};
         return (uno == a && otro == b) || (uno == b && otro == a);
     });
-    if (slot == -1)
+    if (!slot)
         return false;
-    lineas.Liberar(slot);
+    lineas.Liberar(*slot);
     return true;
 }
 
 bool BorrarCirculo(Almacen<Circulo>& circulos, Punto centro, float radio) {
     const float guardado = Decimales::SieteCifras(radio);
-    const int slot = circulos.Buscar([&](const Circulo& c) {
+    const std::optional<int> slot = circulos.Buscar([&](const Circulo& c) {
         return c.X == centro.X && c.Y == centro.Y && (c.Radio == radio || c.Radio == guardado);
     });
-    if (slot == -1)
+    if (!slot)
         return false;
-    circulos.Liberar(slot);
+    circulos.Liberar(*slot);
     return true;
 }
 

@@ -19,8 +19,8 @@ Respuesta ModoLineas::ClicIzquierdo(EstadoDibujo& estado, Punto punto) const {
     if (!HayPunto(desde))
         return Ordenes{};
     const Linea linea{desde.X, desde.Y, punto.X, punto.Y, GrosorElemento, EnUso};
-    if (estado.contenido.Lineas.Anadir(linea) == -1)
-        return Fallo::SinSitio;
+    if (const Resultado<int> slot = estado.contenido.Lineas.Anadir(linea); !slot)
+        return slot.fallo();
     return Ordenes{FijarGrosor{linea.Grosor}, TrazarLinea{linea.X1, linea.Y1, linea.X2, linea.Y2},
                    FijarGrosor{1}};
 }
@@ -37,8 +37,8 @@ Respuesta ModoCirculos::ClicIzquierdo(EstadoDibujo& estado, Punto punto) const {
     // Every circle takes its own two clicks.
     const Punto centro = std::exchange(estado.pendiente, SinPunto);
     const Circulo circulo{centro.X, centro.Y, Radio(centro, punto), GrosorElemento, EnUso};
-    if (estado.contenido.Circulos.Anadir(circulo) == -1)
-        return Fallo::SinSitio;
+    if (const Resultado<int> slot = estado.contenido.Circulos.Anadir(circulo); !slot)
+        return slot.fallo();
     return Ordenes{FijarGrosor{circulo.Grosor}, TrazarCirculo{circulo.X, circulo.Y, circulo.Radio},
                    FijarGrosor{1}};
 }

@@ -227,9 +227,11 @@ Resultado<ListaTrazos> Trazos(const Segmentos::Estilos& estilos) {
         }
         // The centres of the marks lie 7.5 twips right of and below the nodes.
         const QPointF centro(7.5, 7.5);
-        if (trazos.Anadir({static_cast<std::int16_t>(marca(inicio + centro)),
-                           static_cast<std::int16_t>(marca(fin + centro)), 2, 1}) == -1)
-            return Fallo::SinSitio;
+        if (const Resultado<int> slot =
+                trazos.Anadir({static_cast<std::int16_t>(marca(inicio + centro)),
+                               static_cast<std::int16_t>(marca(fin + centro)), 2, 1});
+            !slot)
+            return slot.fallo();
     }
     return trazos;
 }

@@ -49,15 +49,15 @@ TableroVistas2::EfectoPunto TableroVistas2::ClicPunto(int k, const OpcionesCarga
         const bool sinInicio = xInicial_ == -1 && yInicial_ == -1;
         EfectoPunto efecto = EfectoPunto::Inicio;
         if (!sinInicio) {
-            const int slot = trazos_.PrimeroLibre();
-            if (slot == -1) {
+            const std::optional<int> slot = trazos_.PrimeroLibre();
+            if (!slot) {
                 efecto = EfectoPunto::SinSitio;
             } else {
                 dibujo_.append({QPointF(xInicial_, yInicial_), centro, GrosorRaton});
                 ++numTrazos_;
-                ultimoTrazo_ = slot;
-                trazos_.Fijar(slot, {static_cast<std::int16_t>(puntoInicial_),
-                                     static_cast<std::int16_t>(k), GrosorRaton, 1});
+                ultimoTrazo_ = *slot;
+                trazos_.Fijar(*slot, {static_cast<std::int16_t>(puntoInicial_),
+                                      static_cast<std::int16_t>(k), GrosorRaton, 1});
                 efecto = EfectoPunto::Trazado;
             }
         }
@@ -72,9 +72,8 @@ TableroVistas2::EfectoPunto TableroVistas2::ClicPunto(int k, const OpcionesCarga
     }
     // One pass frees at most one stroke each way, the first one found.
     for (const auto& [desde, hasta] : {std::pair(puntoInicial_, k), std::pair(k, puntoInicial_)}) {
-        const int slot = BuscarTrazo(trazos_, desde, hasta);
-        if (slot != -1)
-            trazos_.Liberar(slot);
+        if (const std::optional<int> slot = BuscarTrazo(trazos_, desde, hasta))
+            trazos_.Liberar(*slot);
     }
     RedibujarTrazos(opciones);
     puntoInicial_ = k;
@@ -162,7 +161,8 @@ void TableroVistas2::CargarTrazosEjercicio(const OpcionesCarga& opciones) {
         if (OpcionEncendida(GrupoTrazo(t), opciones)) {
             DibujarTrazo(t);
             ++numTrazos_;
-            trazos_.Anadir(t);
+            // Both stores hold as many strokes, so every stroke of the exercise finds a slot.
+            static_cast<void>(trazos_.Anadir(t));
         }
         ++numTrazosEjercicio_;
     }

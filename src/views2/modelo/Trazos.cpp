@@ -20,6 +20,6 @@ bool OpcionEncendida(std::optional<Grupo> grupo, const EjercicioVistas::Opciones
     return false;
 }
 
-int BuscarTrazo(const ListaTrazos& trazos, int punto1, int punto2) {
+std::optional<int> BuscarTrazo(const ListaTrazos& trazos, int punto1, int punto2) {
     return trazos.Buscar([&](const Trazo& t) { return t.Punto1 == punto1 && t.Punto2 == punto2; });
 }

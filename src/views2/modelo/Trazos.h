@@ -29,4 +29,4 @@ bool OpcionEncendida(std::optional<Grupo> grupo, const EjercicioVistas::Opciones
 using ListaTrazos = Ranuras<Trazo, 50>;
 
 // The first stroke in use from `punto1` to `punto2`, or -1.
-int BuscarTrazo(const ListaTrazos& trazos, int punto1, int punto2);
+std::optional<int> BuscarTrazo(const ListaTrazos& trazos, int punto1, int punto2);
