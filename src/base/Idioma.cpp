@@ -21,17 +21,26 @@ bool Conocido(const QString& codigo) {
 namespace Idioma {
 
 QString NombrePropio(const QString& codigo) {
-    static const QStringList nombres = {QStringLiteral("Español"), QStringLiteral("Català"),
-                                        QStringLiteral("Galego"), QStringLiteral("Euskara"),
-                                        QStringLiteral("English")};
+    static const QStringList nombres = {
+#define KALDOVIA_IDIOMA(codigo, nombre, delSistema) QStringLiteral(nombre),
+#include "base/Idiomas.def"
+#undef KALDOVIA_IDIOMA
+    };
     return nombres.value(Codigos.indexOf(codigo));
 }
 
 QString DelSistema(const QString& locale) {
     // The language is what stands before the territory, the code set or the variant.
     const QString lengua = locale.section(QRegularExpression(QStringLiteral("[_.@-]")), 0, 0);
-    static const QStringList regionales = {QStringLiteral("ca"), QStringLiteral("gl"),
-                                           QStringLiteral("eu")};
+    static const QStringList regionales = [] {
+        QStringList deSistema;
+#define KALDOVIA_IDIOMA(codigo, nombre, delSistema)                                                \
+    if (delSistema)                                                                                \
+        deSistema.append(QStringLiteral(#codigo));
+#include "base/Idiomas.def"
+#undef KALDOVIA_IDIOMA
+        return deSistema;
+    }();
     for (const QString& codigo : regionales)
         if (lengua.compare(codigo, Qt::CaseInsensitive) == 0)
             return codigo;

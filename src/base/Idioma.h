@@ -11,9 +11,12 @@ class QSettings;
 namespace Idioma {
 
 inline const QString Espanol = QStringLiteral("es");
-// Spanish first, then the translations.
-inline const QStringList Codigos = {Espanol, QStringLiteral("ca"), QStringLiteral("gl"),
-                                    QStringLiteral("eu"), QStringLiteral("en")};
+// Spanish first, then the translations, as the table of languages lists them.
+inline const QStringList Codigos = {
+#define KALDOVIA_IDIOMA(codigo, nombre, delSistema) QStringLiteral(#codigo),
+#include "base/Idiomas.def"
+#undef KALDOVIA_IDIOMA
+};
 
 // The name of a language in that language, as the choice of language offers it.
 QString NombrePropio(const QString& codigo);
