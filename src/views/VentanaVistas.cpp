@@ -10,6 +10,7 @@
 #include "toolkit/Teclado.h"
 #include "views/DialogoAjustes.h"
 #include "views/MarcaAlzado.h"
+#include "views/MarcoVistas.h"
 #include "views/PanelPractica.h"
 #include "views/SuperficieSegmentos.h"
 #include "views/VentanaPieza3D.h"
@@ -26,11 +27,8 @@
 
 VentanaVistas::VentanaVistas(const QString& titulo, QWidget* padre) : QWidget(padre) {
     setWindowTitle(titulo);
-    setFixedSize(Twips::Tamano(12870, 8805));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    Shape1 = new RectanguloControl(this, Twips::Rect(120, 240, 9975, 8295));
-    Shape1->setObjectName(QStringLiteral("Shape1"));
+    MarcoVistas::Fijar(*this, MarcoVistas::AnchoConColumna, false);
+    Shape1 = MarcoVistas::Recuadro(*this);
 }
 
 VentanaVistas::~VentanaVistas() = default;

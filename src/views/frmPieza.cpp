@@ -9,6 +9,7 @@
 #include "toolkit/Dialogos.h"
 #include "toolkit/Escala.h"
 #include "toolkit/Teclado.h"
+#include "views/MarcoVistas.h"
 #include "views/RejillaCubos.h"
 #include "views/SuperficieSegmentos.h"
 
@@ -41,14 +42,12 @@ frmPieza::frmPieza(Dialogos& dialogos, const QString& carpetaBase, QWidget* padr
     : QDialog(padre), dialogos_(dialogos), vistas_(carpetaBase + QStringLiteral("isometrico/")),
       puntos_(carpetaBase + QStringLiteral("isometrico02/")) {
     setWindowTitle(Nombres::NuevaPieza());
-    setFixedSize(Twips::Tamano(12870, 8805));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    MarcoVistas::Fijar(*this, MarcoVistas::AnchoConColumna, true);
 
     // The drawing stands where VISTAS has it, under every other control.
     superficie = new SuperficieSegmentos(segmentos_, this);
     superficie->setGeometry(rect());
-    Shape1 = new RectanguloControl(this, Twips::Rect(120, 240, 9975, 8295));
+    Shape1 = MarcoVistas::Recuadro(*this);
     Nota(tr("Alzado"), this, Twips::Rect(840, 570, 1800, 255));
     Nota(tr("Perfil"), this, Twips::Rect(3240, 570, 1800, 255));
     Nota(tr("Planta"), this, Twips::Rect(840, 2940, 1800, 255));
@@ -103,10 +102,12 @@ frmPieza::frmPieza(Dialogos& dialogos, const QString& carpetaBase, QWidget* padr
     connect(btnSalir, &QPushButton::clicked, this, &QWidget::close);
 
     const std::pair<QWidget*, const char*> nombres[] = {
-        {superficie, "superficie"}, {Shape1, "Shape1"},         {lblTrazos, "lblTrazos"},
-        {Frame1, "Frame1"},         {Planta, "Planta"},         {optCapa[0], "optCapa(0)"},
-        {optCapa[1], "optCapa(1)"}, {optCapa[2], "optCapa(2)"}, {Capa, "Capa"},
-        {btnBorrar, "btnBorrar"},   {btnGuardar, "btnGuardar"}, {btnSalir, "btnSalir"}};
+        {superficie, "superficie"}, {lblTrazos, "lblTrazos"},
+        {Frame1, "Frame1"},         {Planta, "Planta"},
+        {optCapa[0], "optCapa(0)"}, {optCapa[1], "optCapa(1)"},
+        {optCapa[2], "optCapa(2)"}, {Capa, "Capa"},
+        {btnBorrar, "btnBorrar"},   {btnGuardar, "btnGuardar"},
+        {btnSalir, "btnSalir"}};
     for (const auto& [control, nombre] : nombres)
         control->setObjectName(QString::fromLatin1(nombre));
 

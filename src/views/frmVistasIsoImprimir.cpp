@@ -13,6 +13,7 @@
 #include "toolkit/Impresion.h"
 #include "toolkit/Teclado.h"
 #include "views/MarcaAlzado.h"
+#include "views/MarcoVistas.h"
 #include "views/SuperficieSegmentos.h"
 
 #include <QCheckBox>
@@ -32,15 +33,14 @@ const QString Pdf = QStringLiteral(".pdf");
 frmVistasIsoImprimir::frmVistasIsoImprimir(Dialogos& dialogos, Impresora& impresora, QWidget* padre)
     : QDialog(padre), dialogos_(dialogos), impresora_(impresora) {
     setWindowTitle(Nombres::VistasImprimir());
-    setFixedSize(Twips::Tamano(10260, 8805));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    // The grids and a column of its own, narrower than the command column.
+    MarcoVistas::Fijar(*this, 10260, true);
 
     // Created first, so that it lies beneath every control.
     superficie = new SuperficieSegmentos(segmentos_, this);
     superficie->setGeometry(rect());
     flechaAlzado = new MarcaAlzado(segmentos_.FlechaAlzado(), this);
-    Shape1 = new RectanguloControl(this, Twips::Rect(120, 240, 9975, 8295));
+    Shape1 = MarcoVistas::Recuadro(*this);
     lblPieza = Rotulo(this, Twips::Rect(7680, 360, 2295, 255), 9.75, Qt::AlignRight);
     chkLineasAuxiliares =
         Casilla(tr("Ocultar líneas auxiliares"), this, Twips::Rect(7920, 720, 2055, 255), true);
@@ -57,17 +57,12 @@ frmVistasIsoImprimir::frmVistasIsoImprimir(Dialogos& dialogos, Impresora& impres
     for (QPushButton* boton : {Command1, btnSalir, btnImprimir, btnGuardarPdf})
         boton->setAutoDefault(false);
     const std::pair<QWidget*, const char*> nombres[] = {
-        {superficie, "superficie"},
-        {flechaAlzado, "flechaAlzado"},
-        {Shape1, "Shape1"},
-        {lblPieza, "lblPieza"},
-        {chkLineasAuxiliares, "chkLineasAuxiliares"},
-        {lblResultado, "lblResultado"},
-        {lblFichero, "lblFichero"},
-        {Command1, "Command1"},
-        {btnSalir, "btnSalir"},
-        {btnImprimir, "btnImprimir"},
-        {btnGuardarPdf, "btnGuardarPdf"}};
+        {superficie, "superficie"},     {flechaAlzado, "flechaAlzado"},
+
+        {lblPieza, "lblPieza"},         {chkLineasAuxiliares, "chkLineasAuxiliares"},
+        {lblResultado, "lblResultado"}, {lblFichero, "lblFichero"},
+        {Command1, "Command1"},         {btnSalir, "btnSalir"},
+        {btnImprimir, "btnImprimir"},   {btnGuardarPdf, "btnGuardarPdf"}};
     for (const auto& [control, nombre] : nombres)
         control->setObjectName(QString::fromLatin1(nombre));
     Accesible::NombrarLectura(*lblPieza, tr("Ejercicio"));
