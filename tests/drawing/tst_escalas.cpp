@@ -1,4 +1,5 @@
 #include "PruebasLienzo.h"
+#include "VentanasDibujo.h"
 #include "common/Control.h"
 #include "common/DialogosGuion.h"
 #include "drawing/MensajesDibujo.h"
@@ -49,7 +50,7 @@ private:
 
 void TstEscalas::init() {
     dir_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("dibujo")));
+    VentanasDibujo::Preparar(*dir_);
     dialogos_ = DialogosGuion();
 }
 
@@ -60,13 +61,7 @@ void TstEscalas::cleanup() {
 
 void TstEscalas::Abrir() {
     w_ = std::make_unique<frmEscalas>(dialogos_, dir_->path() + u'/');
-    w_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
-    w_->showNormal();
-    w_->resize(1000, 700);
-    QTRY_COMPARE(w_->width(), 1000);
-    Control<QPushButton>(*w_, "btnRedibujar").click();
-    Control<QPushButton>(*w_, "Command2").click();
+    VentanasDibujo::Mostrar(*w_);
     QCOMPARE(Control<Lienzo>(*w_, "Picture2").width(), 403);
 }
 

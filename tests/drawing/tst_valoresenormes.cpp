@@ -1,5 +1,6 @@
 #include "PruebasLienzo.h"
 #include "TrazoExacto.h"
+#include "VentanasDibujo.h"
 #include "base/Nombres.h"
 #include "base/TextoFichero.h"
 #include "common/Control.h"
@@ -108,7 +109,7 @@ private:
 
 void TstValoresEnormes::init() {
     dir_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("dibujo")));
+    VentanasDibujo::Preparar(*dir_);
     dialogos_ = DialogosGuion();
 }
 
@@ -117,19 +118,8 @@ void TstValoresEnormes::cleanup() {
 }
 
 void TstValoresEnormes::Abrir(const QString& titulo) {
-    const QString carpeta = dir_->path() + u'/';
-    if (titulo == Nombres::Dibujar())
-        w_ = std::make_unique<frmDibujo>(dialogos_, carpeta);
-    else
-        w_ = std::make_unique<frmEscalas>(dialogos_, carpeta);
-    w_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
-    w_->showNormal();
-    w_->resize(1000, 700);
-    QTRY_COMPARE(w_->width(), 1000);
-    Control<QPushButton>(*w_, "btnRedibujar").click();
-    if (auto* escalas = dynamic_cast<frmEscalas*>(w_.get()))
-        Control<QPushButton>(*escalas, "Command2").click();
+    w_ = VentanasDibujo::Crear(titulo, dialogos_, dir_->path() + u'/');
+    VentanasDibujo::Mostrar(*w_);
 }
 
 void TstValoresEnormes::fichero_data() {

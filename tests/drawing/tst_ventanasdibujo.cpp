@@ -1,4 +1,5 @@
 #include "PruebasLienzo.h"
+#include "VentanasDibujo.h"
 #include "app/frmPrincipal.h"
 #include "base/Mensajes.h"
 #include "base/Nombres.h"
@@ -195,7 +196,7 @@ private:
 
 void TstVentanasDibujo::init() {
     dir_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("dibujo")));
+    VentanasDibujo::Preparar(*dir_);
     dialogos_ = DialogosGuion();
 }
 
@@ -216,22 +217,12 @@ std::unique_ptr<VentanaDibujo> TstVentanasDibujo::Crear(const QString& titulo) {
 
 std::unique_ptr<VentanaDibujo> TstVentanasDibujo::Crear(const QString& titulo,
                                                         const QString& carpeta) {
-    if (titulo == Nombres::Dibujar())
-        return std::make_unique<frmDibujo>(dialogos_, carpeta);
-    return std::make_unique<frmEscalas>(dialogos_, carpeta);
+    return VentanasDibujo::Crear(titulo, dialogos_, carpeta);
 }
 
 void TstVentanasDibujo::Abrir(const QString& titulo, QSize tamano) {
     w_ = Crear(titulo);
-    w_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
-    w_->showNormal();
-    w_->resize(tamano);
-    QTRY_COMPARE(w_->size(), tamano);
-    // The grid of the first showing was set at the maximised size.
-    Control<QPushButton>(*w_, "btnRedibujar").click();
-    if (auto* escalas = dynamic_cast<frmEscalas*>(w_.get()))
-        Control<QPushButton>(*escalas, "Command2").click();
+    VentanasDibujo::Mostrar(*w_, tamano);
 }
 
 void TstVentanasDibujo::Dibujar() {
