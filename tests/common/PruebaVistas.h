@@ -5,6 +5,8 @@
 #include "common/DialogosGuion.h"
 #include "views/modelo/Segmentos.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -67,9 +69,37 @@ protected:
         QTest::mouseClick(&boton, Qt::LeftButton);
     }
 
-    // The frame both windows share, as a window opens: the verdict and the file label empty in
-    // their designed type, the list holding the catalogue's `entradas` names.
-    void ComprobarMarcoAlAbrir(int entradas) {
+    // A control at its designed place, with its designed caption when it is a button or a box.
+    struct Lugar {
+        QWidget* control;
+        QRect lugar;
+        QString texto;
+    };
+    static void ComprobarLugares(const QList<Lugar>& lugares) {
+        for (const Lugar& l : lugares) {
+            QCOMPARE(l.control->geometry(), l.lugar);
+            if (auto* boton = qobject_cast<QAbstractButton*>(l.control))
+                QCOMPARE(boton->text(), l.texto);
+        }
+    }
+
+    // The frame both windows share, as a window opens: its caption, size and boxes, the
+    // outline, the box of the mistakes and the command column at their places, the verdict and
+    // the file label empty in their designed type, the list holding the catalogue's `entradas`
+    // names.
+    void ComprobarMarcoAlAbrir(const QString& titulo, int entradas) {
+        QCOMPARE(w_->windowTitle(), titulo);
+        QCOMPARE(w_->size(), Twips::Tamano(12870, 8805));
+        QVERIFY(!(w_->windowFlags() & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(w_->windowFlags() & Qt::WindowMaximizeButtonHint));
+        ComprobarLugares({
+            {&Control<QWidget>(*w_, "Shape1"), Twips::Rect(120, 240, 9975, 8295), {}},
+            {&Control<QCheckBox>(*w_, "chkMostrarErrores"), Twips::Rect(240, 7800, 2175, 255),
+             "Mostrar errores"},
+            {&Control<QWidget>(*w_, "Frame1"), Twips::Rect(10320, 120, 2415, 8415), {}},
+            {&Control<QPushButton>(*w_, "btnImprimir"), Twips::Rect(120, 6480, 2175, 615),
+             "Imprimir"},
+        });
         QCOMPARE(Control<QLabel>(*w_, "lblResultado").font().pointSizeF(), 18.0);
         QCOMPARE(Control<QLabel>(*w_, "lblResultado").alignment(), Qt::AlignCenter);
         QCOMPARE(Control<QLabel>(*w_, "lblFichero").font().pointSizeF(), 9.75);

@@ -133,18 +133,8 @@ void TstVistasIsometrico2::disposicion_data() {
 void TstVistasIsometrico2::disposicion() {
     QFETCH(bool, profesor);
     Abrir(profesor);
-    QCOMPARE(w_->windowTitle(), QStringLiteral("VISTAS 2"));
-    QCOMPARE(w_->size(), Twips::Tamano(12870, 8805));
-    QVERIFY(!(w_->windowFlags() & Qt::WindowMinimizeButtonHint));
-    QVERIFY(!(w_->windowFlags() & Qt::WindowMaximizeButtonHint));
-
-    struct Lugar {
-        QWidget* control;
-        QRect lugar;
-        QString texto;
-    };
-    const QList<Lugar> lugares = {
-        {&Control<RectanguloControl>(*w_, "Shape1"), Twips::Rect(120, 240, 9975, 8295), {}},
+    ComprobarMarcoAlAbrir(QStringLiteral("VISTAS 2"), 2);
+    ComprobarLugares({
         {&Control<QPushButton>(*w_, "Command1"), Twips::Rect(240, 360, 975, 375), "Dibujar"},
         {&Control<QLabel>(*w_, "lblResultado"), Twips::Rect(1560, 360, 6015, 495), {}},
         {&Control<QPushButton>(*w_, "Command3"), Twips::Rect(7800, 360, 1095, 375), "Deshacer"},
@@ -153,16 +143,7 @@ void TstVistasIsometrico2::disposicion() {
          "Ocultar líneas auxiliares"},
         {&Control<QCheckBox>(*w_, "Check1"), Twips::Rect(6840, 2280, 3135, 255), "Ocultar puntos"},
         {&Control<QLabel>(*w_, "lblFichero"), Twips::Rect(240, 8160, 9735, 255), {}},
-        {&Control<QCheckBox>(*w_, "chkMostrarErrores"), Twips::Rect(240, 7800, 2175, 255),
-         "Mostrar errores"},
-        {&Control<ColumnaComandos>(*w_, "Frame1"), Twips::Rect(10320, 120, 2415, 8415), {}},
-        {&Control<QPushButton>(*w_, "btnImprimir"), Twips::Rect(120, 6480, 2175, 615), "Imprimir"},
-    };
-    for (const Lugar& l : lugares) {
-        QCOMPARE(l.control->geometry(), l.lugar);
-        if (auto* boton = qobject_cast<QAbstractButton*>(l.control))
-            QCOMPARE(boton->text(), l.texto);
-    }
+    });
     // The strokes lie beneath every other control.
     QCOMPARE(w_->children().indexOf(&Control<Lienzo>(*w_, "lienzo")), 0);
     QCOMPARE(Control<Lienzo>(*w_, "lienzo").geometry(), w_->rect());
@@ -174,7 +155,6 @@ void TstVistasIsometrico2::disposicion() {
     QVERIFY(Control<SuperficiePuntos>(*w_, "Label1").isHidden());
     QVERIFY(!Control<QCheckBox>(*w_, "chkLineasAuxiliares").isChecked());
     QVERIFY(Control<SuperficieSegmentos>(*w_, "superficie").isVisible());
-    ComprobarMarcoAlAbrir(2);
     for (QCheckBox* casilla :
          {&Control<QCheckBox>(*w_, "Check1"), &Control<QCheckBox>(*w_, "chkLineasAuxiliares"),
           &Control<QCheckBox>(*w_, "chkMostrarErrores")})
