@@ -53,92 +53,120 @@ int Signo(double v) {
 const double Vista3D::ElevacionInicial =
     std::atan(1 / std::numbers::sqrt2) * 180 / std::numbers::pi;
 
-Vista3D::Vista3D(const GeneradorPiezas::Bloque& bloque) {
-    const auto lleno = [&bloque](const std::array<int, 3>& c) {
-        return bloque.Lleno(c[0], c[1], c[2]);
-    };
-    const auto punto = [](const std::array<int, 3>& c) {
-        return Punto3{double(c[0]), double(c[1]), double(c[2])};
-    };
-    // A face for each side of a cube that no cube covers.
+namespace {
+
+using Celda = std::array<int, 3>;
+
+bool Lleno(const GeneradorPiezas::Bloque& bloque, const Celda& c) {
+    return bloque.Lleno(c[0], c[1], c[2]);
+}
+
+Punto3 Punto(const Celda& c) {
+    return {double(c[0]), double(c[1]), double(c[2])};
+}
+
+// Calls `cada` with every full cell of the block.
+template <typename Cada> void CadaCubo(const GeneradorPiezas::Bloque& bloque, Cada cada) {
     for (int x = 0; x < 3; ++x)
         for (int y = 0; y < 3; ++y)
-            for (int z = 0; z < 3; ++z) {
-                const std::array<int, 3> cubo{x, y, z};
-                if (!lleno(cubo))
+            for (int z = 0; z < 3; ++z)
+                if (Lleno(bloque, {x, y, z}))
+                    cada(Celda{x, y, z});
+}
+
+} // namespace
+
+Vista3D::Vista3D(const GeneradorPiezas::Bloque& bloque)
+    : cajas_(CajasDe(bloque)), superficies_(SuperficiesDe(bloque)), aristas_(AristasDe(bloque)) {}
+
+QList<Vista3D::Caja> Vista3D::CajasDe(const GeneradorPiezas::Bloque& bloque) {
+    QList<Caja> cajas;
+    // The boxes that start at a cube and reach one cell further along the axes of the mask,
+    // where every cell of them is full.
+    CadaCubo(bloque, [&](const Celda& cubo) {
+        for (int mascara = 0; mascara < 8; ++mascara) {
+            Caja caja{cubo, {cubo[0] + 1, cubo[1] + 1, cubo[2] + 1}, mascara};
+            for (int eje = 0; eje < 3; ++eje)
+                caja.hasta[eje] += (mascara >> eje) & 1;
+            bool llena = true;
+            for (int i = caja.desde[0]; i < caja.hasta[0]; ++i)
+                for (int j = caja.desde[1]; j < caja.hasta[1]; ++j)
+                    for (int k = caja.desde[2]; k < caja.hasta[2]; ++k)
+                        llena = llena && Lleno(bloque, {i, j, k});
+            if (llena)
+                cajas.append(caja);
+        }
+    });
+    return cajas;
+}
+
+QList<Vista3D::Superficie> Vista3D::SuperficiesDe(const GeneradorPiezas::Bloque& bloque) {
+    QList<Superficie> superficies;
+    // A face for each side of a cube that no cube covers, its corners in turn round it.
+    constexpr std::array<std::pair<int, int>, 4> Vuelta = {{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
+    CadaCubo(bloque, [&](const Celda& cubo) {
+        for (int eje = 0; eje < 3; ++eje)
+            for (int signo : {-1, 1}) {
+                Celda vecino = cubo;
+                vecino[eje] += signo;
+                if (Lleno(bloque, vecino))
                     continue;
-                // The boxes that start at this cube and reach one cell further along the
-                // axes of the mask, where every cell of them is full.
-                for (int mascara = 0; mascara < 8; ++mascara) {
-                    Caja caja{cubo, {x + 1, y + 1, z + 1}, mascara};
-                    for (int eje = 0; eje < 3; ++eje)
-                        caja.hasta[eje] += (mascara >> eje) & 1;
-                    bool llena = true;
-                    for (int i = caja.desde[0]; i < caja.hasta[0]; ++i)
-                        for (int j = caja.desde[1]; j < caja.hasta[1]; ++j)
-                            for (int k = caja.desde[2]; k < caja.hasta[2]; ++k)
-                                llena = llena && lleno({i, j, k});
-                    if (llena)
-                        cajas_.append(caja);
+                const int b = (eje + 1) % 3, c = (eje + 2) % 3;
+                Celda esquina = cubo;
+                esquina[eje] += signo > 0;
+                Celda normal{};
+                normal[eje] = signo;
+                Superficie cara{{}, Punto(normal), cubo};
+                for (int i = 0; i < 4; ++i) {
+                    Celda v = esquina;
+                    v[b] += Vuelta[i].first;
+                    v[c] += Vuelta[i].second;
+                    cara.vertices[i] = Punto(v);
                 }
-                for (int eje = 0; eje < 3; ++eje)
-                    for (int signo : {-1, 1}) {
-                        std::array<int, 3> vecino = cubo;
-                        vecino[eje] += signo;
-                        if (lleno(vecino))
-                            continue;
-                        const int b = (eje + 1) % 3, c = (eje + 2) % 3;
-                        std::array<int, 3> esquina = cubo;
-                        esquina[eje] += signo > 0;
-                        std::array<int, 3> normal{};
-                        normal[eje] = signo;
-                        Superficie cara{{}, punto(normal), cubo};
-                        const std::array<std::pair<int, int>, 4> vuelta = {
-                            {{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
-                        for (int i = 0; i < 4; ++i) {
-                            std::array<int, 3> v = esquina;
-                            v[b] += vuelta[i].first;
-                            v[c] += vuelta[i].second;
-                            cara.vertices[i] = punto(v);
-                        }
-                        superficies_.append(cara);
-                    }
+                superficies.append(cara);
             }
+    });
+    return superficies;
+}
+
+QList<Vista3D::Tramo> Vista3D::AristasDe(const GeneradorPiezas::Bloque& bloque) {
+    QList<Tramo> aristas;
     // A unit line of the grid is an edge of the solid when one or three of the four cells
     // around it are full, or two across a diagonal; two side by side make a flat surface.
+    const auto esArista = [&bloque](int eje, int j, int k, int t) {
+        const int b = (eje + 1) % 3, c = (eje + 2) % 3;
+        std::array<bool, 4> llenos{};
+        for (int i = 0; i < 4; ++i) {
+            Celda celda{};
+            celda[eje] = t;
+            celda[b] = j - 1 + i % 2;
+            celda[c] = k - 1 + i / 2;
+            llenos[i] = Lleno(bloque, celda);
+        }
+        const int n = llenos[0] + llenos[1] + llenos[2] + llenos[3];
+        return n == 1 || n == 3 || (n == 2 && llenos[0] == llenos[3]);
+    };
     // Edges that follow on along one line make one run.
     for (int eje = 0; eje < 3; ++eje) {
         const int b = (eje + 1) % 3, c = (eje + 2) % 3;
         for (int j = 0; j <= 3; ++j)
-            for (int k = 0; k <= 3; ++k) {
-                const auto esArista = [&](int t) {
-                    std::array<bool, 4> llenos{};
-                    for (int i = 0; i < 4; ++i) {
-                        std::array<int, 3> celda{};
-                        celda[eje] = t;
-                        celda[b] = j - 1 + i % 2;
-                        celda[c] = k - 1 + i / 2;
-                        llenos[i] = lleno(celda);
-                    }
-                    const int n = llenos[0] + llenos[1] + llenos[2] + llenos[3];
-                    return n == 1 || n == 3 || (n == 2 && llenos[0] == llenos[3]);
-                };
+            for (int k = 0; k <= 3; ++k)
                 for (int t = 0; t < 3; ++t) {
-                    if (!esArista(t))
+                    if (!esArista(eje, j, k, t))
                         continue;
                     int fin = t + 1;
-                    while (fin < 3 && esArista(fin))
+                    while (fin < 3 && esArista(eje, j, k, fin))
                         ++fin;
-                    std::array<int, 3> desde{}, hasta{};
+                    Celda desde{}, hasta{};
                     desde[b] = hasta[b] = j;
                     desde[c] = hasta[c] = k;
                     desde[eje] = t;
                     hasta[eje] = fin;
-                    aristas_.append({punto(desde), punto(hasta)});
+                    aristas.append({Punto(desde), Punto(hasta)});
                     t = fin;
                 }
-            }
     }
+    return aristas;
 }
 
 void Vista3D::Girar(double grados) {

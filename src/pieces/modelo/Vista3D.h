@@ -95,6 +95,12 @@ private:
         Punto3 normal;
         std::array<int, 3> cubo;
     };
+    // A box of full cells, from one corner to the other: a cube, or a cube and those beyond it
+    // along the axes of `ejes` (a bit each).
+    struct Caja {
+        std::array<int, 3> desde, hasta;
+        int ejes;
+    };
     struct Tramo {
         Punto3 desde, hasta;
     };
@@ -102,18 +108,16 @@ private:
     struct Ejes {
         Punto3 derecha, arriba, hacia;
     };
+    // The parts of the solid, worked out once from its cubes.
+    static QList<Caja> CajasDe(const GeneradorPiezas::Bloque& bloque);
+    static QList<Superficie> SuperficiesDe(const GeneradorPiezas::Bloque& bloque);
+    static QList<Tramo> AristasDe(const GeneradorPiezas::Bloque& bloque);
     Ejes EjesVista() const;
     // The parts of a line of the block hidden behind the solid, as fractions of its length from
     // its start, in order and apart.
     QList<std::pair<double, double>> Ocultos(const Tramo& tramo, const Ejes& ejes) const;
     QList<Superficie> Visibles(const Ejes& ejes) const;
 
-    // A box of full cells, from one corner to the other: a cube, or a cube and those beyond it
-    // along the axes of `ejes` (a bit each).
-    struct Caja {
-        std::array<int, 3> desde, hasta;
-        int ejes;
-    };
     // Every box of one, two side by side, four round a line or eight round a point of full
     // cells: a point is inside the solid exactly when it is inside one of them, also on the
     // face between two cubes, which is inside neither cube alone.
