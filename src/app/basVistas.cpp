@@ -153,23 +153,46 @@ int Responder(QCoreApplication& aplicacion, const Resultado<Argumentos::Opciones
 
 std::map<OpcionMenu, EntradaMenu> Entradas(Dialogos& dialogos, bool modoProfesor,
                                            const QString& datos) {
+    // The menu's one table: a new entry is a value of OpcionMenu and a row here.
     return {
-        {OpcionMenu::PerspectivasYVistas,
-         {[&dialogos, modoProfesor, datos] {
-              return new frmVistasIsometrico(dialogos, modoProfesor, datos);
-          },
-          true}},
-        {OpcionMenu::Pruebas,
-         {[&dialogos, modoProfesor, datos] {
-              return new frmVistasIsometrico2(dialogos, modoProfesor, datos);
-          },
-          true}},
-        {OpcionMenu::Dibujar,
-         {[&dialogos, datos] { return new frmDibujo(dialogos, datos); }, false}},
         {OpcionMenu::DibujarPerspectivas,
-         {[&dialogos] { return new frmPerspectivas(dialogos); }, false}},
+         {.texto = QT_TRANSLATE_NOOP("frmPrincipal", "DIBUJAR PERSPECTIVAS"),
+          .descripcion = QT_TRANSLATE_NOOP("frmPrincipal",
+                                           "Figuras que se dibujan paso a paso en perspectiva"),
+          .arriba = 240,
+          .crear = [&dialogos] { return new frmPerspectivas(dialogos); }}},
+        {OpcionMenu::PerspectivasYVistas,
+         {.texto = QT_TRANSLATE_NOOP("frmPrincipal", "PERSPECTIVAS Y VISTAS"),
+          .descripcion = QT_TRANSLATE_NOOP(
+              "frmPrincipal", "Dibujar las vistas de una pieza en perspectiva isométrica"),
+          .arriba = 1080,
+          .crear = [&dialogos, modoProfesor,
+                    datos] { return new frmVistasIsometrico(dialogos, modoProfesor, datos); },
+          .modal = true}},
+        {OpcionMenu::Pruebas,
+         {.texto = QT_TRANSLATE_NOOP("frmPrincipal", "PRUEBAS"),
+          .descripcion =
+              QT_TRANSLATE_NOOP("frmPrincipal", "Unir puntos para dibujar las vistas de una pieza"),
+          .arriba = 1920,
+          .soloProfesor = true,
+          .crear = [&dialogos, modoProfesor,
+                    datos] { return new frmVistasIsometrico2(dialogos, modoProfesor, datos); },
+          .modal = true}},
+        {OpcionMenu::Dibujar,
+         {.texto = QT_TRANSLATE_NOOP("frmPrincipal", "DIBUJAR"),
+          .descripcion =
+              QT_TRANSLATE_NOOP("frmPrincipal", "Dibujar líneas y círculos sobre una cuadrícula"),
+          .arriba = 2760,
+          .soloProfesor = true,
+          .crear = [&dialogos, datos] { return new frmDibujo(dialogos, datos); }}},
         {OpcionMenu::Escalas,
-         {[&dialogos, datos] { return new frmEscalas(dialogos, datos); }, true}},
+         {.texto = QT_TRANSLATE_NOOP("frmPrincipal", "ESCALAS"),
+          .descripcion =
+              QT_TRANSLATE_NOOP("frmPrincipal", "Dibujar y ver el dibujo a escala en un plano"),
+          .arriba = 3600,
+          .soloProfesor = true,
+          .crear = [&dialogos, datos] { return new frmEscalas(dialogos, datos); },
+          .modal = true}},
     };
 }
 

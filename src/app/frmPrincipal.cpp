@@ -65,27 +65,13 @@ frmPrincipal::frmPrincipal(std::map<OpcionMenu, EntradaMenu> entradas, bool modo
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
-    struct Boton {
-        OpcionMenu opcion;
-        const char* texto;
-        int arriba;
-        const char* descripcion; // what the window it opens is for
-    };
-    for (const Boton& b :
-         {Boton{OpcionMenu::DibujarPerspectivas, QT_TR_NOOP("DIBUJAR PERSPECTIVAS"), 240,
-                QT_TR_NOOP("Figuras que se dibujan paso a paso en perspectiva")},
-          {OpcionMenu::PerspectivasYVistas, QT_TR_NOOP("PERSPECTIVAS Y VISTAS"), 1080,
-           QT_TR_NOOP("Dibujar las vistas de una pieza en perspectiva isométrica")},
-          {OpcionMenu::Pruebas, QT_TR_NOOP("PRUEBAS"), 1920,
-           QT_TR_NOOP("Unir puntos para dibujar las vistas de una pieza")},
-          {OpcionMenu::Dibujar, QT_TR_NOOP("DIBUJAR"), 2760,
-           QT_TR_NOOP("Dibujar líneas y círculos sobre una cuadrícula")},
-          {OpcionMenu::Escalas, QT_TR_NOOP("ESCALAS"), 3600,
-           QT_TR_NOOP("Dibujar y ver el dibujo a escala en un plano")}}) {
-        auto* boton = new QPushButton(tr(b.texto), this);
-        boton->setGeometry(Twips::Rect(7200, b.arriba, 4095, 735));
-        boton->setAccessibleDescription(tr(b.descripcion));
-        Command1[static_cast<std::size_t>(b.opcion)] = boton;
+    for (const auto& [opcion, entrada] : entradas_) {
+        auto* boton = new QPushButton(tr(entrada.texto), this);
+        boton->setGeometry(Twips::Rect(7200, entrada.arriba, 4095, 735));
+        boton->setAccessibleDescription(tr(entrada.descripcion));
+        if (entrada.soloProfesor && !modoProfesor)
+            boton->hide();
+        Command1[static_cast<std::size_t>(opcion)] = boton;
     }
     auto* salir = new QToolButton(this);
     salir->setText(tr("SALIR"));
@@ -96,6 +82,8 @@ frmPrincipal::frmPrincipal(std::map<OpcionMenu, EntradaMenu> entradas, bool modo
     salir->setAccessibleDescription(tr("Cerrar el programa"));
     Command1[static_cast<std::size_t>(OpcionMenu::Salir)] = salir;
     for (std::size_t i = 0; i < Command1.size(); ++i) {
+        if (!Command1[i])
+            continue;
         Command1[i]->setObjectName(QStringLiteral("Command1(%1)").arg(i));
         connect(Command1[i], &QAbstractButton::clicked, this,
                 [this, i] { Elegir(static_cast<OpcionMenu>(i)); });
@@ -145,17 +133,9 @@ frmPrincipal::frmPrincipal(std::map<OpcionMenu, EntradaMenu> entradas, bool modo
     connect(new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this), &QShortcut::activated, this,
             [this] { OfrecerIdiomas(mapToGlobal(rect().center())); });
 
-    PrepararEdicion(modoProfesor);
-}
-
-void frmPrincipal::PrepararEdicion(bool modoProfesor) {
     // The menu stays open on Escape, so nobody leaves the program by chance.
     Teclado::AyudaConF1(*this, {tr("Menú, Mayús+F10: elegir el idioma")}, false);
     Escala::AjustarAPantalla(*this);
-    if (!modoProfesor)
-        for (const OpcionMenu opcion :
-             {OpcionMenu::Pruebas, OpcionMenu::Dibujar, OpcionMenu::Escalas})
-            Command1[static_cast<std::size_t>(opcion)]->hide();
 }
 
 QWidget* frmPrincipal::Abierta(OpcionMenu opcion) const {
@@ -169,7 +149,7 @@ void frmPrincipal::Elegir(OpcionMenu opcion) {
         return;
     }
     const auto entrada = entradas_.find(opcion);
-    if (entrada == entradas_.end())
+    if (entrada == entradas_.end() || !entrada->second.crear)
         return;
     if (QWidget* abierta = Abierta(opcion)) {
         abierta->raise();

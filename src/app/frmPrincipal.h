@@ -21,8 +21,14 @@ enum class OpcionMenu {
     Escalas = 5,
 };
 
-// An entry of the main menu: how to make its window, and whether the menu waits for it.
+// An entry of the main menu: its caption and what its window is for (in frmPrincipal's context
+// of translation), where its button stands, whether the student edition offers it, how to make
+// its window (an entry without one opens nothing) and whether the menu waits for it.
 struct EntradaMenu {
+    const char* texto = nullptr;
+    const char* descripcion = nullptr;
+    int arriba = 0; // twips from the top of the menu
+    bool soloProfesor = false;
     std::function<QWidget*()> crear;
     bool modal = false;
 };
@@ -30,7 +36,7 @@ struct EntradaMenu {
 class frmPrincipal : public QWidget {
     Q_OBJECT
 public:
-    // Entries with no window open nothing; the student edition hides the teacher's.
+    // A button for each entry, and SALIR; the student edition hides the teacher's.
     frmPrincipal(std::map<OpcionMenu, EntradaMenu> entradas, bool modoProfesor,
                  QWidget* padre = nullptr);
 
@@ -45,7 +51,6 @@ protected:
 
 private:
     void OfrecerIdiomas(QPoint sitio);
-    void PrepararEdicion(bool modoProfesor);
     // A press of Command1: SALIR closes the menu; any other entry opens its window, or brings
     // forward the one it has open.
     void Elegir(OpcionMenu opcion);

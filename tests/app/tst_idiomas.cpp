@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QMenu>
 #include <QPointer>
 #include <QSignalSpy>
@@ -93,7 +94,8 @@ void TstIdiomas::ventanas() {
 
 void TstIdiomas::menuPrincipal() {
     const TraductorPrueba traductor;
-    frmPrincipal menu({}, true);
+    DialogosGuion dialogos;
+    frmPrincipal menu(basVistas::Entradas(dialogos, true, QDir::tempPath()), true);
     QCOMPARE(Control<QAbstractButton>(menu, "Command1(0)").text(),
              QStringLiteral("[PERSPECTIVAS Y VISTAS]"));
     QCOMPARE(Control<QAbstractButton>(menu, "Command1(3)").text(), QStringLiteral("[SALIR]"));

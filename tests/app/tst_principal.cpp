@@ -54,6 +54,7 @@ private:
     // Stand-in exercise windows for the first two entries, each one made noted in hechas_.
     std::map<OpcionMenu, EntradaMenu> Entradas();
     std::vector<QPointer<QWidget>> hechas_;
+    DialogosGuion sinUso_; // the real entries' windows are never made
 };
 
 namespace {
@@ -88,8 +89,14 @@ std::map<OpcionMenu, EntradaMenu> TstPrincipal::Entradas() {
         hechas_.emplace_back(w);
         return w;
     };
-    return {{OpcionMenu::PerspectivasYVistas, {crear, true}},
-            {OpcionMenu::DibujarPerspectivas, {crear, false}}};
+    std::map<OpcionMenu, EntradaMenu> entradas =
+        basVistas::Entradas(sinUso_, true, QDir::tempPath());
+    for (auto& [opcion, entrada] : entradas)
+        entrada.crear =
+            opcion == OpcionMenu::PerspectivasYVistas || opcion == OpcionMenu::DibujarPerspectivas
+                ? std::function<QWidget*()>(crear)
+                : nullptr;
+    return entradas;
 }
 
 void TstPrincipal::botonesVisibles_data() {
@@ -102,7 +109,7 @@ void TstPrincipal::botonesVisibles_data() {
 void TstPrincipal::botonesVisibles() {
     QFETCH(bool, profesor);
     QFETCH(QList<int>, visibles);
-    frmPrincipal menu({}, profesor);
+    frmPrincipal menu(Entradas(), profesor);
     menu.show();
     QVERIFY(QTest::qWaitForWindowExposed(&menu));
     QCOMPARE(menu.windowTitle(), QStringLiteral("KALDOVIA"));

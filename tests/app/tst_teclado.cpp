@@ -395,7 +395,7 @@ void TstTeclado::intro() {
 
     QPointer<QWidget> abierta;
     std::map<OpcionMenu, EntradaMenu> entradas;
-    entradas[OpcionMenu::Dibujar] = {[&abierta] { return abierta = new QWidget; }, false};
+    entradas[OpcionMenu::Dibujar] = {.crear = [&abierta] { return abierta = new QWidget; }};
     Abrir(new frmPrincipal(std::move(entradas), true));
     TabHasta(QStringLiteral("Command1(%1)").arg(static_cast<int>(OpcionMenu::Dibujar)));
     Tecla(Qt::Key_Return);

@@ -773,11 +773,12 @@ void TstVentanasDibujo::reabrirTrasSalir() {
     QFETCH(bool, modal);
     std::vector<QPointer<VentanaDibujo>> hechas;
     frmPrincipal menu({{static_cast<OpcionMenu>(indice),
-                        {[&] {
-                             hechas.emplace_back(Crear(titulo).release());
-                             return hechas.back().data();
-                         },
-                         modal}}},
+                        {.crear =
+                             [&] {
+                                 hechas.emplace_back(Crear(titulo).release());
+                                 return hechas.back().data();
+                             },
+                         .modal = modal}}},
                       true);
     menu.show();
     auto& entrada = Control<QAbstractButton>(menu, QStringLiteral("Command1(%1)").arg(indice));

@@ -384,11 +384,11 @@ void TstPerspectivas::unaSolaVentanaDesdeElMenu() {
     const QString carpeta = dir_->path() + u'/';
     std::vector<QPointer<frmPerspectivas>> hechas;
     frmPrincipal menu({{OpcionMenu::DibujarPerspectivas,
-                        {[&] {
-                             hechas.emplace_back(new frmPerspectivas(dialogos_, carpeta));
-                             return hechas.back().data();
-                         },
-                         false}}},
+                        {.crear =
+                             [&] {
+                                 hechas.emplace_back(new frmPerspectivas(dialogos_, carpeta));
+                                 return hechas.back().data();
+                             }}}},
                       false);
     menu.show();
     auto& entrada = Control<QAbstractButton>(menu, QStringLiteral("Command1(4)"));
