@@ -1,4 +1,5 @@
 #include "base/TextoFichero.h"
+#include "generar_isometrico/GeneradorIsometrico.h"
 #include "pieces/modelo/Ficha.h"
 #include "pieces/modelo/GeneradorPiezas.h"
 #include "views2/modelo/TableroVistas2.h"
@@ -84,7 +85,7 @@ void TstGenerador::muestrasAlDia() {
     QVERIFY(piezas.size() >= 12);
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir("vistas") && QDir(dir.path()).mkdir("puntos"));
-    QVERIFY(GeneradorPiezas::Generar(piezas, dir.filePath("vistas/"), dir.filePath("puntos/")));
+    QVERIFY(GeneradorIsometrico::Generar(piezas, dir.filePath("vistas/"), dir.filePath("puntos/")));
     for (const auto& [hechos, enviados] :
          {std::pair{QDir(dir.filePath("vistas")), QDir(KALDOVIA_DATOS "/isometrico")},
           std::pair{QDir(dir.filePath("puntos")), QDir(KALDOVIA_DATOS "/isometrico02")}}) {

@@ -1,6 +1,7 @@
 #include "base/TextoFichero.h"
 #include "common/FallosReales.h"
 #include "common/Ficheros.h"
+#include "generar_isometrico/GeneradorIsometrico.h"
 #include "pieces/modelo/GeneradorPiezas.h"
 #include "pieces/modelo/PiezaCubos.h"
 
@@ -174,8 +175,8 @@ void TstPiezaCubos::mismosFicherosQueElGenerador() {
     QCOMPARE(construida.Guardar(nombre, Catalogo(dir.filePath("vistas/")),
                                 Catalogo(dir.filePath("puntos/"))),
              Resultado<>());
-    QVERIFY(GeneradorPiezas::Generar({*pieza}, dir.filePath("gen-vistas/"),
-                                     dir.filePath("gen-puntos/")));
+    QVERIFY(GeneradorIsometrico::Generar({*pieza}, dir.filePath("gen-vistas/"),
+                                         dir.filePath("gen-puntos/")));
 
     for (const auto& [hecha, generada] :
          {std::pair{"vistas", "gen-vistas"}, std::pair{"puntos", "gen-puntos"}}) {

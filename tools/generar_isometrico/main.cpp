@@ -2,6 +2,7 @@
 // DATA/isometrico and their point-joining exercises into DATA/isometrico02, each with its companion
 // and its list.
 #include "comun/ListaRechazada.h"
+#include "generar_isometrico/GeneradorIsometrico.h"
 #include "pieces/modelo/GeneradorPiezas.h"
 
 #include <QCoreApplication>
@@ -25,8 +26,9 @@ int main(int argc, char** argv) {
     const QDir datos(argumentos[2]);
     if (!datos.mkpath(QStringLiteral("isometrico")) ||
         !datos.mkpath(QStringLiteral("isometrico02")) ||
-        !GeneradorPiezas::Generar(*piezas, datos.absoluteFilePath(QStringLiteral("isometrico/")),
-                                  datos.absoluteFilePath(QStringLiteral("isometrico02/")))) {
+        !GeneradorIsometrico::Generar(*piezas,
+                                      datos.absoluteFilePath(QStringLiteral("isometrico/")),
+                                      datos.absoluteFilePath(QStringLiteral("isometrico02/")))) {
         std::fprintf(stderr, "could not write into %s\n", qPrintable(datos.absolutePath()));
         return 1;
     }

@@ -1,7 +1,6 @@
 #include "pieces/modelo/GeneradorPiezas.h"
 
 #include "base/TextoFichero.h"
-#include "pieces/modelo/Ficha.h"
 #include "views/modelo/EjercicioVistas.h"
 #include "views/modelo/Rejillas.h"
 #include "views2/modelo/EjercicioVistas2.h"
@@ -284,34 +283,6 @@ Resultado<QStringList> LineasPuntos(const Bloque& bloque) {
     // The segments of the point-joining exercise are its auxiliary lines: all dotted, so the
     // pupil's work is in the strokes alone.
     return EjercicioVistas2::Escribir(Segmentos(), *trazos);
-}
-
-Resultado<> Generar(const QList<Pieza>& piezas, const QString& carpetaVistas,
-                    const QString& carpetaPuntos) {
-    const Catalogo vistas(carpetaVistas), puntos(carpetaPuntos);
-    // An exercise with its companion: every exercise knows its piece, with the settings a new
-    // one has.
-    const auto escribir = [](const Catalogo& catalogo, const Pieza& pieza,
-                             const QStringList& lineas) {
-        const Resultado<> escrito =
-            TextoFichero::EscribirLineas(catalogo.RutaEjercicio(pieza.nombre), lineas);
-        return escrito ? TextoFichero::EscribirLineas(catalogo.RutaFicha(pieza.nombre),
-                                                      Ficha::Escribir({pieza.bloque, {}}))
-                       : escrito;
-    };
-    QStringList nombresVistas, nombresPuntos;
-    for (const Pieza& pieza : piezas) {
-        Resultado<> escrito = escribir(vistas, pieza, LineasVistas(pieza.bloque));
-        nombresVistas.append(pieza.nombre);
-        if (const Resultado<QStringList> lineas = LineasPuntos(pieza.bloque); escrito && lineas) {
-            escrito = escribir(puntos, pieza, *lineas);
-            nombresPuntos.append(pieza.nombre);
-        }
-        if (!escrito)
-            return escrito;
-    }
-    const Resultado<> escrito = TextoFichero::EscribirLineas(vistas.RutaLista(), nombresVistas);
-    return escrito ? TextoFichero::EscribirLineas(puntos.RutaLista(), nombresPuntos) : escrito;
 }
 
 } // namespace GeneradorPiezas

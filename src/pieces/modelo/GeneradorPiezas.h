@@ -65,11 +65,4 @@ std::optional<Bloque> BloqueDeCeldas(QString celdas);
 inline constexpr char Forma[] = "NAME: 27 cells of # and .";
 Resultado<QList<Pieza>> LeerPiezas(const QString& ruta);
 
-// Writes every piece as "<name>.txt" with the list "Piezas.txt" into each folder (ending in a
-// separator): the views exercise into the first, the point-joining exercise into the second,
-// each with its companion (Ficha) of the piece and the settings of a new one. A piece whose
-// strokes do not fit is left out of the second. NoEscrito when a file could not be written.
-Resultado<> Generar(const QList<Pieza>& piezas, const QString& carpetaVistas,
-                    const QString& carpetaPuntos);
-
 } // namespace GeneradorPiezas
