@@ -212,6 +212,10 @@ void TstPiezaCubos::sobrescribe() {
         QCOMPARE(Ficha::Leer(*catalogo, "P"), (Ficha{dos.Bloque(), ajustes}));
     QCOMPARE(vistas.LeerLista(), QStringList{"P"});
     QCOMPARE(puntos.LeerLista(), QStringList{"P"});
+    // Saved again without settings, the piece keeps those its teacher set, with its own cubes.
+    QCOMPARE(UnCubo().Guardar("P", vistas, puntos), Resultado<>());
+    for (const Catalogo* catalogo : {&vistas, &puntos})
+        QCOMPARE(Ficha::Leer(*catalogo, "P"), (Ficha{UnCubo().Bloque(), ajustes}));
     // Only the point-joining folder has it: it exists all the same.
     QVERIFY(QFile::remove(vistas.RutaEjercicio("P")));
     QVERIFY(PiezaCubos::Existe("P", vistas, puntos));

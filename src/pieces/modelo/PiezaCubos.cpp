@@ -88,7 +88,8 @@ bool PiezaCubos::Existe(const QString& nombre, const Catalogo& vistas, const Cat
 }
 
 Resultado<> PiezaCubos::Guardar(const QString& nombre, const Catalogo& vistas,
-                                const Catalogo& puntos, const Ficha::Ajustes& ajustes) const {
+                                const Catalogo& puntos,
+                                const std::optional<Ficha::Ajustes>& ajustes) const {
     if (Resultado<> impedimento = Impedimento(); !impedimento)
         return impedimento;
     if (!Catalogo::NombreValido(nombre))
@@ -96,8 +97,12 @@ Resultado<> PiezaCubos::Guardar(const QString& nombre, const Catalogo& vistas,
     const GeneradorPiezas::Bloque bloque = Bloque();
     // The strokes fit: Impedimento has seen them.
     const QStringList lineasPuntos = *GeneradorPiezas::LineasPuntos(bloque);
-    const QStringList lineasFicha = Ficha::Escribir({bloque, ajustes});
-    const auto ficha = [&](const std::optional<QByteArray>&) { return lineasFicha; };
+    // A new piece over an exercise does not lift the limits its teacher set.
+    const auto ficha = [&](const std::optional<QByteArray>& antes) {
+        return ajustes ? Ficha::Escribir({bloque, *ajustes})
+                       : *Ficha::AlGuardar(antes, bloque,
+                                           [](const GeneradorPiezas::Bloque&) { return true; });
+    };
     // The views exercise that stood under the name, to put back if the second one fails; one
     // that cannot be read could not be put back, so nothing is started.
     const Resultado<Catalogo::Copia> anterior = vistas.Copiar(nombre);

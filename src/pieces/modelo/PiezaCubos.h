@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 
 // The piece a teacher builds cube by cube inside the 3 x 3 x 3 block, on the axes of
 // GeneradorPiezas::Bloque: x from the back to the front, y from the left to the right, z up.
@@ -44,13 +45,15 @@ public:
     // Whether either folder already has an exercise of that name.
     static bool Existe(const QString& nombre, const Catalogo& vistas, const Catalogo& puntos);
     // Saves both exercises under one name, each written and listed by its catalogue with the
-    // piece's companion (Ficha) beside it, holding the cubes and the settings; an existing
-    // exercise of the name is overwritten, companion and all. Both are saved or neither: when
+    // piece's companion (Ficha) beside it, holding the cubes and the settings given, or without
+    // them those the teacher set for the exercise overwritten (the least where they do not
+    // read), or a new exercise's; an existing exercise of the name is overwritten, its companion
+    // with it. Both are saved or neither: when
     // the second fails, the first is put back as it stood with its companion, taken away when it
     // is new (Deshecho), or stands when it cannot be (AMedias). Besides Impedimento's reasons,
     // NombreNoValido, or the views exercise's own failure when nothing was changed.
     Resultado<> Guardar(const QString& nombre, const Catalogo& vistas, const Catalogo& puntos,
-                        const Ficha::Ajustes& ajustes = {}) const;
+                        const std::optional<Ficha::Ajustes>& ajustes = std::nullopt) const;
 
 private:
     static int Indice(int x, int y, int z);
