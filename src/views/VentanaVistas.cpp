@@ -155,10 +155,7 @@ Ficha::Ajustes VentanaVistas::Vigentes(const Ficha::Ajustes& delEjercicio) const
 void VentanaVistas::CargarFichero(const QString& ruta) {
     const QString nombre = QFileInfo(ruta).completeBaseName();
     const Resultado<Ficha> ficha = Ficha::Leer(Catalogo(carpeta_), nombre);
-    const bool danada = !ficha && ficha.fallo() != Fallo::NoExiste;
-    EnCurso cargado{
-        nombre, ficha ? ficha->bloque : std::nullopt,
-        ficha ? ficha->ajustes : (danada ? Ficha::Ajustes::Minimos() : Ficha::Ajustes{}), false};
+    EnCurso cargado{nombre, ficha ? ficha->bloque : std::nullopt, Ficha::AjustesDe(ficha), false};
     // The load itself keeps to the settings of the exercise it loads.
     if (!ejercicios_.Cargar(TextoFichero::LeerLineas(ruta), QDir::toNativeSeparators(ruta),
                             Vigentes(cargado.ajustes).Limitar(Frame1->Opciones())))
@@ -166,7 +163,7 @@ void VentanaVistas::CargarFichero(const QString& ruta) {
     enCurso_ = std::move(cargado);
     aparte_.reset();
     AplicarAjustes();
-    if (danada)
+    if (Ficha::Danada(ficha))
         dialogos_->Mensaje(titulo_, modoProfesor_
                                         ? FichaDanada(ficha) + u' ' +
                                               tr("EL ALUMNO SOLO PUEDE CARGAR LA PERSPECTIVA "

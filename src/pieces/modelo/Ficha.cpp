@@ -64,20 +64,6 @@ QString Valor(const QString& linea) {
     return linea.mid(linea.indexOf(u':') + 1).trimmed();
 }
 
-std::optional<OpcionesCarga> LeerCargar(const QString& valor) {
-    OpcionesCarga cargar;
-    for (const auto& [opcion, nombre] : Opciones)
-        cargar.*opcion = false;
-    for (const QString& palabra : valor.split(u' ', Qt::SkipEmptyParts)) {
-        const auto opcion = std::find_if(Opciones.begin(), Opciones.end(),
-                                         [&](const auto& o) { return o.second == palabra; });
-        if (opcion == Opciones.end())
-            return std::nullopt;
-        cargar.*(opcion->first) = true;
-    }
-    return cargar;
-}
-
 // Each line's reader puts the value it reads in the companion; false when it reads none.
 bool LeerCubos(const QString& valor, Ficha& ficha) {
     if (valor.isEmpty()) {
@@ -89,10 +75,18 @@ bool LeerCubos(const QString& valor, Ficha& ficha) {
 }
 
 bool LeerCargar(const QString& valor, Ficha& ficha) {
-    const std::optional<OpcionesCarga> cargar = LeerCargar(valor);
-    if (cargar)
-        ficha.ajustes.cargar = *cargar;
-    return cargar.has_value();
+    OpcionesCarga cargar;
+    for (const auto& [opcion, nombre] : Opciones)
+        cargar.*opcion = false;
+    for (const QString& palabra : valor.split(u' ', Qt::SkipEmptyParts)) {
+        const auto opcion = std::find_if(Opciones.begin(), Opciones.end(),
+                                         [&](const auto& o) { return o.second == palabra; });
+        if (opcion == Opciones.end())
+            return false;
+        cargar.*(opcion->first) = true;
+    }
+    ficha.ajustes.cargar = cargar;
+    return true;
 }
 
 bool LeerErrores(const QString& valor, Ficha& ficha) {
@@ -186,6 +180,16 @@ Ficha Ficha::Rescatar(const QStringList& lineas) {
 
 QString Ficha::Clave(int linea) {
     return linea >= 1 && linea <= int(Claves.size()) ? Claves[std::size_t(linea - 1)] : QString();
+}
+
+bool Ficha::Danada(const Resultado<Ficha>& leida) {
+    return !leida && leida.fallo() != Fallo::NoExiste;
+}
+
+Ficha::Ajustes Ficha::AjustesDe(const Resultado<Ficha>& leida) {
+    if (leida)
+        return leida->ajustes;
+    return Danada(leida) ? Ajustes::Minimos() : Ajustes{};
 }
 
 Resultado<Ficha> Ficha::Leer(const Catalogo& catalogo, const QString& nombre) {

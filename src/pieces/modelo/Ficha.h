@@ -68,6 +68,11 @@ struct Ficha {
     // its path holds anything but a regular file within Catalogo::LimiteFicha, or Interpretar's
     // reason.
     static Resultado<Ficha> Leer(const Catalogo& catalogo, const QString& nombre);
+    // Whether what Leer gave is a companion that is there but does not read.
+    static bool Danada(const Resultado<Ficha>& leida);
+    // The settings an exercise is given from what Leer gave: its companion's, a new exercise's
+    // without one, the least when it is damaged.
+    static Ajustes AjustesDe(const Resultado<Ficha>& leida);
     // Writes it beside the exercise of that name, under the catalogue's lock: NombreNoValido,
     // NoExiste when the exercise is not there, or the writing's failure.
     static Resultado<> Guardar(const Catalogo& catalogo, const QString& nombre, const Ficha& ficha);
