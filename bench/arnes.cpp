@@ -4,7 +4,7 @@
 #include "app/basVistas.h"
 #include "app/frmPrincipal.h"
 #include "comun/Recorrido.h"
-#include "views/frmVistasIsometrico.h"
+#include "windows/views/frmVistasIsometrico.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "base/TextoFichero.h"
-#include "catalogue/modelo/Catalogo.h"
 #include "fuzz/Exigir.h"
+#include "models/catalogue/Catalogo.h"
 
 #include <QDir>
 #include <QFileInfo>

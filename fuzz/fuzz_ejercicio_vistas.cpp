@@ -1,6 +1,6 @@
 #include "base/TextoFichero.h"
 #include "fuzz/Exigir.h"
-#include "views/modelo/EjercicioVistas.h"
+#include "models/views/EjercicioVistas.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "base/TextoFichero.h"
 #include "fuzz/Exigir.h"
-#include "views/modelo/EjercicioVistas.h"
-#include "views2/modelo/EjercicioVistas2.h"
+#include "models/views/EjercicioVistas.h"
+#include "models/views2/EjercicioVistas2.h"
 
 namespace {
 

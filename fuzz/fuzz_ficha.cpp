@@ -1,6 +1,6 @@
 #include "base/TextoFichero.h"
 #include "fuzz/Exigir.h"
-#include "pieces/modelo/Ficha.h"
+#include "models/pieces/Ficha.h"
 
 // A companion accepted from any bytes reads back the same from the lines its writer writes,
 // which hold a cube or none; one refused is refused at a line it has, or at none when it ends

@@ -1,6 +1,6 @@
 #include "base/TextoFichero.h"
-#include "drawing/modelo/FicheroDibujo.h"
 #include "fuzz/Exigir.h"
+#include "models/drawing/FicheroDibujo.h"
 
 // A drawing accepted from any bytes is written as 650 lines that its file gives back unchanged
 // and that read back; after one round the text and the drawing no longer change (decimals keep

@@ -1,9 +1,9 @@
 #include "base/TextoFichero.h"
-#include "drawing/modelo/FicheroDibujo.h"
-#include "drawing/modelo/Recorte.h"
-#include "drawing/modelo/Reproducir.h"
-#include "drawing/modelo/Tablero.h"
 #include "fuzz/Exigir.h"
+#include "models/drawing/FicheroDibujo.h"
+#include "models/drawing/Recorte.h"
+#include "models/drawing/Reproducir.h"
+#include "models/drawing/Tablero.h"
 #include "toolkit/Lienzo.h"
 
 #include <QApplication>

@@ -6,8 +6,8 @@
 #include "base/basBasico.h"
 #include "common/Control.h"
 #include "common/DialogosGuion.h"
-#include "drawing/BotonGrafico.h"
 #include "toolkit/Dialogos.h"
+#include "windows/drawing/BotonGrafico.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -2,13 +2,13 @@
 #include "base/Twips.h"
 #include "common/Control.h"
 #include "common/DialogosGuion.h"
-#include "drawing/frmDibujo.h"
-#include "drawing/frmEscalas.h"
-#include "drawing/modelo/FicheroDibujo.h"
+#include "models/drawing/FicheroDibujo.h"
+#include "models/views/EjercicioVistas.h"
 #include "toolkit/Lienzo.h"
-#include "views/ColumnaComandos.h"
-#include "views/frmVistasIsometrico.h"
-#include "views/modelo/EjercicioVistas.h"
+#include "windows/drawing/frmDibujo.h"
+#include "windows/drawing/frmEscalas.h"
+#include "windows/views/ColumnaComandos.h"
+#include "windows/views/frmVistasIsometrico.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -5,8 +5,8 @@
 #include "common/Control.h"
 #include "common/DialogosGuion.h"
 #include "common/TraductorPrueba.h"
-#include "views/PanelPractica.h"
-#include "views/modelo/RegistroSesion.h"
+#include "models/views/RegistroSesion.h"
+#include "windows/views/PanelPractica.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "catalogue/modelo/Catalogo.h"
+#include "models/catalogue/Catalogo.h"
 
 #include <QCoreApplication>
 #include <cstdio>

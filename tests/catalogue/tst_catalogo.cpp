@@ -1,7 +1,7 @@
 #include "base/Mensajes.h"
 #include "base/TextoFichero.h"
-#include "catalogue/OperacionesCatalogo.h"
 #include "common/DialogosGuion.h"
+#include "windows/catalogue/OperacionesCatalogo.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -1,9 +1,9 @@
 #include "base/Mensajes.h"
 #include "base/TextoFichero.h"
-#include "catalogue/OperacionesCatalogo.h"
 #include "common/DialogosGuion.h"
 #include "common/FallosReales.h"
 #include "common/Ficheros.h"
+#include "windows/catalogue/OperacionesCatalogo.h"
 
 #include <QComboBox>
 #include <QDateTime>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/Twips.h"
-#include "views/MarcaAlzado.h"
-#include "views/modelo/Segmentos.h"
+#include "models/views/Segmentos.h"
+#include "windows/views/MarcaAlzado.h"
 
 #include <QApplication>
 #include <QImage>

@@ -3,7 +3,7 @@
 #include "base/Twips.h"
 #include "common/Control.h"
 #include "common/DialogosGuion.h"
-#include "views/modelo/Segmentos.h"
+#include "models/views/Segmentos.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "perspectives/modelo/MotorPerspectivas.h"
+#include "models/perspectives/MotorPerspectivas.h"
 
 // A timer that only notes how it was set, so a test gives every tick itself.
 class TemporizadorGrabado : public Temporizador {

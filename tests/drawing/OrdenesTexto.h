@@ -1,7 +1,7 @@
 #pragma once
 
-#include "drawing/modelo/Elementos.h"
-#include "drawing/modelo/Ordenes.h"
+#include "models/drawing/Elementos.h"
+#include "models/drawing/Ordenes.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,8 +2,8 @@
 
 #include "base/Nombres.h"
 #include "common/Control.h"
-#include "drawing/frmDibujo.h"
-#include "drawing/frmEscalas.h"
+#include "windows/drawing/frmDibujo.h"
+#include "windows/drawing/frmEscalas.h"
 
 #include <QDir>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #include "OrdenesTexto.h"
-#include "drawing/modelo/Escalado.h"
-#include "drawing/modelo/Tablero.h"
+#include "models/drawing/Escalado.h"
+#include "models/drawing/Tablero.h"
 
 #include <QLineF>
 #include <QLocale>

@@ -2,9 +2,9 @@
 #include "VentanasDibujo.h"
 #include "common/Control.h"
 #include "common/DialogosGuion.h"
-#include "drawing/MensajesDibujo.h"
-#include "drawing/frmEscalas.h"
 #include "toolkit/Lienzo.h"
+#include "windows/drawing/MensajesDibujo.h"
+#include "windows/drawing/frmEscalas.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "OrdenesTexto.h"
 #include "base/TextoFichero.h"
-#include "drawing/modelo/Decimales.h"
-#include "drawing/modelo/FicheroDibujo.h"
-#include "drawing/modelo/Tablero.h"
+#include "models/drawing/Decimales.h"
+#include "models/drawing/FicheroDibujo.h"
+#include "models/drawing/Tablero.h"
 
 #include <QFile>
 #include <QLocale>

@@ -1,5 +1,5 @@
-#include "drawing/modelo/FicheroDibujo.h"
 #include "generar_dibujos/GeneradorDibujos.h"
+#include "models/drawing/FicheroDibujo.h"
 
 #include <QDir>
 #include <QFile>

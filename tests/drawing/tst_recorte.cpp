@@ -1,6 +1,6 @@
 #include "OrdenesTexto.h"
 #include "TrazoExacto.h"
-#include "drawing/modelo/Recorte.h"
+#include "models/drawing/Recorte.h"
 
 #include <QTest>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "OrdenesTexto.h"
 #include "base/SuperficieDibujo.h"
-#include "drawing/modelo/Reproducir.h"
-#include "drawing/modelo/Tablero.h"
+#include "models/drawing/Reproducir.h"
+#include "models/drawing/Tablero.h"
 
 #include <QPointF>
 #include <QTest>

@@ -5,10 +5,10 @@
 #include "base/TextoFichero.h"
 #include "common/Control.h"
 #include "common/DialogosGuion.h"
-#include "drawing/frmDibujo.h"
-#include "drawing/frmEscalas.h"
-#include "drawing/modelo/FicheroDibujo.h"
+#include "models/drawing/FicheroDibujo.h"
 #include "toolkit/Lienzo.h"
+#include "windows/drawing/frmDibujo.h"
+#include "windows/drawing/frmEscalas.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -9,13 +9,13 @@
 #include "common/DialogosGuion.h"
 #include "common/FallosReales.h"
 #include "common/Ficheros.h"
-#include "drawing/BotonGrafico.h"
-#include "drawing/MensajesDibujo.h"
-#include "drawing/frmDibujo.h"
-#include "drawing/frmEscalas.h"
-#include "drawing/modelo/FicheroDibujo.h"
+#include "models/drawing/FicheroDibujo.h"
 #include "toolkit/Controles.h"
 #include "toolkit/Lienzo.h"
+#include "windows/drawing/BotonGrafico.h"
+#include "windows/drawing/MensajesDibujo.h"
+#include "windows/drawing/frmDibujo.h"
+#include "windows/drawing/frmEscalas.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "common/SuperficieGrabada.h"
 #include "common/TemporizadorGrabado.h"
-#include "perspectives/modelo/Figuras.h"
-#include "perspectives/modelo/MotorPerspectivas.h"
+#include "models/perspectives/Figuras.h"
+#include "models/perspectives/MotorPerspectivas.h"
 
 #include <QSet>
 #include <QTest>

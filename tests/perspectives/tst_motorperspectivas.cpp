@@ -1,7 +1,7 @@
 #include "common/SuperficieGrabada.h"
 #include "common/TemporizadorGrabado.h"
-#include "perspectives/modelo/MotorPerspectivas.h"
-#include "perspectives/modelo/TemporizadorQt.h"
+#include "models/perspectives/MotorPerspectivas.h"
+#include "models/perspectives/TemporizadorQt.h"
 
 #include <QCoreApplication>
 #include <QTest>

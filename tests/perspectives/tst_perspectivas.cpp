@@ -5,9 +5,9 @@
 #include "common/DialogosGuion.h"
 #include "common/FallosReales.h"
 #include "common/Pintadas.h"
-#include "perspectives/frmPerspectivas.h"
 #include "toolkit/Controles.h"
 #include "toolkit/Lienzo.h"
+#include "windows/perspectives/frmPerspectivas.h"
 
 #include <QApplication>
 #include <QCheckBox>

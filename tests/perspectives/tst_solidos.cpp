@@ -3,7 +3,7 @@
 #include "common/TraductorPrueba.h"
 #include "generar_vistas/LaminaVistas.h"
 #include "generar_vistas/Solidos.h"
-#include "perspectives/modelo/Figuras.h"
+#include "models/perspectives/Figuras.h"
 
 #include <QImage>
 #include <QPainter>

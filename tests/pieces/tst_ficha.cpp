@@ -1,7 +1,7 @@
 #include "base/TextoFichero.h"
 #include "common/FallosReales.h"
 #include "common/Ficheros.h"
-#include "pieces/modelo/Ficha.h"
+#include "models/pieces/Ficha.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "base/TextoFichero.h"
 #include "generar_isometrico/GeneradorIsometrico.h"
-#include "pieces/modelo/Ficha.h"
-#include "pieces/modelo/GeneradorPiezas.h"
-#include "views2/modelo/TableroVistas2.h"
+#include "models/pieces/Ficha.h"
+#include "models/pieces/GeneradorPiezas.h"
+#include "models/views2/TableroVistas2.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "pieces/modelo/GeneradorPiezas.h"
-#include "pieces/modelo/Lectura.h"
-#include "pieces/modelo/PiezaAlAzar.h"
-#include "views/modelo/EjercicioVistas.h"
-#include "views2/modelo/TableroVistas2.h"
+#include "models/pieces/GeneradorPiezas.h"
+#include "models/pieces/Lectura.h"
+#include "models/pieces/PiezaAlAzar.h"
+#include "models/views/EjercicioVistas.h"
+#include "models/views2/TableroVistas2.h"
 
 #include <QSet>
 #include <QTest>

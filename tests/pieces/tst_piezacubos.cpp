@@ -2,8 +2,8 @@
 #include "common/FallosReales.h"
 #include "common/Ficheros.h"
 #include "generar_isometrico/GeneradorIsometrico.h"
-#include "pieces/modelo/GeneradorPiezas.h"
-#include "pieces/modelo/PiezaCubos.h"
+#include "models/pieces/GeneradorPiezas.h"
+#include "models/pieces/PiezaCubos.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,5 +1,5 @@
-#include "pieces/modelo/GeneradorPiezas.h"
-#include "pieces/modelo/Vista3D.h"
+#include "models/pieces/GeneradorPiezas.h"
+#include "models/pieces/Vista3D.h"
 
 #include <QTest>
 #include <algorithm>

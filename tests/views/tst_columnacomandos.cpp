@@ -3,7 +3,7 @@
 #include "common/Control.h"
 #include "common/DialogosGuion.h"
 #include "toolkit/Controles.h"
-#include "views/ColumnaComandos.h"
+#include "windows/views/ColumnaComandos.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
-#include "views/modelo/CursorVistas.h"
-#include "views/modelo/Segmentos.h"
-#include "views2/modelo/Puntos.h"
+#include "models/views/CursorVistas.h"
+#include "models/views/Segmentos.h"
+#include "models/views2/Puntos.h"
 
 #include <QTest>
 #include <set>

@@ -1,6 +1,6 @@
 #include "base/TextoFichero.h"
-#include "views/modelo/EjercicioVistas.h"
-#include "views/modelo/RegistroSesion.h"
+#include "models/views/EjercicioVistas.h"
+#include "models/views/RegistroSesion.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,16 +1,16 @@
 #include "base/Mensajes.h"
 #include "base/TextoFichero.h"
 #include "base/Twips.h"
-#include "catalogue/modelo/Catalogo.h"
 #include "common/Control.h"
 #include "common/DialogosGuion.h"
 #include "common/Ficheros.h"
-#include "pieces/modelo/Ficha.h"
-#include "pieces/modelo/GeneradorPiezas.h"
-#include "views/ColumnaComandos.h"
-#include "views/RejillaCubos.h"
-#include "views/frmPieza.h"
-#include "views/frmVistasIsometrico.h"
+#include "models/catalogue/Catalogo.h"
+#include "models/pieces/Ficha.h"
+#include "models/pieces/GeneradorPiezas.h"
+#include "windows/views/ColumnaComandos.h"
+#include "windows/views/RejillaCubos.h"
+#include "windows/views/frmPieza.h"
+#include "windows/views/frmVistasIsometrico.h"
 
 #include <QApplication>
 #include <QCheckBox>

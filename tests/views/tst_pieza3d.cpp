@@ -1,7 +1,7 @@
 #include "common/Control.h"
-#include "pieces/modelo/GeneradorPiezas.h"
-#include "views/ImagenPieza3D.h"
-#include "views/VentanaPieza3D.h"
+#include "models/pieces/GeneradorPiezas.h"
+#include "windows/views/ImagenPieza3D.h"
+#include "windows/views/VentanaPieza3D.h"
 
 #include <QAccessible>
 #include <QApplication>

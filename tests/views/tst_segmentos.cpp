@@ -1,4 +1,4 @@
-#include "views/modelo/Segmentos.h"
+#include "models/views/Segmentos.h"
 
 #include <QTest>
 #include <algorithm>

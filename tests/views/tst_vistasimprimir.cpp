@@ -1,15 +1,15 @@
 #include "base/TextoFichero.h"
 #include "base/Twips.h"
-#include "catalogue/modelo/Catalogo.h"
 #include "common/Control.h"
 #include "common/DialogosGuion.h"
 #include "common/PantallaVistas.h"
+#include "models/catalogue/Catalogo.h"
+#include "models/views/EjercicioVistas.h"
+#include "models/views/Segmentos.h"
 #include "toolkit/Controles.h"
 #include "toolkit/Impresion.h"
-#include "views/frmVistasIsoImprimir.h"
-#include "views/frmVistasIsometrico.h"
-#include "views/modelo/EjercicioVistas.h"
-#include "views/modelo/Segmentos.h"
+#include "windows/views/frmVistasIsoImprimir.h"
+#include "windows/views/frmVistasIsometrico.h"
 
 #include <QApplication>
 #include <QCheckBox>

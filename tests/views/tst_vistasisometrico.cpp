@@ -4,10 +4,10 @@
 #include "common/PantallaVistas.h"
 #include "common/Pintadas.h"
 #include "common/PruebaVistas.h"
+#include "models/views/Segmentos.h"
 #include "toolkit/Controles.h"
-#include "views/SuperficieSegmentos.h"
-#include "views/frmVistasIsometrico.h"
-#include "views/modelo/Segmentos.h"
+#include "windows/views/SuperficieSegmentos.h"
+#include "windows/views/frmVistasIsometrico.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,10 +3,10 @@
 #include "common/Control.h"
 #include "common/DialogosGuion.h"
 #include "common/FallosReales.h"
-#include "pieces/modelo/GeneradorPiezas.h"
+#include "models/pieces/GeneradorPiezas.h"
 #include "toolkit/Controles.h"
 #include "toolkit/Impresion.h"
-#include "views/frmVistasIsoImprimir.h"
+#include "windows/views/frmVistasIsoImprimir.h"
 
 #include <QCheckBox>
 #include <QDir>

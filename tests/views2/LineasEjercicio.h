@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "views2/modelo/Trazos.h"
+#include "models/views2/Trazos.h"
 
 // Exercise files of the point-joining window built line by line for the tests: 162 styles,
 // the separator, then 50 records of slot number, Grosor, Punto1, Punto2, Estado.

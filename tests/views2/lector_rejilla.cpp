@@ -1,7 +1,7 @@
 #include "common/Control.h"
 #include "common/DialogosGuion.h"
-#include "views/frmVistasIsometrico.h"
-#include "views2/frmVistasIsometrico2.h"
+#include "windows/views/frmVistasIsometrico.h"
+#include "windows/views2/frmVistasIsometrico2.h"
 
 #include <QApplication>
 #include <QComboBox>

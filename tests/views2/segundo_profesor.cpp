@@ -1,10 +1,10 @@
 #include "base/Mensajes.h"
 #include "base/TextoFichero.h"
-#include "catalogue/modelo/Catalogo.h"
 #include "common/Control.h"
 #include "common/DialogosGuion.h"
-#include "views/frmVistasIsometrico.h"
-#include "views2/frmVistasIsometrico2.h"
+#include "models/catalogue/Catalogo.h"
+#include "windows/views/frmVistasIsometrico.h"
+#include "windows/views2/frmVistasIsometrico2.h"
 
 #include <QApplication>
 #include <QPushButton>

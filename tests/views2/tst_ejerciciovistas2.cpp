@@ -1,7 +1,7 @@
 #include "LineasEjercicio.h"
 #include "base/TextoFichero.h"
-#include "views2/modelo/EjercicioVistas2.h"
-#include "views2/modelo/TableroVistas2.h"
+#include "models/views2/EjercicioVistas2.h"
+#include "models/views2/TableroVistas2.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -3,12 +3,12 @@
 #include "common/Control.h"
 #include "common/DialogosGuion.h"
 #include "common/FallosReales.h"
-#include "pieces/modelo/Ficha.h"
-#include "pieces/modelo/GeneradorPiezas.h"
-#include "views/VentanaPieza3D.h"
-#include "views/frmVistasIsometrico.h"
-#include "views/modelo/RegistroSesion.h"
-#include "views2/frmVistasIsometrico2.h"
+#include "models/pieces/Ficha.h"
+#include "models/pieces/GeneradorPiezas.h"
+#include "models/views/RegistroSesion.h"
+#include "windows/views/VentanaPieza3D.h"
+#include "windows/views/frmVistasIsometrico.h"
+#include "windows/views2/frmVistasIsometrico2.h"
 
 #include <QApplication>
 #include <QCheckBox>

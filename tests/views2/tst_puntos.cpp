@@ -1,6 +1,6 @@
-#include "views/modelo/Segmentos.h"
-#include "views2/modelo/Puntos.h"
-#include "views2/modelo/Trazos.h"
+#include "models/views/Segmentos.h"
+#include "models/views2/Puntos.h"
+#include "models/views2/Trazos.h"
 
 #include <QSet>
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "LineasEjercicio.h"
-#include "views2/modelo/Puntos.h"
-#include "views2/modelo/TableroVistas2.h"
+#include "models/views2/Puntos.h"
+#include "models/views2/TableroVistas2.h"
 
 #include <QTest>
 

@@ -4,13 +4,13 @@
 #include "base/Twips.h"
 #include "common/PantallaVistas.h"
 #include "common/PruebaVistas.h"
+#include "models/views2/EjercicioVistas2.h"
+#include "models/views2/Puntos.h"
 #include "toolkit/Controles.h"
 #include "toolkit/Lienzo.h"
-#include "views/SuperficieSegmentos.h"
-#include "views2/SuperficiePuntos.h"
-#include "views2/frmVistasIsometrico2.h"
-#include "views2/modelo/EjercicioVistas2.h"
-#include "views2/modelo/Puntos.h"
+#include "windows/views/SuperficieSegmentos.h"
+#include "windows/views2/SuperficiePuntos.h"
+#include "windows/views2/frmVistasIsometrico2.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "generar_dibujos/GeneradorDibujos.h"
 
 #include "base/TextoFichero.h"
-#include "drawing/modelo/FicheroDibujo.h"
+#include "models/drawing/FicheroDibujo.h"
 
 namespace GeneradorDibujos {
 

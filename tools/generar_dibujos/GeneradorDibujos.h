@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Resultado.h"
-#include "drawing/modelo/Elementos.h"
+#include "models/drawing/Elementos.h"
 
 #include <QList>
 #include <QString>

@@ -1,8 +1,8 @@
 #include "generar_isometrico/GeneradorIsometrico.h"
 
 #include "base/TextoFichero.h"
-#include "catalogue/modelo/Catalogo.h"
-#include "pieces/modelo/Ficha.h"
+#include "models/catalogue/Catalogo.h"
+#include "models/pieces/Ficha.h"
 
 namespace GeneradorIsometrico {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Resultado.h"
-#include "pieces/modelo/GeneradorPiezas.h"
+#include "models/pieces/GeneradorPiezas.h"
 
 #include <QList>
 #include <QString>

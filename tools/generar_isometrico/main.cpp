@@ -3,7 +3,7 @@
 // and its list.
 #include "comun/ListaRechazada.h"
 #include "generar_isometrico/GeneradorIsometrico.h"
-#include "pieces/modelo/GeneradorPiezas.h"
+#include "models/pieces/GeneradorPiezas.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "generar_vistas/Solidos.h"
 
-#include "perspectives/modelo/Figuras.h"
+#include "models/perspectives/Figuras.h"
 
 #include <algorithm>
 #include <array>

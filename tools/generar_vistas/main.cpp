@@ -4,7 +4,7 @@
 // the language.
 #include "base/Idioma.h"
 #include "generar_vistas/LaminaVistas.h"
-#include "perspectives/modelo/Figuras.h"
+#include "models/perspectives/Figuras.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "drawing/modelo/Ordenes.h"
-
-class SuperficieDibujo;
-
-// Plays the orders on a picture, in their order, each line and circle cut down to what can show
-// on it (Recorte).
-void Reproducir(const Ordenes& ordenes, SuperficieDibujo& superficie);

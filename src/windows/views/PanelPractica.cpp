@@ -1,0 +1,76 @@
+#include "windows/views/PanelPractica.h"
+
+#include "base/Twips.h"
+#include "models/views/RegistroSesion.h"
+#include "toolkit/Accesible.h"
+#include "toolkit/Controles.h"
+#include "toolkit/Dialogos.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QWidget>
+
+PanelPractica::PanelPractica(QWidget& ventana, double arriba, bool modoProfesor,
+                             const QString& titulo, Dialogos& dialogos,
+                             const RegistroSesion& registro)
+    : QObject(&ventana) {
+    cboNivel = new QComboBox(&ventana);
+    cboNivel->setGeometry(Twips::Rect(240, arriba + 30, 1575, 315));
+    for (const PiezaAlAzar::Nivel nivel :
+         {PiezaAlAzar::Nivel::Facil, PiezaAlAzar::Nivel::Medio, PiezaAlAzar::Nivel::Dificil})
+        cboNivel->addItem(tr("Nivel %1").arg(static_cast<int>(nivel)), static_cast<int>(nivel));
+    const QString niveles =
+        tr("1: hasta 4 cubos; 2: hasta 10, con escalones y voladizos; 3: cualquier pieza");
+    Accesible::NombrarLista(*cboNivel, tr("Nivel de la pieza al azar"), niveles);
+    cboNivel->setToolTip(niveles);
+    btnPiezaAlAzar = Boton(tr("Pieza al azar"), &ventana, Twips::Rect(1935, arriba, 2175, 375));
+    btnPiezaAlAzar->setAccessibleDescription(
+        tr("Crea un ejercicio nuevo con una pieza al azar del nivel elegido"));
+    btnVer3D = Boton(tr("Ver en 3D"), &ventana, Twips::Rect(240, arriba + 480, 1575, 375));
+    btnVer3D->setAccessibleDescription(tr("Muestra la pieza del ejercicio en tres dimensiones"));
+    btnRegistro = Boton(tr("Mis resultados"), &ventana, Twips::Rect(1935, arriba + 480, 2175, 375));
+    btnRegistro->setAccessibleDescription(
+        tr("Dice qué ejercicios se han comprobado en esta sesión"));
+    if (modoProfesor) {
+        btnAjustes =
+            Boton(tr("Opciones del alumno"), &ventana, Twips::Rect(240, arriba + 960, 3870, 375));
+        btnAjustes->setAccessibleDescription(
+            tr("Fija qué puede cargar el alumno en el ejercicio de la lista, si se le ofrece "
+               "«Mostrar errores» y cuándo puede ver la pieza en 3D"));
+        btnAjustes->setObjectName(QStringLiteral("btnAjustes"));
+        connect(btnAjustes, &QPushButton::clicked, this, &PanelPractica::Ajustes);
+    }
+    const std::pair<QWidget*, const char*> nombres[] = {{cboNivel, "cboNivel"},
+                                                        {btnPiezaAlAzar, "btnPiezaAlAzar"},
+                                                        {btnVer3D, "btnVer3D"},
+                                                        {btnRegistro, "btnRegistro"}};
+    for (const auto& [control, nombre] : nombres)
+        control->setObjectName(QString::fromLatin1(nombre));
+    Permitir3D(false, QString());
+
+    connect(btnPiezaAlAzar, &QPushButton::clicked, this, [this] {
+        emit PiezaAlAzar(static_cast<PiezaAlAzar::Nivel>(cboNivel->currentData().toInt()));
+    });
+    connect(btnVer3D, &QPushButton::clicked, this, &PanelPractica::Ver3D);
+    connect(btnRegistro, &QPushButton::clicked, this,
+            [titulo, &dialogos, &registro] { dialogos.Mensaje(titulo, TextoRegistro(registro)); });
+}
+
+void PanelPractica::Permitir3D(bool permitido, const QString& porQue) {
+    btnVer3D->setEnabled(permitido);
+    btnVer3D->setToolTip(permitido ? QString() : porQue);
+}
+
+QString PanelPractica::TextoRegistro(const RegistroSesion& registro) {
+    if (registro.Entradas().isEmpty())
+        return tr("Todavía no se ha comprobado ningún ejercicio.");
+    QStringList lineas;
+    for (const RegistroSesion::Entrada& e : registro.Entradas())
+        lineas.append(e.acierto > 0
+                          ? tr("%1: %n comprobaciones; correcto en la %2.ª", nullptr, e.intentos)
+                                .arg(e.ejercicio)
+                                .arg(e.acierto)
+                          : tr("%1: %n comprobaciones; todavía no es correcto", nullptr, e.intentos)
+                                .arg(e.ejercicio));
+    return lineas.join(u'\n');
+}

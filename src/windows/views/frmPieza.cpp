@@ -1,0 +1,208 @@
+#include "windows/views/frmPieza.h"
+
+#include "base/Mensajes.h"
+#include "base/Nombres.h"
+#include "base/Twips.h"
+#include "models/pieces/Lectura.h"
+#include "toolkit/Controles.h"
+#include "toolkit/Dialogos.h"
+#include "toolkit/Escala.h"
+#include "toolkit/Teclado.h"
+#include "windows/catalogue/OperacionesCatalogo.h"
+#include "windows/views/MarcoVistas.h"
+#include "windows/views/RejillaCubos.h"
+#include "windows/views/SuperficieSegmentos.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <utility>
+
+namespace {
+
+// Lighter the lower the column, white when empty.
+QColor GrisDeAltura(int altura) {
+    static const std::array<QColor, 4> grises = {Qt::white, QColor(205, 205, 205),
+                                                 QColor(150, 150, 150), QColor(90, 90, 90)};
+    return grises[altura];
+}
+
+QLabel* Nota(const QString& texto, QWidget* padre, const QRect& lugar,
+             Qt::Alignment alineacion = Qt::AlignLeft) {
+    QLabel* nota = Rotulo(padre, lugar, 8, alineacion);
+    nota->setText(texto);
+    nota->setWordWrap(true);
+    return nota;
+}
+
+} // namespace
+
+frmPieza::frmPieza(Dialogos& dialogos, const QString& carpetaBase, QWidget* padre)
+    : QDialog(padre), dialogos_(dialogos), vistas_(carpetaBase + QStringLiteral("isometrico/")),
+      puntos_(carpetaBase + QStringLiteral("isometrico02/")) {
+    setWindowTitle(Nombres::NuevaPieza());
+    MarcoVistas::Fijar(*this, MarcoVistas::AnchoConColumna, true);
+
+    // The drawing stands where VISTAS has it, under every other control.
+    superficie = new SuperficieSegmentos(segmentos_, this);
+    superficie->setGeometry(rect());
+    Shape1 = MarcoVistas::Recuadro(*this);
+    Nota(tr("Alzado"), this, Twips::Rect(840, 570, 1800, 255));
+    Nota(tr("Perfil"), this, Twips::Rect(3240, 570, 1800, 255));
+    Nota(tr("Planta"), this, Twips::Rect(840, 2940, 1800, 255));
+    Nota(tr("Perspectiva"), this, Twips::Rect(5520, 2160, 2055, 255));
+    lblTrazos = Rotulo(this, Twips::Rect(240, 8160, 9615, 255), 9.75);
+
+    Frame1 = new QGroupBox(this);
+    Frame1->setGeometry(Twips::Rect(10320, 120, 2415, 8415));
+    Nota(tr("Planta: clic sube, clic derecho baja"), Frame1, Twips::Rect(120, 150, 2175, 480));
+    Planta = new RejillaCubos(
+        [this](int fila, int columna) {
+            const int altura = pieza_.Altura(fila, columna);
+            return RejillaCubos::Celda{GrisDeAltura(altura), QString::number(altura),
+                                       tr("altura %1").arg(altura)};
+        },
+        Frame1);
+    Planta->setGeometry(Twips::Rect(300, 660, 1800, 1800));
+    Planta->setAccessibleName(tr("Planta"));
+    //: Below a grid of the piece's plan: the side the alzado shows.
+    Nota(tr("frente"), Frame1, Twips::Rect(300, 2460, 1800, 255), Qt::AlignHCenter);
+    Nota(tr("Capa (1 abajo): clic pone o quita un cubo"), Frame1,
+         Twips::Rect(120, 2820, 2175, 480));
+    for (int i = 0; i < 3; ++i) {
+        optCapa[i] = new QRadioButton(QString::number(i + 1), Frame1);
+        optCapa[i]->setGeometry(Twips::Rect(300 + 600 * i, 3360, 600, 255));
+        optCapa[i]->setAccessibleName(tr("Capa %1").arg(i + 1));
+    }
+    optCapa[0]->setChecked(true);
+    Capa = new RejillaCubos(
+        [this](int fila, int columna) {
+            const bool lleno = pieza_.Lleno(fila, columna, CapaElegida());
+            return RejillaCubos::Celda{GrisDeAltura(lleno ? 3 : 0), QString(),
+                                       lleno ? tr("con cubo") : tr("vacía")};
+        },
+        Frame1);
+    Capa->setGeometry(Twips::Rect(300, 3720, 1800, 1800));
+    Capa->setAccessibleName(tr("Capa"));
+    Nota(tr("frente"), Frame1, Twips::Rect(300, 5520, 1800, 255), Qt::AlignHCenter);
+    new LineaControl(Frame1, {120, 5880}, {2280, 5880});
+    btnBorrar = Boton(tr("Borrar"), Frame1, Twips::Rect(120, 6000, 2175, 615));
+    btnGuardar = Boton(tr("Guardar"), Frame1, Twips::Rect(120, 6720, 2175, 615));
+    btnSalir = Boton(tr("Salir"), Frame1, Twips::Rect(120, 7680, 2175, 615));
+    for (QPushButton* boton : {btnBorrar, btnGuardar, btnSalir})
+        boton->setAutoDefault(false);
+
+    for (QRadioButton* opcion : optCapa)
+        connect(opcion, &QRadioButton::toggled, Capa, qOverload<>(&QWidget::update));
+    connect(Planta, &RejillaCubos::Pulsada, this, &frmPieza::SubirOBajar);
+    connect(Capa, &RejillaCubos::Pulsada, this, &frmPieza::PonerOQuitar);
+    connect(btnBorrar, &QPushButton::clicked, this, [this] { Vaciar(); });
+    connect(btnGuardar, &QPushButton::clicked, this, [this] { Guardar(); });
+    connect(btnSalir, &QPushButton::clicked, this, &QWidget::close);
+
+    const std::pair<QWidget*, const char*> nombres[] = {
+        {superficie, "superficie"}, {lblTrazos, "lblTrazos"},
+        {Frame1, "Frame1"},         {Planta, "Planta"},
+        {optCapa[0], "optCapa(0)"}, {optCapa[1], "optCapa(1)"},
+        {optCapa[2], "optCapa(2)"}, {Capa, "Capa"},
+        {btnBorrar, "btnBorrar"},   {btnGuardar, "btnGuardar"},
+        {btnSalir, "btnSalir"}};
+    for (const auto& [control, nombre] : nombres)
+        control->setObjectName(QString::fromLatin1(nombre));
+
+    Teclado::AyudaConF1(*this, {tr("Flechas: llevan el cursor de una celda a otra"),
+                                tr("Espacio, Intro: en la planta, sube la columna, como un clic"),
+                                tr("Supr: en la planta, baja la columna, como el botón derecho")});
+    Escala::AjustarAPantalla(*this);
+    Actualizar();
+}
+
+int frmPieza::CapaElegida() const {
+    for (int i = 0; i < 3; ++i)
+        if (optCapa[i]->isChecked())
+            return i;
+    return 0;
+}
+
+void frmPieza::SubirOBajar(int fila, int columna, Qt::MouseButton boton) {
+    const bool cambio = boton == Qt::LeftButton    ? pieza_.Subir(fila, columna)
+                        : boton == Qt::RightButton ? pieza_.Bajar(fila, columna)
+                                                   : false;
+    if (cambio)
+        Actualizar();
+}
+
+void frmPieza::PonerOQuitar(int fila, int columna, Qt::MouseButton boton) {
+    if (boton != Qt::LeftButton)
+        return;
+    pieza_.Conmutar(fila, columna, CapaElegida());
+    Actualizar();
+}
+
+void frmPieza::Vaciar() {
+    pieza_.Vaciar();
+    Actualizar();
+}
+
+void frmPieza::Actualizar() {
+    segmentos_.FijarEstilos(pieza_.Estilos());
+    superficie->update();
+    Planta->update();
+    Capa->update();
+    const Resultado<ListaTrazos> trazos = pieza_.Trazos();
+    lblTrazos->setText(
+        tr("Cubos: %1. Trazos del ejercicio de VISTAS 2: %2")
+            .arg(pieza_.Cubos())
+            .arg(trazos
+                     //: Strokes used out of those the exercise can hold: "12 de 50".
+                     ? tr("%1 de %2").arg(trazos->Usados()).arg(ListaTrazos::Capacidad)
+                     : tr("más de %1, no se puede guardar").arg(ListaTrazos::Capacidad)));
+}
+
+void frmPieza::Guardar() {
+    const auto texto = [](const Resultado<>& guardado) {
+        if (guardado)
+            return Mensajes::FicheroCreado();
+        switch (guardado.fallo()) {
+        case Fallo::Vacio:
+            return tr("LA PIEZA NO TIENE NINGUN CUBO");
+        case Fallo::SinSitio:
+            return tr("LA PIEZA NECESITA MAS TRAZOS DE LOS QUE CABEN EN VISTAS 2 (%1): "
+                      "NO SE PUEDE GUARDAR")
+                .arg(ListaTrazos::Capacidad);
+        case Fallo::NombreNoValido:
+            return Mensajes::NombreNoValido();
+        case Fallo::Deshecho:
+            return tr("NO SE HA PODIDO GUARDAR EL EJERCICIO DE VISTAS 2, ASI QUE TAMPOCO SE HA "
+                      "GUARDADO EL DE VISTAS: LA PIEZA NO SE HA GUARDADO");
+        case Fallo::AMedias:
+            return tr("LA PIEZA SE HA GUARDADO EN VISTAS, PERO NO SE HA PODIDO GUARDAR EN "
+                      "VISTAS 2");
+        default:
+            return Mensajes::NoSePuedeGuardar();
+        }
+    };
+    // A piece that cannot be saved is said so before a name is asked for.
+    if (const Resultado<> impedimento = pieza_.Impedimento(); !impedimento) {
+        dialogos_.Mensaje(Nombres::NuevaPieza(), texto(impedimento));
+        return;
+    }
+    // Such a piece is still saved if the teacher goes on: its 3D view shows what its drawings
+    // cannot.
+    if (!Lectura::HuecosOcultos(pieza_.Bloque()).isEmpty())
+        dialogos_.Mensaje(Nombres::NuevaPieza(),
+                          tr("LA PIEZA TIENE UN HUECO QUE NO SE VE EN NINGUN DIBUJO DEL "
+                             "EJERCICIO: EL ALUMNO SOLO PODRA VERLO EN LA VISTA 3D"));
+    const std::optional<QString> nombre =
+        PedirNombreNuevo(dialogos_, Nombres::NuevaPieza(), [this](const QString& n) {
+            return PiezaCubos::Existe(n, vistas_, puntos_);
+        });
+    if (!nombre)
+        return;
+    const Resultado<> guardado = pieza_.Guardar(*nombre, vistas_, puntos_);
+    dialogos_.Mensaje(Nombres::NuevaPieza(), texto(guardado));
+    // The views exercise stands when only the second failed: its list must show it.
+    if (guardado || guardado.fallo() == Fallo::AMedias)
+        emit Guardada(*nombre);
+}

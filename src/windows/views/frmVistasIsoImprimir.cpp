@@ -1,0 +1,165 @@
+#include "windows/views/frmVistasIsoImprimir.h"
+
+#include "base/Mensajes.h"
+#include "base/Nombres.h"
+#include "base/TextoFichero.h"
+#include "base/Twips.h"
+#include "base/basBasico.h"
+#include "models/catalogue/Catalogo.h"
+#include "toolkit/Accesible.h"
+#include "toolkit/Controles.h"
+#include "toolkit/Dialogos.h"
+#include "toolkit/Escala.h"
+#include "toolkit/Impresion.h"
+#include "toolkit/Teclado.h"
+#include "windows/views/MarcaAlzado.h"
+#include "windows/views/MarcoVistas.h"
+#include "windows/views/SuperficieSegmentos.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <array>
+#include <utility>
+
+namespace {
+
+const QString Pdf = QStringLiteral(".pdf");
+} // namespace
+
+frmVistasIsoImprimir::frmVistasIsoImprimir(Dialogos& dialogos, Impresora& impresora, QWidget* padre)
+    : QDialog(padre), dialogos_(dialogos), impresora_(impresora) {
+    setWindowTitle(Nombres::VistasImprimir());
+    // The grids and a column of its own, narrower than the command column.
+    MarcoVistas::Fijar(*this, 10260, true);
+
+    // Created first, so that it lies beneath every control.
+    superficie = new SuperficieSegmentos(segmentos_, this);
+    superficie->setGeometry(rect());
+    flechaAlzado = new MarcaAlzado(segmentos_.FlechaAlzado(), this);
+    Shape1 = MarcoVistas::Recuadro(*this);
+    lblPieza = Rotulo(this, Twips::Rect(7680, 360, 2295, 255), 9.75, Qt::AlignRight);
+    chkLineasAuxiliares =
+        Casilla(tr("Ocultar líneas auxiliares"), this, Twips::Rect(7920, 720, 2055, 255), true);
+    lblResultado = Rotulo(this, Twips::Rect(5520, 1320, 4455, 495), 18, Qt::AlignHCenter);
+    lblFichero = Rotulo(this, Twips::Rect(240, 8160, 9735, 255), 9.75, Qt::AlignLeft);
+    Command1 = Boton(QStringLiteral("Command1"), this, Twips::Rect(3600, 7320, 1695, 495));
+    btnSalir = Boton(tr("Salir"), this, Twips::Rect(5520, 7320, 2175, 615));
+    btnImprimir = Boton(tr("Imprimir"), this, Twips::Rect(7800, 7320, 2175, 615));
+    // Left of Command1, below the grids.
+    btnGuardarPdf = Boton(tr("Guardar PDF"), this, Twips::Rect(1200, 7320, 2175, 615));
+
+    // Plain buttons as in every other window: none of them becomes the dialog's default, so
+    // Command1 prints as it looks and Enter presses nothing.
+    for (QPushButton* boton : {Command1, btnSalir, btnImprimir, btnGuardarPdf})
+        boton->setAutoDefault(false);
+    const std::pair<QWidget*, const char*> nombres[] = {
+        {superficie, "superficie"},     {flechaAlzado, "flechaAlzado"},
+
+        {lblPieza, "lblPieza"},         {chkLineasAuxiliares, "chkLineasAuxiliares"},
+        {lblResultado, "lblResultado"}, {lblFichero, "lblFichero"},
+        {Command1, "Command1"},         {btnSalir, "btnSalir"},
+        {btnImprimir, "btnImprimir"},   {btnGuardarPdf, "btnGuardarPdf"}};
+    for (const auto& [control, nombre] : nombres)
+        control->setObjectName(QString::fromLatin1(nombre));
+    Accesible::NombrarLectura(*lblPieza, tr("Ejercicio"));
+    Accesible::NombrarLectura(*lblResultado, tr("Resultado de la comprobación"));
+    Accesible::NombrarLectura(*lblFichero, tr("Fichero cargado"));
+    // Its caption is the designed control's name, which says nothing of what it does.
+    Command1->setAccessibleName(tr("Imprimir una página de prueba"));
+
+    connect(chkLineasAuxiliares, &QCheckBox::toggled, this, [this] { AplicarLineasAuxiliares(); });
+    connect(btnImprimir, &QPushButton::clicked, this, [this] { Imprimir(); });
+    connect(btnSalir, &QPushButton::clicked, this, &QWidget::close);
+    connect(Command1, &QPushButton::clicked, this, [this] { ImprimirPrueba(); });
+    connect(btnGuardarPdf, &QPushButton::clicked, this, [this] { GuardarPdf(); });
+
+    Teclado::AyudaConF1(*this, {});
+    Escala::AjustarAPantalla(*this);
+    // White reaches the labels and the check box through the palette, so the verdict is
+    // plain text on white, without the colours of the views window.
+    QPalette blanco = palette();
+    blanco.setColor(QPalette::Window, Qt::white);
+    setPalette(blanco);
+    setAutoFillBackground(true);
+    lblFichero->clear();
+    lblResultado->clear();
+    lblPieza->clear();
+}
+
+void frmVistasIsoImprimir::Copiar(const Segmentos& origen, const QString& pieza,
+                                  const QString& fichero, const QString& resultado) {
+    segmentos_.FijarEstilos(origen.EstilosActuales());
+    superficie->update();
+    lblPieza->setText(pieza);
+    lblFichero->setText(fichero);
+    lblResultado->setText(resultado);
+}
+
+// Every activation, not only the first, runs the box's handler: once the segments agree with
+// the box, applying it again changes nothing.
+bool frmVistasIsoImprimir::event(QEvent* suceso) {
+    if (suceso->type() == QEvent::WindowActivate)
+        AplicarLineasAuxiliares();
+    return QDialog::event(suceso);
+}
+
+void frmVistasIsoImprimir::AplicarLineasAuxiliares() {
+    if (lblPieza->text().isEmpty())
+        return;
+    segmentos_.AplicarLineasAuxiliares(chkLineasAuxiliares->isChecked());
+    superficie->update();
+}
+
+void frmVistasIsoImprimir::ConControlesOcultos(const std::function<void(const QImage&)>& hoja) {
+    // Command1 and "Guardar PDF" are hidden too, so that the sheet shows only the drawing and
+    // its texts.
+    const std::array<QWidget*, 5> ocultos = {btnImprimir, btnSalir, chkLineasAuxiliares, Command1,
+                                             btnGuardarPdf};
+    for (QWidget* control : ocultos)
+        control->hide();
+    hoja(grab().toImage());
+    for (QWidget* control : ocultos)
+        control->show();
+}
+
+void frmVistasIsoImprimir::Imprimir() {
+    ConControlesOcultos([this](const QImage& hoja) {
+        if (!impresora_.ImprimirImagen(hoja))
+            dialogos_.Mensaje(Nombres::Programa, tr("Imposible imprimir el formulario."));
+    });
+}
+
+// The same sheet as "Imprimir" prints, written whole or not at all.
+void frmVistasIsoImprimir::GuardarPdf() {
+    const QString pieza = lblPieza->text();
+    QDir carpeta(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    if (!carpeta.exists())
+        carpeta = QDir::home();
+    const QString propuesta =
+        carpeta.filePath((Catalogo::NombreValido(pieza) ? pieza : windowTitle()) + Pdf);
+    QString ruta = dialogos_.GuardarComo(tr("Guardar PDF"), propuesta, tr("PDF (*.pdf)"));
+    if (ruta.isEmpty())
+        return;
+    // The dialog asked about an existing file only for the name as typed.
+    if (!ruta.endsWith(Pdf, Qt::CaseInsensitive)) {
+        ruta += Pdf;
+        if (basBasico::ExisteFichero(ruta) &&
+            !dialogos_.Pregunta(Nombres::Programa, Mensajes::YaExiste()))
+            return;
+    }
+    std::optional<QByteArray> documento;
+    ConControlesOcultos([&](const QImage& hoja) { documento = DocumentoPdf(hoja, pieza); });
+    if (!documento || !TextoFichero::EscribirBytes(ruta, *documento))
+        dialogos_.Mensaje(
+            Nombres::Programa,
+            tr("Imposible guardar el formulario en %1.").arg(QDir::toNativeSeparators(ruta)));
+}
+
+void frmVistasIsoImprimir::ImprimirPrueba() {
+    if (!impresora_.ImprimirPrueba())
+        dialogos_.Mensaje(Nombres::Programa, tr("Imposible imprimir el formulario."));
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "models/views/Segmentos.h"
+
+#include <QDialog>
+#include <functional>
+
+class Dialogos;
+class Impresora;
+class MarcaAlzado;
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class RectanguloControl;
+class SuperficieSegmentos;
+
+// "VISTAS (IMPRIMIR)": the drawing of the views window on white, with the exercise name, the
+// file path and the verdict, printed as a picture on the default printer or saved as a PDF. It
+// keeps its own copy of the segments, so nothing done here reaches the views window. The views
+// window opens it as its modal child; the dialogs and the printer are that window's and outlive
+// both.
+class frmVistasIsoImprimir : public QDialog {
+    Q_OBJECT
+public:
+    frmVistasIsoImprimir(Dialogos& dialogos, Impresora& impresora, QWidget* padre = nullptr);
+
+    const Segmentos& segmentos() const { return segmentos_; }
+    // Takes the views window's drawing, styles in array order, and its three texts.
+    void Copiar(const Segmentos& origen, const QString& pieza, const QString& fichero,
+                const QString& resultado);
+
+protected:
+    bool event(QEvent* suceso) override;
+
+private:
+    // The auxiliary lines as the box says, once a piece is shown.
+    void AplicarLineasAuxiliares();
+    void Imprimir();
+    // The printer's own test page.
+    void ImprimirPrueba();
+    void GuardarPdf();
+    // Takes the sheet's picture with the buttons and the box out of sight, and gives it to
+    // `hoja` before they come back.
+    void ConControlesOcultos(const std::function<void(const QImage&)>& hoja);
+
+    RectanguloControl* Shape1 = nullptr;
+    QLabel* lblPieza = nullptr;
+    QCheckBox* chkLineasAuxiliares = nullptr;
+    QLabel* lblResultado = nullptr;
+    QLabel* lblFichero = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* btnSalir = nullptr;
+    QPushButton* btnImprimir = nullptr;
+    // The sheet as an A4 PDF file, for worksheets handed out as files.
+    QPushButton* btnGuardarPdf = nullptr;
+    // The arrow "A" beside the isometric grid, printed with the sheet.
+    MarcaAlzado* flechaAlzado = nullptr;
+    SuperficieSegmentos* superficie = nullptr;
+
+    Dialogos& dialogos_;
+    Impresora& impresora_;
+    Segmentos segmentos_;
+};

@@ -1,0 +1,183 @@
+#include "windows/views/frmVistasIsometrico.h"
+
+#include "base/Mensajes.h"
+#include "base/Nombres.h"
+#include "base/Twips.h"
+#include "toolkit/Controles.h"
+#include "toolkit/Dialogos.h"
+#include "toolkit/Escala.h"
+#include "toolkit/Impresion.h"
+#include "windows/views/CursorRejilla.h"
+#include "windows/views/SuperficieSegmentos.h"
+#include "windows/views/frmPieza.h"
+#include "windows/views/frmVistasIsoImprimir.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QMouseEvent>
+
+frmVistasIsometrico::frmVistasIsometrico(Dialogos& dialogos, bool modoProfesor,
+                                         const QString& carpetaBase, Impresora& impresora,
+                                         QWidget* padre)
+    : VentanaVistas(Nombres::Vistas(), padre), dialogos_(dialogos), impresora_(impresora),
+      carpetaBase_(carpetaBase) {
+    superficie = new SuperficieSegmentos(segmentos_, this);
+    superficie->setObjectName(QStringLiteral("superficie"));
+    superficie->setGeometry(rect());
+    DebajoDelMarco(*superficie);
+    // A key on a segment is a press at its middle and a click, as the mouse makes them.
+    cursor = CursorRejilla::SobreSegmentos(
+        segmentos_,
+        [this](QPointF punto) {
+            Pulsar(punto);
+            AlPulsarSuperficie();
+        },
+        this);
+    cursor->setObjectName(QStringLiteral("cursorSegmentos"));
+    DebajoDelMarco(*cursor);
+    Check1 =
+        Casilla(tr("Ocultar líneas auxiliares"), this, Twips::Rect(7800, 360, 2055, 255), true);
+    Check1->setObjectName(QStringLiteral("Check1"));
+
+    Montar(segmentos_, *superficie, dialogos_,
+           {.resultado = QRectF(5520, 840, 4335, 495),
+            .lineasAuxiliares = QRectF(5520, 1440, 3135, 255),
+            .lineasAuxiliaresMarcada = true,
+            .anchoFichero = 9615,
+            .rejillas = {cursor}},
+           {.titulo = Nombres::Vistas(),
+            .carpeta = carpetaBase + QStringLiteral("isometrico/"),
+            .modoProfesor = modoProfesor,
+            .LimpiarVentana = [this] { LimpiarVentana(); },
+            .EscribirContenido = [this] { return EjercicioVistas::Escribir(segmentos_); },
+            .Imprimir = [this] { Imprimir(); },
+            .NuevaPieza = [this] { NuevaPieza(); }},
+           {.Cargar =
+                [this](const Resultado<QStringList>& lineas, const QString& fichero,
+                       const EjercicioVistas::OpcionesCarga& opciones) {
+                    return Cargar(lineas, fichero, opciones);
+                },
+            .Comprobar = [this](const Resultado<QStringList>& lineas) { return Comprobar(lineas); },
+            .DePieza = &GeneradorPiezas::LineasVistas});
+    chkLineasAuxiliares->hide();
+
+    connect(Check1, &QCheckBox::toggled, this,
+            [this](bool marcada) { AplicarLineasAuxiliares(marcada); });
+    connect(chkLineasAuxiliares, &QCheckBox::toggled, this, [this] { AlMarcarLineasAuxiliares(); });
+
+    lblFichero->clear();
+    Frame1->MostrarVeredicto(EjercicioVistas::Veredicto::Ninguno);
+    Frame1->CargarLista();
+}
+
+frmVistasIsometrico::~frmVistasIsometrico() = default;
+
+Impresora& frmVistasIsometrico::ImpresoraDelSistema() {
+    static ImpresoraPredeterminada impresora;
+    return impresora;
+}
+
+void frmVistasIsometrico::mousePressEvent(QMouseEvent* evento) {
+    Pulsar(Escala::ATwips(*this, evento->position()));
+}
+
+void frmVistasIsometrico::Pulsar(QPointF twips) {
+    PulsacionX = static_cast<float>(twips.x());
+    PulsacionY = static_cast<float>(twips.y());
+}
+
+void frmVistasIsometrico::mouseReleaseEvent(QMouseEvent* evento) {
+    if (evento->button() == Qt::LeftButton && rect().contains(evento->position().toPoint()))
+        AlPulsarSuperficie();
+}
+
+void frmVistasIsometrico::AlPulsarSuperficie() {
+    Frame1->MostrarVeredicto(EjercicioVistas::Veredicto::Ninguno);
+    superficie->MarcarErrores({});
+    chkLineasAuxiliares->setChecked(true);
+    chkLineasAuxiliares->hide();
+    for (const int posicion : segmentos_.ConmutarTodos({PulsacionX, PulsacionY}))
+        superficie->ActualizarSegmento(segmentos_.Todos()[posicion]);
+}
+
+void frmVistasIsometrico::LimpiarVentana() {
+    segmentos_.Limpiar();
+    superficie->update();
+    lblFichero->clear();
+    Frame1->MostrarVeredicto(EjercicioVistas::Veredicto::Ninguno);
+    superficie->MarcarErrores({});
+    chkLineasAuxiliares->hide();
+    chkLineasAuxiliares->setChecked(true);
+}
+
+bool frmVistasIsometrico::Cargar(const Resultado<QStringList>& lineas, const QString& fichero,
+                                 const EjercicioVistas::OpcionesCarga& opciones) {
+    // The whole file is read and checked first, so a bad one leaves the drawing as it was.
+    const Resultado<Segmentos::Estilos> estilos =
+        lineas ? EjercicioVistas::Interpretar(*lineas) : lineas.fallo();
+    if (!estilos) {
+        dialogos_.Mensaje(Nombres::Vistas(), Mensajes::FicheroNoValido());
+        return false;
+    }
+    LimpiarVentana();
+    EjercicioVistas::Cargar(segmentos_, *estilos, opciones);
+    superficie->update();
+    lblFichero->setText(fichero);
+    return true;
+}
+
+std::optional<bool> frmVistasIsometrico::Comprobar(const Resultado<QStringList>& lineas) {
+    const Resultado<EjercicioVistas::Comprobacion> comprobacion =
+        lineas ? EjercicioVistas::Comprobar(segmentos_, *lineas) : lineas.fallo();
+    if (!comprobacion) {
+        Frame1->MostrarVeredicto(EjercicioVistas::Veredicto::Ninguno);
+        superficie->MarcarErrores({});
+        dialogos_.Mensaje(Nombres::Vistas(), Mensajes::FicheroNoValido());
+        return std::nullopt;
+    }
+    Frame1->MostrarVeredicto(comprobacion->veredicto);
+    superficie->MarcarErrores(comprobacion->errores);
+    const bool correcto = comprobacion->veredicto == EjercicioVistas::Veredicto::Correcto;
+    if (correcto) {
+        chkLineasAuxiliares->setChecked(true);
+        chkLineasAuxiliares->show();
+    }
+    return correcto;
+}
+
+void frmVistasIsometrico::AlMarcarLineasAuxiliares() {
+    if (chkLineasAuxiliares->isHidden())
+        return;
+    AplicarLineasAuxiliares(chkLineasAuxiliares->isChecked());
+}
+
+void frmVistasIsometrico::AplicarLineasAuxiliares(bool visibles) {
+    if (Frame1->Pieza().isEmpty())
+        return;
+    segmentos_.AplicarLineasAuxiliares(visibles);
+    superficie->update();
+}
+
+// A fresh print view each time, loaded before anything is copied into it. It is modal to this
+// window, which stays blocked until the view closes; closing deletes it.
+void frmVistasIsometrico::Imprimir() {
+    if (Frame1->Pieza().isEmpty())
+        return;
+    auto* vista = new frmVistasIsoImprimir(dialogos_, impresora_, this);
+    connect(vista, &QDialog::finished, vista, &QObject::deleteLater);
+    vista->Copiar(segmentos_, Frame1->Pieza(), lblFichero->text(), lblResultado->text());
+    vista->open();
+}
+
+// The piece editor, modal over this window and deleted when closed. Each piece it saves is
+// listed here at once and put in the list's text, ready to be loaded.
+void frmVistasIsometrico::NuevaPieza() {
+    auto* editor = new frmPieza(dialogos_, carpetaBase_, this);
+    connect(editor, &QDialog::finished, editor, &QObject::deleteLater);
+    connect(editor, &frmPieza::Guardada, this, [this](const QString& nombre) {
+        Frame1->CargarLista();
+        Frame1->ElegirPieza(nombre);
+    });
+    editor->open();
+}

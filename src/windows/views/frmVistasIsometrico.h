@@ -1,0 +1,67 @@
+#pragma once
+
+#include "base/basBasico.h"
+#include "models/views/Segmentos.h"
+#include "windows/views/VentanaVistas.h"
+
+class CursorRejilla;
+class Dialogos;
+class Impresora;
+class QCheckBox;
+class SuperficieSegmentos;
+
+// The views exercise "VISTAS": the four segment grids, the exercise list and its commands.
+class frmVistasIsometrico : public VentanaVistas {
+    Q_OBJECT
+public:
+    // The exercises are in the folder "isometrico/" of the base folder; the student edition
+    // hides saving, deleting and printing. The print view prints on `impresora`, which, like
+    // the dialogs, outlives the window.
+    frmVistasIsometrico(Dialogos& dialogos, bool modoProfesor,
+                        const QString& carpetaBase = basBasico::CarpetaPrograma(),
+                        Impresora& impresora = ImpresoraDelSistema(), QWidget* padre = nullptr);
+    ~frmVistasIsometrico() override;
+
+    // The system's default printer. It keeps nothing between jobs, so one serves every window
+    // for as long as the program runs.
+    static Impresora& ImpresoraDelSistema();
+
+    const Segmentos& segmentos() const { return segmentos_; }
+
+protected:
+    void mousePressEvent(QMouseEvent* evento) override;
+    void mouseReleaseEvent(QMouseEvent* evento) override;
+
+private:
+    // A press on the window surface at a point in twips, of any button.
+    void Pulsar(QPointF twips);
+    // The clearing; also what runs before every load and after every save and delete.
+    void LimpiarVentana();
+    // A click on the window: every segment under the last press switches its style.
+    void AlPulsarSuperficie();
+    // "Cargar" and "Comprobar" once the frame has found the exercise's lines.
+    bool Cargar(const Resultado<QStringList>& lineas, const QString& fichero,
+                const EjercicioVistas::OpcionesCarga& opciones);
+    std::optional<bool> Comprobar(const Resultado<QStringList>& lineas);
+    void Imprimir();
+    void NuevaPieza();
+    // chkLineasAuxiliares, offered from a correct check until the next click, clearing or load,
+    // hides or shows the auxiliary lines as Check1 does.
+    void AlMarcarLineasAuxiliares();
+    void AplicarLineasAuxiliares(bool visibles);
+
+    SuperficieSegmentos* superficie = nullptr;
+    CursorRejilla* cursor = nullptr;
+    // Here always shown, above the verdict: it hides or shows the auxiliary lines of a loaded
+    // exercise at any time.
+    QCheckBox* Check1 = nullptr;
+
+    // The point of the last press on the window surface, twips.
+    float PulsacionX = 0;
+    float PulsacionY = 0;
+
+    Dialogos& dialogos_;
+    Impresora& impresora_;
+    const QString carpetaBase_;
+    Segmentos segmentos_;
+};

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "base/basBasico.h"
+#include "models/views2/TableroVistas2.h"
+#include "windows/views/VentanaVistas.h"
+
+#include <optional>
+
+class CursorRejilla;
+class Dialogos;
+class Lienzo;
+class QCheckBox;
+class QPushButton;
+class SuperficiePuntos;
+class SuperficieSegmentos;
+
+// The point-joining exercise "VISTAS 2": strokes between 85 point marks over the segment grids
+// of the views exercise, the three mode buttons above the board, and the command column.
+class frmVistasIsometrico2 : public VentanaVistas {
+    Q_OBJECT
+public:
+    // The exercises are in the folder "isometrico02/" of the base folder; the student edition
+    // hides saving and deleting, and "Imprimir" has no action here.
+    frmVistasIsometrico2(Dialogos& dialogos, bool modoProfesor,
+                         const QString& carpetaBase = basBasico::CarpetaPrograma(),
+                         QWidget* padre = nullptr);
+    ~frmVistasIsometrico2() override;
+
+    const TableroVistas2& tablero() const { return tablero_; }
+    const Segmentos& segmentos() const { return tablero_.segmentos(); }
+
+protected:
+    // A press on a mark's square is the mark's, anywhere else on the bare surface the
+    // surface's; a click is a press and release of the left or right button on the same.
+    void mousePressEvent(QMouseEvent* evento) override;
+    void mouseReleaseEvent(QMouseEvent* evento) override;
+
+private:
+    struct Pulsada {
+        Qt::MouseButton boton;
+        int punto; // the mark pressed, -1 for the surface
+    };
+
+    // A press and a release at a point in twips, the release inside the window or not.
+    void Pulsar(QPointF punto, Qt::MouseButton boton);
+    void Soltar(QPointF punto, Qt::MouseButton boton, bool dentro);
+    // A key at a keyboard cursor: a left press and release at the point.
+    void ClicTeclado(QPointF punto);
+    // Clears the board; also what runs before every load and after every save and delete.
+    void LimpiarVentana();
+    void AlternarDibujo();
+    void AlternarBorrado();
+    void Deshacer();
+    // A click on mark k: it starts, draws or erases a stroke as the mode says.
+    void AlPulsarPunto(int k);
+    // A click on the bare surface: every segment under the last press switches its style.
+    void AlPulsarSuperficie();
+    void OcultarPuntos();
+    // chkLineasAuxiliares, always offered here, hides the segment grids once a name is chosen.
+    void OcultarLineasAuxiliares();
+    // "Cargar" and "Comprobar" once the frame has found the exercise's lines.
+    bool Cargar(const Resultado<QStringList>& lineas, const QString& fichero,
+                const EjercicioVistas::OpcionesCarga& opciones);
+    std::optional<bool> Comprobar(const Resultado<QStringList>& lineas);
+
+    // The buttons above the board, the verdict, the file label and the mistakes as the board
+    // says.
+    void MostrarEstado();
+    // The surface's lines from `primera` on, each with its pen, the pen back to 1 after.
+    void DibujarLineas(qsizetype primera);
+    // A cleared surface with every line the board shows.
+    void RedibujarTrazos();
+
+    // Bottom to top: the strokes, Shape1, the segments, the marks, the keyboard's cursors, then
+    // every other control.
+    Lienzo* lienzo = nullptr;
+    SuperficieSegmentos* superficie = nullptr;
+    SuperficiePuntos* Label1 = nullptr;
+    // The keyboard's cursors over the marks and over the segments, above every layer.
+    CursorRejilla* cursorPuntos = nullptr;
+    CursorRejilla* cursorSegmentos = nullptr;
+    QPushButton* Command1 = nullptr; // "Dibujar"
+    QPushButton* Command3 = nullptr; // "Deshacer"
+    QPushButton* Command2 = nullptr; // "Borrar"
+    // Here "Ocultar puntos": it hides the point marks, which still take their presses.
+    QCheckBox* Check1 = nullptr;
+
+    Dialogos& dialogos_;
+    TableroVistas2 tablero_;
+    std::optional<Pulsada> pulsada_;
+};
