@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
         return 0;
     }
     EXIGIR(rescatada == *ficha);
-    EXIGIR(!ficha->bloque || GeneradorPiezas::Celdas(*ficha->bloque).contains(u'#'));
+    EXIGIR(!ficha->bloque || ficha->bloque->Celdas().contains(u'#'));
     const QByteArray fichero = TextoFichero::Componer(Ficha::Escribir(*ficha));
     EXIGIR(fichero.size() <= Catalogo::LimiteFicha);
     EXIGIR(Ficha::Interpretar(TextoFichero::PartirLineas(TextoFichero::Decodificar(fichero))) ==

@@ -180,7 +180,7 @@ void TstAccesible::ventanas_data() {
         return AbiertoDesdeVistas<frmPieza>(dialogos, "btnNuevaPieza");
     }) << QStringLiteral("Frame1/optCapa(2)");
     QTest::newRow("PIEZA EN 3D") << AbrirVentana([](Dialogos&) -> QWidget* {
-        return new VentanaPieza3D(GeneradorPiezas::Bloque([](int, int, int) { return true; }));
+        return new VentanaPieza3D(Bloque([](int, int, int) { return true; }));
     }) << QStringLiteral("imgPieza");
     // The drawing windows and the animations are alike in both editions.
     QTest::newRow("DIBUJAR") << AbrirVentana([](Dialogos& dialogos) -> QWidget* {

@@ -112,7 +112,7 @@ void TstPantallas::cabe_data() {
         return new frmPieza(d, carpeta);
     }) << QStringList();
     QTest::newRow("PIEZA EN 3D") << Crear([](DialogosGuion&, const QString&) -> QWidget* {
-        return new VentanaPieza3D(GeneradorPiezas::Bloque([](int, int, int) { return true; }));
+        return new VentanaPieza3D(Bloque([](int, int, int) { return true; }));
     }) << QStringList();
     QTest::newRow("VISTAS 2") << Crear([](DialogosGuion& d, const QString& carpeta) -> QWidget* {
         return new frmVistasIsometrico2(d, true, carpeta);

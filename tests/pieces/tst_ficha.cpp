@@ -18,9 +18,10 @@ Q_DECLARE_METATYPE(Resultado<>)
 
 namespace {
 
-GeneradorPiezas::Bloque Bloque(const char* celdas) {
-    return GeneradorPiezas::BloqueDeCeldas(QString::fromLatin1(celdas))
-        .value_or(GeneradorPiezas::Bloque([](int, int, int) { return false; }));
+Bloque DeCeldas(const char* celdas) {
+    return Bloque::DeCeldas(QString::fromLatin1(celdas)).value_or(Bloque([](int, int, int) {
+        return false;
+    }));
 }
 
 // The block with a tunnel through it from front to back, and the settings of a new exercise.
@@ -91,7 +92,7 @@ void TstFicha::init() {
 // The four lines of a new exercise's companion, byte for byte, beside its exercise.
 void TstFicha::ida() {
     const Catalogo catalogo(Carpeta());
-    const Ficha marco{Bloque("### ### ### / #.# #.# #.# / ### ### ###"), {}};
+    const Ficha marco{DeCeldas("### ### ### / #.# #.# #.# / ### ### ###"), {}};
     QCOMPARE(TextoFichero::Componer(Ficha::Escribir(marco)), Marco);
     QCOMPARE(Ficha::Guardar(catalogo, "Marco", marco), Resultado<>());
     QCOMPARE(catalogo.RutaFicha("Marco"), Carpeta() + "Marco.pieza");
@@ -127,7 +128,7 @@ void TstFicha::idaYVuelta() {
     QFETCH(Ficha::Ajustes, ajustes);
     QFETCH(QString, cargar);
     const Catalogo catalogo(Carpeta());
-    const Ficha ficha{*GeneradorPiezas::BloqueDeCeldas(celdas), ajustes};
+    const Ficha ficha{*Bloque::DeCeldas(celdas), ajustes};
     QCOMPARE(Ficha::Escribir(ficha).value(0), "CUBOS: " + celdas);
     QCOMPARE(Ficha::Escribir(ficha).value(1), cargar);
     QCOMPARE(Ficha::Guardar(catalogo, "Marco", ficha), Resultado<>());
@@ -142,7 +143,7 @@ void TstFicha::idaYVuelta() {
 void TstFicha::variaciones_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<Ficha>("ficha");
-    const Ficha marco{Bloque("### ### ### / #.# #.# #.# / ### ### ###"), {}};
+    const Ficha marco{DeCeldas("### ### ### / #.# #.# #.# / ### ### ###"), {}};
     QTest::newRow("fin de linea LF") << QByteArray(Marco).replace("\r\n", "\n") << marco;
     QTest::newRow("fin de linea CR") << QByteArray(Marco).replace("\r\n", "\r") << marco;
     QTest::newRow("marca de orden") << "\xEF\xBB\xBF" + Marco << marco;
@@ -232,8 +233,7 @@ void TstFicha::rechazada() {
 void TstFicha::rescatada_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<Ficha>("ficha");
-    const std::optional<GeneradorPiezas::Bloque> marco =
-        Bloque("### ### ### / #.# #.# #.# / ### ### ###");
+    const std::optional<Bloque> marco = DeCeldas("### ### ### / #.# #.# #.# / ### ### ###");
     const Ficha::Ajustes minimos = Ficha::Ajustes::Minimos();
     QTest::newRow("vacia") << QByteArray() << Ficha{std::nullopt, minimos};
     QTest::newRow("opcion mal escrita")
@@ -259,14 +259,14 @@ void TstFicha::rescatada() {
 // when either file changed since the teacher saw them, nothing is written unless told to.
 void TstFicha::fijarAjustes() {
     const Catalogo catalogo(Carpeta());
-    const Ficha marco{Bloque("### ### ### / #.# #.# #.# / ### ### ###"), {}};
+    const Ficha marco{DeCeldas("### ### ### / #.# #.# #.# / ### ### ###"), {}};
     QVERIFY(Ficha::Guardar(catalogo, "Marco", marco));
     const Resultado<Catalogo::Copia> visto = catalogo.Copiar("Marco");
     QVERIFY(visto);
     const Ficha::Ajustes nuevos = Ajustes(SoloPerspectiva(), false, Vista3D::Siempre);
 
     // Another teacher saves another piece over the exercise meanwhile.
-    const Ficha otra{Bloque("... ... #.. / ... ... ... / ... ... ..."), {}};
+    const Ficha otra{DeCeldas("... ... #.. / ... ... ... / ... ... ..."), {}};
     QVERIFY(TextoFichero::EscribirLineas(catalogo.RutaEjercicio("Marco"), {"4"}));
     QVERIFY(Ficha::Guardar(catalogo, "Marco", otra));
     const Ficheros antes = Contenido(Carpeta());
@@ -329,12 +329,10 @@ void TstFicha::alGuardar() {
     QFETCH(bool, conPieza);
     QFETCH(QString, suya);
     QFETCH(QStringList, ficha);
-    const auto pieza = conPieza ? Bloque("... ... #.. / ... ... ... / ... ... ...")
-                                : std::optional<GeneradorPiezas::Bloque>();
+    const auto pieza =
+        conPieza ? DeCeldas("... ... #.. / ... ... ... / ... ... ...") : std::optional<Bloque>();
     const std::optional<QStringList> escrita =
-        Ficha::AlGuardar(antes, pieza, [&](const GeneradorPiezas::Bloque& b) {
-            return GeneradorPiezas::Celdas(b) == suya;
-        });
+        Ficha::AlGuardar(antes, pieza, [&](const Bloque& b) { return b.Celdas() == suya; });
     QCOMPARE(escrita.value_or(QStringList()), ficha);
 }
 
@@ -395,7 +393,7 @@ void TstFicha::guardarSoloJuntoAlEjercicio() {
     QFETCH(Resultado<>, guardado);
     QVERIFY(TextoFichero::EscribirLineas(Fuera("Marco.txt"), {"3"}));
     const Ficheros antes = Contenido(Carpeta());
-    const Ficha ficha{Bloque("### ### ### / #.# #.# #.# / ### ### ###"), {}};
+    const Ficha ficha{DeCeldas("### ### ### / #.# #.# #.# / ### ### ###"), {}};
     QCOMPARE(Ficha::Guardar(Catalogo(Carpeta()), nombre, ficha), guardado);
     Ficheros esperado = antes;
     if (guardado)

@@ -39,11 +39,11 @@ QList<GeneradorPiezas::Pieza> Piezas() {
         .value_or(QList<GeneradorPiezas::Pieza>());
 }
 
-GeneradorPiezas::Bloque Pieza(const QString& nombre) {
+Bloque Pieza(const QString& nombre) {
     for (const GeneradorPiezas::Pieza& p : Piezas())
         if (p.nombre == nombre)
             return p.bloque;
-    return GeneradorPiezas::Bloque([](int, int, int) { return false; });
+    return Bloque([](int, int, int) { return false; });
 }
 
 // The styles of the three views only, those of the perspective left dotted.

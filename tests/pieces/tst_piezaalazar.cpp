@@ -1,5 +1,5 @@
+#include "models/cubes/Lectura.h"
 #include "models/pieces/GeneradorPiezas.h"
-#include "models/pieces/Lectura.h"
 #include "models/pieces/PiezaAlAzar.h"
 #include "models/views/EjercicioVistas.h"
 #include "models/views2/TableroVistas2.h"
@@ -14,12 +14,12 @@ Q_DECLARE_METATYPE(Nivel)
 namespace {
 
 // Cubes as the list of pieces writes them: "BOTTOM / MIDDLE / TOP".
-GeneradorPiezas::Bloque Bloque(const QString& celdas) {
-    return GeneradorPiezas::BloqueDeCeldas(celdas).value();
+Bloque DeCeldas(const QString& celdas) {
+    return Bloque::DeCeldas(celdas).value();
 }
 
-int Cubos(const GeneradorPiezas::Bloque& b) {
-    return static_cast<int>(GeneradorPiezas::Celdas(b).count(u'#'));
+int Cubos(const Bloque& b) {
+    return static_cast<int>(b.Celdas().count(u'#'));
 }
 
 } // namespace
@@ -60,7 +60,7 @@ void TstPiezaAlAzar::huecosOcultos_data() {
 void TstPiezaAlAzar::huecosOcultos() {
     QFETCH(QString, celdas);
     QFETCH(QList<Celda>, ocultos);
-    QCOMPARE(Lectura::HuecosOcultos(Bloque(celdas)), ocultos);
+    QCOMPARE(Lectura::HuecosOcultos(DeCeldas(celdas)), ocultos);
 }
 
 void TstPiezaAlAzar::solida_data() {
@@ -80,7 +80,7 @@ void TstPiezaAlAzar::solida_data() {
 void TstPiezaAlAzar::solida() {
     QFETCH(QString, celdas);
     QFETCH(bool, solida);
-    QCOMPARE(Lectura::Solida(Bloque(celdas)), solida);
+    QCOMPARE(Lectura::Solida(DeCeldas(celdas)), solida);
 }
 
 // Every shipped exercise can be answered from what the pupil is shown.
@@ -109,10 +109,9 @@ void TstPiezaAlAzar::alAzar() {
     QSet<QString> distintas;
     for (std::uint32_t semilla = 0; semilla < 150; ++semilla) {
         const QByteArray cual = QByteArray::number(semilla);
-        const GeneradorPiezas::Bloque pieza = PiezaAlAzar::Generar(nivel, semilla);
-        QCOMPARE(GeneradorPiezas::Celdas(PiezaAlAzar::Generar(nivel, semilla)),
-                 GeneradorPiezas::Celdas(pieza));
-        distintas.insert(GeneradorPiezas::Celdas(pieza));
+        const Bloque pieza = PiezaAlAzar::Generar(nivel, semilla);
+        QCOMPARE(PiezaAlAzar::Generar(nivel, semilla).Celdas(), pieza.Celdas());
+        distintas.insert(pieza.Celdas());
         QVERIFY2(Lectura::Solida(pieza), cual);
         QVERIFY2(Lectura::HuecosOcultos(pieza).isEmpty(), cual);
         QVERIFY2(Cubos(pieza) <= PiezaAlAzar::MaximoCubos(nivel), cual);

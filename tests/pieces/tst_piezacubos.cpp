@@ -28,7 +28,7 @@ QString Celdas(const PiezaCubos& pieza) {
 
 // Builds the cubes of a block as a teacher would: each column raised to its highest cube, then
 // the cubes under it that the block lacks taken out one by one.
-PiezaCubos Construir(const GeneradorPiezas::Bloque& bloque) {
+PiezaCubos Construir(const Bloque& bloque) {
     PiezaCubos pieza;
     for (int x = 0; x < 3; ++x)
         for (int y = 0; y < 3; ++y) {
@@ -196,7 +196,7 @@ void TstPiezaCubos::sobrescribe() {
     QCOMPARE(UnCubo().Guardar("P", vistas, puntos), Resultado<>());
     QVERIFY(PiezaCubos::Existe("P", vistas, puntos));
     for (const Catalogo* catalogo : {&vistas, &puntos})
-        QCOMPARE(Ficha::Leer(*catalogo, "P"), (Ficha{UnCubo().Bloque(), {}}));
+        QCOMPARE(Ficha::Leer(*catalogo, "P"), (Ficha{UnCubo().Pieza(), {}}));
     PiezaCubos dos = UnCubo();
     dos.Subir(2, 1);
     Ficha::Ajustes ajustes;
@@ -205,17 +205,17 @@ void TstPiezaCubos::sobrescribe() {
     ajustes.vista3D = Ficha::Vista3D::Siempre;
     QCOMPARE(dos.Guardar("P", vistas, puntos, ajustes), Resultado<>());
     QCOMPARE(TextoFichero::LeerLineas(vistas.RutaEjercicio("P")),
-             GeneradorPiezas::LineasVistas(dos.Bloque()));
+             GeneradorPiezas::LineasVistas(dos.Pieza()));
     QCOMPARE(TextoFichero::LeerLineas(puntos.RutaEjercicio("P")),
-             GeneradorPiezas::LineasPuntos(dos.Bloque()));
+             GeneradorPiezas::LineasPuntos(dos.Pieza()));
     for (const Catalogo* catalogo : {&vistas, &puntos})
-        QCOMPARE(Ficha::Leer(*catalogo, "P"), (Ficha{dos.Bloque(), ajustes}));
+        QCOMPARE(Ficha::Leer(*catalogo, "P"), (Ficha{dos.Pieza(), ajustes}));
     QCOMPARE(vistas.LeerLista(), QStringList{"P"});
     QCOMPARE(puntos.LeerLista(), QStringList{"P"});
     // Saved again without settings, the piece keeps those its teacher set, with its own cubes.
     QCOMPARE(UnCubo().Guardar("P", vistas, puntos), Resultado<>());
     for (const Catalogo* catalogo : {&vistas, &puntos})
-        QCOMPARE(Ficha::Leer(*catalogo, "P"), (Ficha{UnCubo().Bloque(), ajustes}));
+        QCOMPARE(Ficha::Leer(*catalogo, "P"), (Ficha{UnCubo().Pieza(), ajustes}));
     // Only the point-joining folder has it: it exists all the same.
     QVERIFY(QFile::remove(vistas.RutaEjercicio("P")));
     QVERIFY(PiezaCubos::Existe("P", vistas, puntos));

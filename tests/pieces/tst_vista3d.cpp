@@ -1,5 +1,5 @@
+#include "models/cubes/Vista3D.h"
 #include "models/pieces/GeneradorPiezas.h"
-#include "models/pieces/Vista3D.h"
 
 #include <QTest>
 #include <algorithm>
@@ -8,17 +8,15 @@
 
 using Punto3 = Vista3D::Punto3;
 using Lados = Vista3D::Lados;
-Q_DECLARE_METATYPE(GeneradorPiezas::Bloque)
+Q_DECLARE_METATYPE(Bloque)
 Q_DECLARE_METATYPE(Lados)
 
 namespace {
 
 // Cubes as the list of pieces writes them: "BOTTOM / MIDDLE / TOP", each layer three rows from
 // the back to the front, each row from left to right.
-GeneradorPiezas::Bloque Bloque(QString celdas) {
-    celdas.remove(u' ').remove(u'/');
-    return GeneradorPiezas::Bloque(
-        [&celdas](int x, int y, int z) { return celdas[(z * 3 + x) * 3 + y] == u'#'; });
+Bloque DeCeldas(const QString& celdas) {
+    return Bloque::DeCeldas(celdas).value();
 }
 
 const QString UnCubo = QStringLiteral("... ... #.. / ... ... ... / ... ... ...");
@@ -40,7 +38,7 @@ double Largo(const Punto3& a, const Punto3& b) {
     return std::hypot(a.x - b.x, a.y - b.y, a.z - b.z);
 }
 
-Vista3D Orientada(const GeneradorPiezas::Bloque& bloque, double giro, double inclinacion) {
+Vista3D Orientada(const Bloque& bloque, double giro, double inclinacion) {
     Vista3D vista(bloque);
     vista.Girar(giro);
     vista.Inclinar(inclinacion);
@@ -70,7 +68,7 @@ struct Recorrido {
     bool atraviesa = false;       // it runs inside some cube beyond its start
     std::optional<Salida> ultima; // the last face it leaves a cube by, if any
 };
-Recorrido Rayo(const GeneradorPiezas::Bloque& bloque, const Punto3& desde, const Punto3& hacia) {
+Recorrido Rayo(const Bloque& bloque, const Punto3& desde, const Punto3& hacia) {
     Recorrido r;
     const double o[3] = {desde.x, desde.y, desde.z}, d[3] = {hacia.x, hacia.y, hacia.z};
     for (int x = 0; x < 3; ++x)
@@ -109,7 +107,7 @@ Recorrido Rayo(const GeneradorPiezas::Bloque& bloque, const Punto3& desde, const
 
 // Whether a point is inside the solid: every point within a tiny distance of it is in a full
 // cell, also on the face between two cubes or the line between four.
-bool DentroDelSolido(const GeneradorPiezas::Bloque& bloque, const Punto3& p) {
+bool DentroDelSolido(const Bloque& bloque, const Punto3& p) {
     constexpr double e = 1e-7;
     for (int esquina = 0; esquina < 8; ++esquina) {
         const Punto3 q{p.x + (esquina & 1 ? e : -e), p.y + (esquina & 2 ? e : -e),
@@ -122,7 +120,7 @@ bool DentroDelSolido(const GeneradorPiezas::Bloque& bloque, const Punto3& p) {
 
 // Whether the ray from a point towards the viewer runs through the solid's inside. Between two
 // places where it crosses a plane of the grid it stays in the same cells, so its middle tells.
-bool TrasElSolido(const GeneradorPiezas::Bloque& bloque, const Punto3& desde, const Punto3& hacia) {
+bool TrasElSolido(const Bloque& bloque, const Punto3& desde, const Punto3& hacia) {
     const double o[3] = {desde.x, desde.y, desde.z}, d[3] = {hacia.x, hacia.y, hacia.z};
     QList<double> cortes{0, 10};
     for (int i = 0; i < 3; ++i)
@@ -140,7 +138,7 @@ bool TrasElSolido(const GeneradorPiezas::Bloque& bloque, const Punto3& desde, co
 
 // Every part of the edges is drawn hidden exactly where a ray from it towards the viewer runs
 // through the solid; the number of parts checked.
-int ComprobarAristas(const GeneradorPiezas::Bloque& bloque, const Vista3D& vista) {
+int ComprobarAristas(const Bloque& bloque, const Vista3D& vista) {
     const Punto3 hacia = vista.HaciaElObservador();
     int partes = 0;
     for (const Vista3D::Arista& a : vista.Aristas()) {
@@ -225,7 +223,7 @@ void TstVista3D::proyeccion() {
     QFETCH(QPointF, x);
     QFETCH(QPointF, y);
     QFETCH(QPointF, z);
-    const Vista3D vista = Orientada(Bloque(UnCubo), giro, inclinacion);
+    const Vista3D vista = Orientada(DeCeldas(UnCubo), giro, inclinacion);
     const std::array<QPointF, 3> ejes = Ejes(vista);
     QVERIFY2(Iguales(ejes[0], x),
              qPrintable(QStringLiteral("%1 %2").arg(ejes[0].x()).arg(ejes[0].y())));
@@ -239,7 +237,7 @@ void TstVista3D::proyeccion() {
 
 // Steps of the keys and turns all the way round come back to the very same picture.
 void TstVista3D::pasosVuelvenExactos() {
-    const Vista3D inicial(Bloque(UnCubo));
+    const Vista3D inicial(DeCeldas(UnCubo));
     const auto igual = [&inicial](const Vista3D& v) {
         const std::array<QPointF, 3> a = Ejes(inicial), b = Ejes(v);
         return v.EnPosicionInicial() && a == b;
@@ -264,7 +262,7 @@ void TstVista3D::pasosVuelvenExactos() {
 }
 
 void TstVista3D::zoom() {
-    Vista3D vista(Bloque(UnCubo));
+    Vista3D vista(DeCeldas(UnCubo));
     const QPointF esquina = vista.Proyectar({3, 0, 3});
     QCOMPARE(vista.Escala(), 1.0);
     vista.Acercar(1);
@@ -294,12 +292,12 @@ void TstVista3D::lados() {
     QFETCH(double, giro);
     QFETCH(double, inclinacion);
     QFETCH(Lados, lados);
-    QCOMPARE(Orientada(Bloque(UnCubo), giro, inclinacion).Vista(), lados);
+    QCOMPARE(Orientada(DeCeldas(UnCubo), giro, inclinacion).Vista(), lados);
 }
 
 // The exercise's perspective of one cube: its front, left and top faces, each of its own shade.
 void TstVista3D::carasDeUnCubo() {
-    const QList<Vista3D::Cara> caras = Vista3D(Bloque(UnCubo)).Caras();
+    const QList<Vista3D::Cara> caras = Vista3D(DeCeldas(UnCubo)).Caras();
     QCOMPARE(caras.size(), 3);
     QList<std::array<double, 3>> normales;
     for (const Vista3D::Cara& c : caras)
@@ -313,9 +311,10 @@ void TstVista3D::carasDeUnCubo() {
 // Pieces and positions where the order of painting shows: an overhang, a step, a tunnel and
 // every shipped piece, from the exercise's side and from the others.
 // An overhang, a step, a tunnel and every shipped piece, by name.
-static QList<std::pair<QString, GeneradorPiezas::Bloque>> Todas() {
-    QList<std::pair<QString, GeneradorPiezas::Bloque>> piezas = {
-        {"overhang", Bloque(Voladizo)}, {"step", Bloque(Escalera)}, {"tunnel", Bloque(Marco)}};
+static QList<std::pair<QString, Bloque>> Todas() {
+    QList<std::pair<QString, Bloque>> piezas = {{"overhang", DeCeldas(Voladizo)},
+                                                {"step", DeCeldas(Escalera)},
+                                                {"tunnel", DeCeldas(Marco)}};
     const auto enviadas = GeneradorPiezas::LeerPiezas(QStringLiteral(KALDOVIA_PIEZAS));
     if (!enviadas)
         qFatal("the list of shipped pieces cannot be read");
@@ -325,10 +324,10 @@ static QList<std::pair<QString, GeneradorPiezas::Bloque>> Todas() {
 }
 
 static void Piezas() {
-    QTest::addColumn<GeneradorPiezas::Bloque>("bloque");
+    QTest::addColumn<Bloque>("bloque");
     QTest::addColumn<double>("giro");
     QTest::addColumn<double>("inclinacion");
-    const QList<std::pair<QString, GeneradorPiezas::Bloque>> piezas = Todas();
+    const QList<std::pair<QString, Bloque>> piezas = Todas();
     const std::pair<const char*, std::pair<double, double>> posiciones[] = {
         {"initial", {0, 0}},
         {"turned", {37, 11}},
@@ -350,7 +349,7 @@ void TstVista3D::pinturaComoRayos_data() {
 // Painting the faces in their order shows at each point what the cubes show there: the last
 // face painted over a point is the face a ray from the viewer meets first.
 void TstVista3D::pinturaComoRayos() {
-    QFETCH(GeneradorPiezas::Bloque, bloque);
+    QFETCH(Bloque, bloque);
     QFETCH(double, giro);
     QFETCH(double, inclinacion);
     const Vista3D vista = Orientada(bloque, giro, inclinacion);
@@ -398,7 +397,7 @@ void TstVista3D::aristas_data() {
 // Every part of an edge is hidden exactly where a ray from it towards the viewer runs through
 // the solid, and the parts cover the edges of the solid and nothing else.
 void TstVista3D::aristas() {
-    QFETCH(GeneradorPiezas::Bloque, bloque);
+    QFETCH(Bloque, bloque);
     QFETCH(double, giro);
     QFETCH(double, inclinacion);
     QVERIFY(ComprobarAristas(bloque, Orientada(bloque, giro, inclinacion)) >= 4);
@@ -408,14 +407,14 @@ void TstVista3D::aristas() {
 // level), where a ray may run along the face between two cubes: no edge inside the solid is
 // drawn as seen, and none seen as hidden.
 void TstVista3D::aristasEnCadaPosicion_data() {
-    QTest::addColumn<GeneradorPiezas::Bloque>("bloque");
-    const QList<std::pair<QString, GeneradorPiezas::Bloque>> piezas = Todas();
+    QTest::addColumn<Bloque>("bloque");
+    const QList<std::pair<QString, Bloque>> piezas = Todas();
     for (const auto& [nombre, bloque] : piezas)
         QTest::newRow(qPrintable(nombre)) << bloque;
 }
 
 void TstVista3D::aristasEnCadaPosicion() {
-    QFETCH(GeneradorPiezas::Bloque, bloque);
+    QFETCH(Bloque, bloque);
     // The elevations the up and down keys reach: from the start, and back from straight above
     // or below, where they stop.
     QList<Vista3D> inclinadas;
@@ -458,7 +457,7 @@ void TstVista3D::aristasDelSolido() {
         double visto = 0, oculto = 0;
         int partesVistas = 0, partesOcultas = 0;
         QList<Vista3D::Arista> ocultas;
-        for (const Vista3D::Arista& a : Vista3D(Bloque(caso.celdas)).Aristas()) {
+        for (const Vista3D::Arista& a : Vista3D(DeCeldas(caso.celdas)).Aristas()) {
             (a.oculta ? oculto : visto) += Largo(a.desde, a.hasta);
             ++(a.oculta ? partesOcultas : partesVistas);
             if (a.oculta)
@@ -477,7 +476,7 @@ void TstVista3D::aristasDelSolido() {
 // The arrow lies in front of the front face, pointing at it, under the block seen from above
 // and over it seen from below.
 void TstVista3D::marcaDelFrente() {
-    Vista3D vista(Bloque(UnCubo));
+    Vista3D vista(DeCeldas(UnCubo));
     const Vista3D::Marca marca = vista.MarcaFrente();
     QCOMPARE(marca.punta, marca.cabeza[0]);
     const QPointF frente = vista.Proyectar({3, 1.5, 0});

@@ -30,10 +30,8 @@ namespace {
 
 // Cubes as the list of pieces writes them: layers from the bottom up, each three rows from
 // the back to the front, each row from left to right, "#" a cube.
-GeneradorPiezas::Bloque Bloque(QString celdas) {
-    celdas.remove(u' ').remove(u'/');
-    return GeneradorPiezas::Bloque(
-        [celdas](int x, int y, int z) { return celdas[(z * 3 + x) * 3 + y] == u'#'; });
+Bloque DeCeldas(const QString& celdas) {
+    return Bloque::DeCeldas(celdas).value();
 }
 
 // The base, a full bottom layer and a wall on the left: an L seen from the front.
@@ -202,7 +200,7 @@ void TstPieza::construir() {
     QCOMPARE(editor.windowTitle(), QStringLiteral("NUEVA PIEZA"));
     QCOMPARE(editor.size(), Twips::Tamano(12870, 8805));
     Construir(editor, pasos);
-    const GeneradorPiezas::Bloque esperado = Bloque(cubos);
+    const Bloque esperado = DeCeldas(cubos);
     int n = 0;
     for (int x = 0; x < 3; ++x)
         for (int y = 0; y < 3; ++y)
@@ -246,10 +244,10 @@ void TstPieza::eleGuardadaSeResuelveEnVistas() {
     QCOMPARE(Catalogo(Carpeta("isometrico")).LeerLista(), QStringList({"Otra", "Mi ele"}));
     QCOMPARE(Catalogo(Carpeta("isometrico02")).LeerLista(), QStringList{"Mi ele"});
     QCOMPARE(TextoFichero::LeerLineas(Carpeta("isometrico02") + "Mi ele.txt"),
-             GeneradorPiezas::LineasPuntos(Bloque(Ele)));
+             GeneradorPiezas::LineasPuntos(DeCeldas(Ele)));
     // Both exercises know their piece, with the settings of a new exercise.
     for (const char* carpeta : {"isometrico", "isometrico02"})
-        QCOMPARE(Ficha::Leer(Catalogo(Carpeta(carpeta)), "Mi ele"), (Ficha{Bloque(Ele), {}}));
+        QCOMPARE(Ficha::Leer(Catalogo(Carpeta(carpeta)), "Mi ele"), (Ficha{DeCeldas(Ele), {}}));
     QCOMPARE(Lista(Control<QComboBox>(*vistas_, "cboPieza")), QStringList({"Otra", "Mi ele"}));
     QCOMPARE(Control<QComboBox>(*vistas_, "cboPieza").currentText(), QStringLiteral("Mi ele"));
 
@@ -260,7 +258,7 @@ void TstPieza::eleGuardadaSeResuelveEnVistas() {
 
     Control<QCheckBox>(*vistas_, "chkVistas").click();
     QTest::mouseClick(&Control<QPushButton>(*vistas_, "btnCargar"), Qt::LeftButton);
-    const Segmentos::Estilos solucion = GeneradorPiezas::Estilos(Bloque(Ele));
+    const Segmentos::Estilos solucion = GeneradorPiezas::Estilos(DeCeldas(Ele));
     const Segmentos& dibujo = vistas_->segmentos();
     for (int i = 0; i < Segmentos::Total; ++i) {
         const bool perspectiva = Segmentos::Grupo(i) == Grupo::Perspectiva;
@@ -366,7 +364,7 @@ void TstPieza::huecoOcultoAvisa() {
                      {"entrada", Mensajes::IntroduzcaNombre()},
                      {"mensaje", Mensajes::FicheroCreado()}}));
     QCOMPARE(dialogos_.vistos.first().titulo, QStringLiteral("NUEVA PIEZA"));
-    const GeneradorPiezas::Bloque hueco = Bloque("### ### ### / ### #.# ### / ### ### ###");
+    const Bloque hueco = DeCeldas("### ### ### / ### #.# ### / ### ### ###");
     for (const char* carpeta : {"isometrico", "isometrico02"})
         QCOMPARE(Ficha::Leer(Catalogo(Carpeta(carpeta)), "Hueco"), (Ficha{hueco, {}}));
 }

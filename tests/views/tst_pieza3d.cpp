@@ -18,9 +18,7 @@ Q_DECLARE_METATYPE(Accion)
 namespace {
 
 // One cube at the front left of the bottom layer, as the first shipped exercise has it.
-const GeneradorPiezas::Bloque UnCubo([](int x, int y, int z) {
-    return x == 2 && y == 0 && z == 0;
-});
+const Bloque UnCubo([](int x, int y, int z) { return x == 2 && y == 0 && z == 0; });
 
 Accion Tecla(Qt::Key tecla, Qt::KeyboardModifiers modificadores = {}) {
     return [tecla, modificadores](ImagenPieza3D& imagen) {

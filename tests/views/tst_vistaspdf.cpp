@@ -33,10 +33,9 @@ public:
 namespace {
 
 // The whole block: its outlines solid in every view and in the perspective, the rest dotted.
-Segmentos Bloque() {
+Segmentos DelBloque() {
     Segmentos dibujo;
-    dibujo.FijarEstilos(
-        GeneradorPiezas::Estilos(GeneradorPiezas::Bloque([](int, int, int) { return true; })));
+    dibujo.FijarEstilos(GeneradorPiezas::Estilos(Bloque([](int, int, int) { return true; })));
     return dibujo;
 }
 
@@ -87,7 +86,7 @@ void TstVistasPdf::init() {
     dialogos_ = DialogosGuion();
     impresora_.imagenes.clear();
     vista_ = std::make_unique<frmVistasIsoImprimir>(dialogos_, impresora_);
-    vista_->Copiar(Bloque(), QStringLiteral("07 Bloque"),
+    vista_->Copiar(DelBloque(), QStringLiteral("07 Bloque"),
                    QStringLiteral("/aulas/isometrico/07 Bloque.txt"),
                    QStringLiteral("EJERCICIO CORRECTO"));
     vista_->show();

@@ -37,8 +37,7 @@ struct Carpeta {
     Catalogo Puntos() const { return Catalogo(Base() + QStringLiteral("isometrico02/")); }
 
     bool Preparar(const std::optional<Ficha::Ajustes>& ajustes) {
-        const GeneradorPiezas::Bloque cubo(
-            [](int x, int y, int z) { return x == 2 && y == 0 && z == 0; });
+        const Bloque cubo([](int x, int y, int z) { return x == 2 && y == 0 && z == 0; });
         if (!QDir(dir.path()).mkdir("isometrico") || !QDir(dir.path()).mkdir("isometrico02"))
             return false;
         for (const auto& [catalogo, lineas] :

@@ -70,8 +70,8 @@ bool LeerCubos(const QString& valor, Ficha& ficha) {
         ficha.bloque.reset();
         return true;
     }
-    ficha.bloque = GeneradorPiezas::BloqueDeCeldas(valor);
-    return ficha.bloque && GeneradorPiezas::Celdas(*ficha.bloque).contains(u'#');
+    ficha.bloque = Bloque::DeCeldas(valor);
+    return ficha.bloque && ficha.bloque->Celdas().contains(u'#');
 }
 
 bool LeerCargar(const QString& valor, Ficha& ficha) {
@@ -150,7 +150,7 @@ QStringList Ficha::Escribir(const Ficha& ficha) {
     for (const auto& [opcion, nombre] : Opciones)
         if (ficha.ajustes.cargar.*opcion)
             opciones.append(nombre);
-    return {Linea(0, ficha.bloque ? GeneradorPiezas::Celdas(*ficha.bloque) : QString()),
+    return {Linea(0, ficha.bloque ? ficha.bloque->Celdas() : QString()),
             Linea(1, opciones.join(u' ')), Linea(2, ficha.ajustes.mostrarErrores ? Si : No),
             Linea(3, Vistas3D[static_cast<std::size_t>(ficha.ajustes.vista3D)])};
 }
@@ -226,10 +226,9 @@ Resultado<> Ficha::FijarAjustes(const Catalogo& catalogo, const QString& nombre,
         });
 }
 
-std::optional<QStringList>
-Ficha::AlGuardar(const std::optional<QByteArray>& antes,
-                 const std::optional<GeneradorPiezas::Bloque>& pieza,
-                 const std::function<bool(const GeneradorPiezas::Bloque&)>& esSuya) {
+std::optional<QStringList> Ficha::AlGuardar(const std::optional<QByteArray>& antes,
+                                            const std::optional<Bloque>& pieza,
+                                            const std::function<bool(const Bloque&)>& esSuya) {
     const std::optional<Ficha> vieja =
         antes ? std::optional(Rescatar(Lineas(*antes))) : std::nullopt;
     Ficha nueva{std::nullopt, vieja ? vieja->ajustes : Ajustes{}};

@@ -13,7 +13,7 @@
 // The companion of a views or point-joining exercise (Catalogo::RutaFicha, "NAME.pieza" beside
 // "NAME.txt"): the piece the exercise was worked out from, as cubes, and what the teacher lets
 // the student edition do with the exercise. Four lines, in this order:
-//   CUBOS: ### ### ### / ... ... ... / ... ... ...    the cells, as GeneradorPiezas::Celdas,
+//   CUBOS: ### ### ### / ... ... ... / ... ... ...    the cells, as Bloque::Celdas,
 //                                                     or nothing when the piece is not known
 //   CARGAR: VISTAS ALZADO PLANTA PERFIL PERSPECTIVA   the load options allowed, in this order
 //   ERRORES: SI                                       or NO: whether "Mostrar errores" is offered
@@ -46,7 +46,7 @@ struct Ficha {
         bool Ver3D(bool comprobado) const;
     };
 
-    std::optional<GeneradorPiezas::Bloque> bloque;
+    std::optional<Bloque> bloque;
     Ajustes ajustes;
     bool operator==(const Ficha&) const = default;
 
@@ -88,8 +88,7 @@ struct Ficha {
     // exercise's; the cubes of `pieza` or else the old ones, whichever `esSuya` says the saved
     // exercise is made of, and none otherwise. Nothing when there was no companion and the
     // saved exercise is no known piece's.
-    static std::optional<QStringList>
-    AlGuardar(const std::optional<QByteArray>& antes,
-              const std::optional<GeneradorPiezas::Bloque>& pieza,
-              const std::function<bool(const GeneradorPiezas::Bloque&)>& esSuya);
+    static std::optional<QStringList> AlGuardar(const std::optional<QByteArray>& antes,
+                                                const std::optional<Bloque>& pieza,
+                                                const std::function<bool(const Bloque&)>& esSuya);
 };

@@ -33,18 +33,21 @@ struct Vista {
     Cubo (*cubo)(int columna, int fila, int k);
 };
 
+// The last place along a side of the block.
+constexpr int Ultima = Bloque::Lado - 1;
+
 const std::array<Vista, 3> Vistas = {{
     {Rejillas::OrigenesVistas[0],
      [](int c, int f, int k) {
-         return Cubo{2 - k, c, 2 - f};
+         return Cubo{Ultima - k, c, Ultima - f};
      }}, // alzado
     {Rejillas::OrigenesVistas[1],
      [](int c, int f, int k) {
-         return Cubo{f, c, 2 - k};
+         return Cubo{f, c, Ultima - k};
      }}, // planta
     {Rejillas::OrigenesVistas[2],
      [](int c, int f, int k) {
-         return Cubo{c, k, 2 - f};
+         return Cubo{c, k, Ultima - f};
      }}, // perfil
 }};
 
@@ -55,16 +58,16 @@ struct Casilla {
 };
 
 bool Lleno(const Bloque& b, const Vista& v, Casilla c, int k) {
-    if (c.columna < 0 || c.columna > 2 || c.fila < 0 || c.fila > 2 || k < 0 || k > 2)
+    if (!Bloque::Dentro(c.columna, c.fila, k))
         return false;
     const Cubo cubo = v.cubo(c.columna, c.fila, k);
     return b.Lleno(cubo.x, cubo.y, cubo.z);
 }
 
-// Depth of the first cube seen in a cell, 3 when there is none.
+// Depth of the first cube seen in a cell, Bloque::Lado when there is none.
 int Cercano(const Bloque& b, const Vista& v, Casilla c) {
     int k = 0;
-    while (k < 3 && !Lleno(b, v, c, k))
+    while (k < Bloque::Lado && !Lleno(b, v, c, k))
         ++k;
     return k;
 }
@@ -87,7 +90,7 @@ EstiloLinea EstiloEnVista(const Bloque& b, const Vista& v, const Segmento& s) {
     const Casilla c{columna, fila};
     if (Cercano(b, v, a) != Cercano(b, v, c))
         return EstiloLinea::Continua;
-    for (int t = 0; t <= 3; ++t)
+    for (int t = 0; t <= Bloque::Lado; ++t)
         if (Arista(b, v, a, c, t))
             return EstiloLinea::Discontinua;
     return EstiloLinea::Punteada;
@@ -116,9 +119,9 @@ std::optional<Cara> CaraVista(const Bloque& b, QPointF p) {
             profundidadVista = profundidad;
         }
     };
-    for (int x = 0; x < 3; ++x)
-        for (int y = 0; y < 3; ++y)
-            for (int z = 0; z < 3; ++z) {
+    for (int x = 0; x < Bloque::Lado; ++x)
+        for (int y = 0; y < Bloque::Lado; ++y)
+            for (int z = 0; z < Bloque::Lado; ++z) {
                 if (!b.Lleno(x, y, z))
                     continue;
                 const Cubo cubo{x, y, z};
@@ -148,18 +151,6 @@ EstiloLinea EstiloEnPerspectiva(const Bloque& b, const Segmento& s) {
 }
 
 } // namespace
-
-Bloque::Bloque(const std::function<bool(int, int, int)>& lleno) {
-    for (int x = 0; x < 3; ++x)
-        for (int y = 0; y < 3; ++y)
-            for (int z = 0; z < 3; ++z)
-                cubos_[(x * 3 + y) * 3 + z] = lleno(x, y, z);
-}
-
-bool Bloque::Lleno(int x, int y, int z) const {
-    const auto en = [](int c) { return c >= 0 && c <= 2; };
-    return en(x) && en(y) && en(z) && cubos_[(x * 3 + y) * 3 + z];
-}
 
 Segmentos::Estilos Estilos(const Bloque& bloque) {
     const Segmentos segmentos;
@@ -235,32 +226,10 @@ Resultado<ListaTrazos> Trazos(const Segmentos::Estilos& estilos) {
     return trazos;
 }
 
-QString Celdas(const Bloque& bloque) {
-    QStringList capas;
-    for (int z = 0; z < 3; ++z) {
-        QStringList filas;
-        for (int x = 0; x < 3; ++x) {
-            QString fila;
-            for (int y = 0; y < 3; ++y)
-                fila += bloque.Lleno(x, y, z) ? u'#' : u'.';
-            filas.append(fila);
-        }
-        capas.append(filas.join(u' '));
-    }
-    return capas.join(QStringLiteral(" / "));
-}
-
-std::optional<Bloque> BloqueDeCeldas(QString celdas) {
-    celdas.remove(u' ').remove(u'/');
-    if (celdas.size() != 27 || celdas.count(u'#') + celdas.count(u'.') != 27)
-        return std::nullopt;
-    return Bloque([&celdas](int x, int y, int z) { return celdas[(z * 3 + x) * 3 + y] == u'#'; });
-}
-
 Resultado<QList<Pieza>> LeerPiezas(const QString& ruta) {
     QList<Pieza> piezas;
     const auto leer = [&piezas](const QString& nombre, const QString& celdas) {
-        const std::optional<Bloque> bloque = BloqueDeCeldas(celdas);
+        const std::optional<Bloque> bloque = Bloque::DeCeldas(celdas);
         if (bloque)
             piezas.append({nombre, *bloque});
         return bloque.has_value();

@@ -1,33 +1,17 @@
 #pragma once
 
 #include "base/Resultado.h"
+#include "models/cubes/Bloque.h"
 #include "models/views/Segmentos.h"
 #include "models/views2/Trazos.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <array>
-#include <functional>
-#include <optional>
 
 // Sample exercises of the views and point-joining windows, worked out from pieces made of unit
 // cubes.
 namespace GeneradorPiezas {
-
-// A piece: the cubes it fills in the 3 x 3 x 3 block, cube (x, y, z) with each coordinate 0..2.
-// x runs from the back to the front, y from the left to the right, z upwards.
-class Bloque {
-public:
-    explicit Bloque(const std::function<bool(int x, int y, int z)>& lleno);
-    // False outside the block.
-    bool Lleno(int x, int y, int z) const;
-
-    bool operator==(const Bloque&) const = default;
-
-private:
-    std::array<bool, 27> cubos_{};
-};
 
 struct Pieza {
     QString nombre;
@@ -51,17 +35,9 @@ QStringList LineasVistas(const Bloque& bloque);
 // when they do not fit.
 Resultado<QStringList> LineasPuntos(const Bloque& bloque);
 
-// The cells of a piece as a list of pieces writes them: "LAYER / LAYER / LAYER", the layers from
-// the bottom up, each three rows of three cells from the back row to the front one and from left
-// to right, "#" a cube and "." none, a space between rows ("### ### ### / ... ... ... / ...").
-QString Celdas(const Bloque& bloque);
-// The piece of 27 cells of "#" and ".", in that order; spaces and "/" between them are not
-// looked at. Nothing when the text holds anything else or another number of cells.
-std::optional<Bloque> BloqueDeCeldas(QString celdas);
-
-// The pieces of a list file, in its order: one a line, "NAME: CELLS" (as Celdas writes them).
-// Lines starting with "#" and blank lines are comments. NoValido at the first line that is not a
-// piece (Forma says what one is).
+// The pieces of a list file, in its order: one a line, "NAME: CELLS" (as Bloque::Celdas writes
+// them). Lines starting with "#" and blank lines are comments. NoValido at the first line that is
+// not a piece (Forma says what one is).
 inline constexpr char Forma[] = "NAME: 27 cells of # and .";
 Resultado<QList<Pieza>> LeerPiezas(const QString& ruta);
 

@@ -1,6 +1,6 @@
 #include "models/pieces/PiezaAlAzar.h"
 
-#include "models/pieces/Lectura.h"
+#include "models/cubes/Lectura.h"
 
 #include <algorithm>
 #include <array>
@@ -12,21 +12,20 @@ namespace {
 
 using Lectura::Celda;
 
-constexpr int Lado = 3;
+constexpr int Lado = Bloque::Lado;
 
 struct Cubos {
     std::array<bool, Lado * Lado * Lado> lleno{};
     bool En(const Celda& c) const {
-        return c.x >= 0 && c.x < Lado && c.y >= 0 && c.y < Lado && c.z >= 0 && c.z < Lado &&
-               lleno[(c.x * Lado + c.y) * Lado + c.z];
+        return Bloque::Dentro(c.x, c.y, c.z) && lleno[(c.x * Lado + c.y) * Lado + c.z];
     }
     void Poner(const Celda& c) { lleno[(c.x * Lado + c.y) * Lado + c.z] = true; }
-    GeneradorPiezas::Bloque Bloque() const {
-        return GeneradorPiezas::Bloque([this](int x, int y, int z) { return En({x, y, z}); });
+    Bloque Pieza() const {
+        return Bloque([this](int x, int y, int z) { return En({x, y, z}); });
     }
 };
 
-bool SinAristasOcultas(const GeneradorPiezas::Bloque& bloque) {
+bool SinAristasOcultas(const Bloque& bloque) {
     const Segmentos::Estilos estilos = GeneradorPiezas::Estilos(bloque);
     for (int i = 0; i < Segmentos::Total; ++i)
         if (estilos[i] == EstiloLinea::Discontinua)
@@ -34,7 +33,7 @@ bool SinAristasOcultas(const GeneradorPiezas::Bloque& bloque) {
     return true;
 }
 
-bool Aceptable(Nivel nivel, const GeneradorPiezas::Bloque& bloque) {
+bool Aceptable(Nivel nivel, const Bloque& bloque) {
     return Lectura::Solida(bloque) && Lectura::HuecosOcultos(bloque).isEmpty() &&
            (nivel != Nivel::Facil || SinAristasOcultas(bloque)) &&
            GeneradorPiezas::Trazos(GeneradorPiezas::Estilos(bloque));
@@ -54,7 +53,7 @@ int MaximoCubos(Nivel nivel) {
     return Lado * Lado * Lado;
 }
 
-GeneradorPiezas::Bloque Generar(Nivel nivel, std::uint32_t semilla) {
+Bloque Generar(Nivel nivel, std::uint32_t semilla) {
     // The engine's own numbers, not a library distribution, so a seed gives the same piece on
     // every system.
     std::mt19937 azar(semilla);
@@ -81,7 +80,7 @@ GeneradorPiezas::Bloque Generar(Nivel nivel, std::uint32_t semilla) {
                     }
             cubos.Poner(libres[tirada(static_cast<int>(libres.size()))]);
         }
-        const GeneradorPiezas::Bloque bloque = cubos.Bloque();
+        const Bloque bloque = cubos.Pieza();
         if (Aceptable(nivel, bloque))
             return bloque;
     }

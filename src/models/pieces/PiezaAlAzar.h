@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-// New pieces for endless practice, drawn at random inside the 3 x 3 x 3 block. Every piece is
+// New pieces for endless practice, drawn at random inside the block. Every piece is
 // one solid piece standing on the ground (Lectura::Solida), its answer can be read from its
 // perspective (no hidden cavity, Lectura::HuecosOcultos) and its point-joining exercise holds
 // its strokes. The same seed gives the same piece, so a piece can be drawn again.
@@ -19,6 +19,6 @@ enum class Nivel {
 // The most cubes a piece of the level has.
 int MaximoCubos(Nivel nivel);
 
-GeneradorPiezas::Bloque Generar(Nivel nivel, std::uint32_t semilla);
+Bloque Generar(Nivel nivel, std::uint32_t semilla);
 
 } // namespace PiezaAlAzar

@@ -8,21 +8,19 @@
 
 namespace {
 
-bool Dentro(int c) {
-    return c >= 0 && c < PiezaCubos::Lado;
-}
+constexpr int Lado = Bloque::Lado;
 
 } // namespace
 
 int PiezaCubos::Indice(int x, int y, int z) {
-    if (!Dentro(x) || !Dentro(y) || !Dentro(z))
+    if (!Bloque::Dentro(x, y, z))
         throw std::out_of_range("cube " + std::to_string(x) + ", " + std::to_string(y) + ", " +
                                 std::to_string(z));
     return (x * Lado + y) * Lado + z;
 }
 
 bool PiezaCubos::Lleno(int x, int y, int z) const {
-    return Dentro(x) && Dentro(y) && Dentro(z) && cubos_[Indice(x, y, z)];
+    return Bloque::Dentro(x, y, z) && cubos_[Indice(x, y, z)];
 }
 
 int PiezaCubos::Altura(int x, int y) const {
@@ -62,12 +60,12 @@ void PiezaCubos::Vaciar() {
     cubos_.fill(false);
 }
 
-GeneradorPiezas::Bloque PiezaCubos::Bloque() const {
-    return GeneradorPiezas::Bloque([this](int x, int y, int z) { return Lleno(x, y, z); });
+Bloque PiezaCubos::Pieza() const {
+    return Bloque([this](int x, int y, int z) { return Lleno(x, y, z); });
 }
 
 Segmentos::Estilos PiezaCubos::Estilos() const {
-    return GeneradorPiezas::Estilos(Bloque());
+    return GeneradorPiezas::Estilos(Pieza());
 }
 
 Resultado<ListaTrazos> PiezaCubos::Trazos() const {
@@ -94,14 +92,13 @@ Resultado<> PiezaCubos::Guardar(const QString& nombre, const Catalogo& vistas,
         return impedimento;
     if (!Catalogo::NombreValido(nombre))
         return Fallo::NombreNoValido;
-    const GeneradorPiezas::Bloque bloque = Bloque();
+    const Bloque bloque = Pieza();
     // The strokes fit: Impedimento has seen them.
     const QStringList lineasPuntos = *GeneradorPiezas::LineasPuntos(bloque);
     // A new piece over an exercise does not lift the limits its teacher set.
     const auto ficha = [&](const std::optional<QByteArray>& antes) {
         return ajustes ? Ficha::Escribir({bloque, *ajustes})
-                       : *Ficha::AlGuardar(antes, bloque,
-                                           [](const GeneradorPiezas::Bloque&) { return true; });
+                       : *Ficha::AlGuardar(antes, bloque, [](const Bloque&) { return true; });
     };
     // The views exercise that stood under the name, to put back if the second one fails; one
     // that cannot be read could not be put back, so nothing is started.

@@ -8,14 +8,12 @@
 #include <array>
 #include <optional>
 
-// The piece a teacher builds cube by cube inside the 3 x 3 x 3 block, on the axes of
-// GeneradorPiezas::Bloque: x from the back to the front, y from the left to the right, z up.
+// The piece a teacher builds cube by cube inside the block, on the axes of Bloque: x from the
+// back to the front, y from the left to the right, z up.
 // Its views exercise and its point-joining exercise are worked out by the generator, so a
 // piece built here gives the same files as the same cubes listed for the generator.
 class PiezaCubos {
 public:
-    static constexpr int Lado = 3;
-
     // False outside the block.
     bool Lleno(int x, int y, int z) const;
     // One above the column's highest cube; 0 for an empty column.
@@ -33,7 +31,7 @@ public:
     void Conmutar(int x, int y, int z);
     void Vaciar();
 
-    GeneradorPiezas::Bloque Bloque() const;
+    Bloque Pieza() const;
     // The styles of the views exercise: the drawing the pupil has to reach.
     Segmentos::Estilos Estilos() const;
     // The strokes of the point-joining exercise; SinSitio when they do not fit in its slots.
@@ -58,5 +56,5 @@ public:
 private:
     static int Indice(int x, int y, int z);
 
-    std::array<bool, Lado * Lado * Lado> cubos_{};
+    std::array<bool, Bloque::Lado * Bloque::Lado * Bloque::Lado> cubos_{};
 };

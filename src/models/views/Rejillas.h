@@ -1,5 +1,7 @@
 #pragma once
 
+#include "models/cubes/Bloque.h"
+
 #include <QPointF>
 #include <array>
 
@@ -13,7 +15,7 @@ inline constexpr double Celda = 600;       // side of a view-grid cell
 inline constexpr double Vertical = 720;    // an isometric vertical unit
 inline constexpr double Horizontal = 720;  // the horizontal span of a sloping unit
 inline constexpr double Inclinacion = 360; // the vertical span of a sloping unit
-inline constexpr int Lado = 3;             // cells along each side of a grid, cubes of the block
+inline constexpr int Lado = Bloque::Lado;  // cells along each side of a grid
 
 // Top left nodes of the alzado, the planta below it and the perfil right of it, in that order.
 inline constexpr QPointF OrigenAlzado(840, 840);

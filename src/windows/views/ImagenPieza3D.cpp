@@ -27,7 +27,7 @@ constexpr double PuntosLetra = 12;
 
 } // namespace
 
-ImagenPieza3D::ImagenPieza3D(const GeneradorPiezas::Bloque& bloque, QWidget* padre)
+ImagenPieza3D::ImagenPieza3D(const Bloque& bloque, QWidget* padre)
     : QWidget(padre), vista_(bloque) {
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::OpenHandCursor);

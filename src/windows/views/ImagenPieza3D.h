@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/pieces/Vista3D.h"
+#include "models/cubes/Vista3D.h"
 
 #include <QColor>
 #include <QWidget>
@@ -15,7 +15,7 @@
 class ImagenPieza3D : public QWidget {
     Q_OBJECT
 public:
-    ImagenPieza3D(const GeneradorPiezas::Bloque& bloque, QWidget* padre);
+    ImagenPieza3D(const Bloque& bloque, QWidget* padre);
 
     static constexpr double GradosPorPixel = 0.5; // of a drag
     static constexpr double Translucido = 0.3;    // the opacity of faces with hidden edges shown

@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 #include <functional>
 
-VentanaPieza3D* VentanaPieza3D::Abrir(const GeneradorPiezas::Bloque& bloque, QWidget* padre) {
+VentanaPieza3D* VentanaPieza3D::Abrir(const Bloque& bloque, QWidget* padre) {
     auto* ventana = new VentanaPieza3D(bloque, padre);
     ventana->setAttribute(Qt::WA_DeleteOnClose);
     ventana->show();
@@ -22,8 +22,7 @@ VentanaPieza3D* VentanaPieza3D::Abrir(const GeneradorPiezas::Bloque& bloque, QWi
     return ventana;
 }
 
-VentanaPieza3D::VentanaPieza3D(const GeneradorPiezas::Bloque& bloque, QWidget* padre)
-    : QWidget(padre, Qt::Window) {
+VentanaPieza3D::VentanaPieza3D(const Bloque& bloque, QWidget* padre) : QWidget(padre, Qt::Window) {
     setWindowTitle(Nombres::Pieza3D());
     imgPieza = new ImagenPieza3D(bloque, this);
     btnInicial = new QPushButton(tr("Posición inicial"), this);

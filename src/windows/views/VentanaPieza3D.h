@@ -19,9 +19,9 @@ public:
     // Opens a window of its own on the piece, in front with the focus on the picture, and hands
     // it back; it goes when closed, or with its parent. A views window calls it for the piece of
     // its exercise: VentanaPieza3D::Abrir(bloque, this).
-    static VentanaPieza3D* Abrir(const GeneradorPiezas::Bloque& bloque, QWidget* padre = nullptr);
+    static VentanaPieza3D* Abrir(const Bloque& bloque, QWidget* padre = nullptr);
 
-    explicit VentanaPieza3D(const GeneradorPiezas::Bloque& bloque, QWidget* padre = nullptr);
+    explicit VentanaPieza3D(const Bloque& bloque, QWidget* padre = nullptr);
 
     static constexpr double Paso = 15; // degrees a key turns the piece
 

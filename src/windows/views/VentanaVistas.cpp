@@ -84,10 +84,9 @@ void VentanaVistas::Montar(const Segmentos& segmentos, SuperficieSegmentos& supe
     // what is saved: the piece in course (a piece at random, a loaded exercise) or the old ones.
     pasos.EscribirFicha = [this](const QStringList& contenido,
                                  const std::optional<QByteArray>& antes) {
-        return Ficha::AlGuardar(antes, enCurso_ ? enCurso_->pieza : std::nullopt,
-                                [&](const GeneradorPiezas::Bloque& pieza) {
-                                    return ejercicios_.DePieza(pieza) == contenido;
-                                });
+        return Ficha::AlGuardar(
+            antes, enCurso_ ? enCurso_->pieza : std::nullopt,
+            [&](const Bloque& pieza) { return ejercicios_.DePieza(pieza) == contenido; });
     };
     // The names of the view grids, just above each.
     const std::pair<QString, const char*> vistas[] = {
@@ -213,7 +212,7 @@ void VentanaVistas::Anotar(const QString& nombre, std::optional<bool> correcto) 
 void VentanaVistas::HacerPiezaAlAzar(PiezaAlAzar::Nivel nivel) {
     // A seed the pupil can read, so a piece worth keeping can be told apart from the others.
     const std::uint32_t semilla = QRandomGenerator::global()->bounded(100000u);
-    const GeneradorPiezas::Bloque pieza = PiezaAlAzar::Generar(nivel, semilla);
+    const Bloque pieza = PiezaAlAzar::Generar(nivel, semilla);
     const QString nombre =
         tr("Pieza al azar (nivel %1, n.º %2)").arg(static_cast<int>(nivel)).arg(semilla);
     const QStringList lineas = ejercicios_.DePieza(pieza);

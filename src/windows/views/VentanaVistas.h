@@ -61,7 +61,7 @@ protected:
         // no verdict (they are no exercise: the window has said so).
         std::function<std::optional<bool>(const Resultado<QStringList>& lineas)> Comprobar;
         // The lines of the window's exercise of a piece.
-        std::function<QStringList(const GeneradorPiezas::Bloque& pieza)> DePieza;
+        std::function<QStringList(const Bloque& pieza)> DePieza;
     };
 
     VentanaVistas(const QString& titulo, QWidget* padre);
@@ -91,7 +91,7 @@ private:
     // settings when they are known, and whether it has been checked since it was loaded.
     struct EnCurso {
         QString nombre;
-        std::optional<GeneradorPiezas::Bloque> pieza;
+        std::optional<Bloque> pieza;
         Ficha::Ajustes ajustes;
         bool comprobado = false;
     };

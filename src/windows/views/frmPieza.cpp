@@ -3,7 +3,7 @@
 #include "base/Mensajes.h"
 #include "base/Nombres.h"
 #include "base/Twips.h"
-#include "models/pieces/Lectura.h"
+#include "models/cubes/Lectura.h"
 #include "toolkit/Controles.h"
 #include "toolkit/Dialogos.h"
 #include "toolkit/Escala.h"
@@ -190,7 +190,7 @@ void frmPieza::Guardar() {
     }
     // Such a piece is still saved if the teacher goes on: its 3D view shows what its drawings
     // cannot.
-    if (!Lectura::HuecosOcultos(pieza_.Bloque()).isEmpty())
+    if (!Lectura::HuecosOcultos(pieza_.Pieza()).isEmpty())
         dialogos_.Mensaje(Nombres::NuevaPieza(),
                           tr("LA PIEZA TIENE UN HUECO QUE NO SE VE EN NINGUN DIBUJO DEL "
                              "EJERCICIO: EL ALUMNO SOLO PODRA VERLO EN LA VISTA 3D"));

@@ -15,7 +15,7 @@ class RectanguloControl;
 class RejillaCubos;
 class SuperficieSegmentos;
 
-// "NUEVA PIEZA": the teacher builds a piece of unit cubes in the 3 x 3 x 3 block and sees the
+// "NUEVA PIEZA": the teacher builds a piece of unit cubes in the block and sees the
 // exercise it makes on the grids of VISTAS, the perspective and the three views. In the planta
 // a click raises a column and a right click lowers it; in the layer chosen a click puts or
 // takes a single cube. "Guardar" saves the views exercise into "isometrico/" and the

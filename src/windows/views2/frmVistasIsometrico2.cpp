@@ -81,10 +81,7 @@ frmVistasIsometrico2::frmVistasIsometrico2(Dialogos& dialogos, bool modoProfesor
                 },
             .Comprobar = [this](const Resultado<QStringList>& lineas) { return Comprobar(lineas); },
             // A piece at random always fits the board's strokes.
-            .DePieza =
-                [](const GeneradorPiezas::Bloque& pieza) {
-                    return *GeneradorPiezas::LineasPuntos(pieza);
-                }});
+            .DePieza = [](const Bloque& pieza) { return *GeneradorPiezas::LineasPuntos(pieza); }});
 
     // The three buttons above the board share one type, small enough for every caption, at the
     // size the window is shown.

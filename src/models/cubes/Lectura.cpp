@@ -1,4 +1,4 @@
-#include "models/pieces/Lectura.h"
+#include "models/cubes/Lectura.h"
 
 #include <array>
 #include <optional>
@@ -7,10 +7,10 @@ namespace Lectura {
 
 namespace {
 
-constexpr int Lado = 3;
+constexpr int Lado = Bloque::Lado;
 
 bool Dentro(const Celda& c) {
-    return c.x >= 0 && c.x < Lado && c.y >= 0 && c.y < Lado && c.z >= 0 && c.z < Lado;
+    return Bloque::Dentro(c.x, c.y, c.z);
 }
 
 Celda Mas(const Celda& c, const Celda& paso) {
@@ -23,11 +23,11 @@ constexpr std::array<Celda, 3> HaciaElObservador = {{{0, 0, 1}, {1, 0, 0}, {0, -
 constexpr std::array<Celda, 6> Vecinos = {
     {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}}};
 
-bool Lleno(const GeneradorPiezas::Bloque& b, const Celda& c) {
+bool Lleno(const Bloque& b, const Celda& c) {
     return b.Lleno(c.x, c.y, c.z);
 }
 
-bool SeVe(const GeneradorPiezas::Bloque& b, const Celda& hueco) {
+bool SeVe(const Bloque& b, const Celda& hueco) {
     for (const Celda& paso : HaciaElObservador) {
         Celda c = Mas(hueco, paso);
         while (Dentro(c) && !Lleno(b, c))
@@ -47,7 +47,7 @@ template <class F> void CadaCelda(F f) {
 
 } // namespace
 
-QList<Celda> HuecosOcultos(const GeneradorPiezas::Bloque& bloque) {
+QList<Celda> HuecosOcultos(const Bloque& bloque) {
     QList<Celda> ocultos;
     CadaCelda([&](const Celda& c) {
         if (!Lleno(bloque, c) && !SeVe(bloque, c))
@@ -56,7 +56,7 @@ QList<Celda> HuecosOcultos(const GeneradorPiezas::Bloque& bloque) {
     return ocultos;
 }
 
-bool Solida(const GeneradorPiezas::Bloque& bloque) {
+bool Solida(const Bloque& bloque) {
     // One cube of the bottom layer, and every cube reached face to face from it.
     std::optional<Celda> inicio;
     int cubos = 0;

@@ -1,4 +1,4 @@
-#include "models/pieces/Vista3D.h"
+#include "models/cubes/Vista3D.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,7 +28,9 @@ double Radianes(double grados) {
     return grados * std::numbers::pi / 180;
 }
 
-constexpr Punto3 Centro{1.5, 1.5, 1.5};
+constexpr int Lado = Bloque::Lado;
+constexpr int Dimensiones = 3; // x, y and z
+constexpr Punto3 Centro{Lado / 2.0, Lado / 2.0, Lado / 2.0};
 constexpr double Margen = 1e-9; // below this, lengths and depths in cube units are equal
 // The smallest part of an edge worth a line, as a fraction of its run.
 constexpr double Minimo = 1e-6;
@@ -55,9 +57,9 @@ const double Vista3D::ElevacionInicial =
 
 namespace {
 
-using Celda = std::array<int, 3>;
+using Celda = std::array<int, Dimensiones>;
 
-bool Lleno(const GeneradorPiezas::Bloque& bloque, const Celda& c) {
+bool Lleno(const Bloque& bloque, const Celda& c) {
     return bloque.Lleno(c[0], c[1], c[2]);
 }
 
@@ -66,27 +68,27 @@ Punto3 Punto(const Celda& c) {
 }
 
 // Calls `cada` with every full cell of the block.
-template <typename Cada> void CadaCubo(const GeneradorPiezas::Bloque& bloque, Cada cada) {
-    for (int x = 0; x < 3; ++x)
-        for (int y = 0; y < 3; ++y)
-            for (int z = 0; z < 3; ++z)
+template <typename Cada> void CadaCubo(const Bloque& bloque, Cada cada) {
+    for (int x = 0; x < Lado; ++x)
+        for (int y = 0; y < Lado; ++y)
+            for (int z = 0; z < Lado; ++z)
                 if (Lleno(bloque, {x, y, z}))
                     cada(Celda{x, y, z});
 }
 
 } // namespace
 
-Vista3D::Vista3D(const GeneradorPiezas::Bloque& bloque)
+Vista3D::Vista3D(const Bloque& bloque)
     : cajas_(CajasDe(bloque)), superficies_(SuperficiesDe(bloque)), aristas_(AristasDe(bloque)) {}
 
-QList<Vista3D::Caja> Vista3D::CajasDe(const GeneradorPiezas::Bloque& bloque) {
+QList<Vista3D::Caja> Vista3D::CajasDe(const Bloque& bloque) {
     QList<Caja> cajas;
     // The boxes that start at a cube and reach one cell further along the axes of the mask,
     // where every cell of them is full.
     CadaCubo(bloque, [&](const Celda& cubo) {
         for (int mascara = 0; mascara < 8; ++mascara) {
             Caja caja{cubo, {cubo[0] + 1, cubo[1] + 1, cubo[2] + 1}, mascara};
-            for (int eje = 0; eje < 3; ++eje)
+            for (int eje = 0; eje < Dimensiones; ++eje)
                 caja.hasta[eje] += (mascara >> eje) & 1;
             bool llena = true;
             for (int i = caja.desde[0]; i < caja.hasta[0]; ++i)
@@ -100,18 +102,18 @@ QList<Vista3D::Caja> Vista3D::CajasDe(const GeneradorPiezas::Bloque& bloque) {
     return cajas;
 }
 
-QList<Vista3D::Superficie> Vista3D::SuperficiesDe(const GeneradorPiezas::Bloque& bloque) {
+QList<Vista3D::Superficie> Vista3D::SuperficiesDe(const Bloque& bloque) {
     QList<Superficie> superficies;
     // A face for each side of a cube that no cube covers, its corners in turn round it.
     constexpr std::array<std::pair<int, int>, 4> Vuelta = {{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
     CadaCubo(bloque, [&](const Celda& cubo) {
-        for (int eje = 0; eje < 3; ++eje)
+        for (int eje = 0; eje < Dimensiones; ++eje)
             for (int signo : {-1, 1}) {
                 Celda vecino = cubo;
                 vecino[eje] += signo;
                 if (Lleno(bloque, vecino))
                     continue;
-                const int b = (eje + 1) % 3, c = (eje + 2) % 3;
+                const int b = (eje + 1) % Dimensiones, c = (eje + 2) % Dimensiones;
                 Celda esquina = cubo;
                 esquina[eje] += signo > 0;
                 Celda normal{};
@@ -129,12 +131,12 @@ QList<Vista3D::Superficie> Vista3D::SuperficiesDe(const GeneradorPiezas::Bloque&
     return superficies;
 }
 
-QList<Vista3D::Tramo> Vista3D::AristasDe(const GeneradorPiezas::Bloque& bloque) {
+QList<Vista3D::Tramo> Vista3D::AristasDe(const Bloque& bloque) {
     QList<Tramo> aristas;
     // A unit line of the grid is an edge of the solid when one or three of the four cells
     // around it are full, or two across a diagonal; two side by side make a flat surface.
     const auto esArista = [&bloque](int eje, int j, int k, int t) {
-        const int b = (eje + 1) % 3, c = (eje + 2) % 3;
+        const int b = (eje + 1) % Dimensiones, c = (eje + 2) % Dimensiones;
         std::array<bool, 4> llenos{};
         for (int i = 0; i < 4; ++i) {
             Celda celda{};
@@ -147,15 +149,15 @@ QList<Vista3D::Tramo> Vista3D::AristasDe(const GeneradorPiezas::Bloque& bloque) 
         return n == 1 || n == 3 || (n == 2 && llenos[0] == llenos[3]);
     };
     // Edges that follow on along one line make one run.
-    for (int eje = 0; eje < 3; ++eje) {
-        const int b = (eje + 1) % 3, c = (eje + 2) % 3;
-        for (int j = 0; j <= 3; ++j)
-            for (int k = 0; k <= 3; ++k)
-                for (int t = 0; t < 3; ++t) {
+    for (int eje = 0; eje < Dimensiones; ++eje) {
+        const int b = (eje + 1) % Dimensiones, c = (eje + 2) % Dimensiones;
+        for (int j = 0; j <= Lado; ++j)
+            for (int k = 0; k <= Lado; ++k)
+                for (int t = 0; t < Lado; ++t) {
                     if (!esArista(eje, j, k, t))
                         continue;
                     int fin = t + 1;
-                    while (fin < 3 && esArista(eje, j, k, fin))
+                    while (fin < Lado && esArista(eje, j, k, fin))
                         ++fin;
                     Celda desde{}, hasta{};
                     desde[b] = hasta[b] = j;
@@ -231,7 +233,8 @@ QList<Vista3D::Superficie> Vista3D::Visibles(const Ejes& ejes) const {
     for (const Superficie& s : superficies_)
         if (Escalar(s.normal, ejes.hacia) > Margen)
             visibles.append(s);
-    const std::array<int, 3> hacia{Signo(ejes.hacia.x), Signo(ejes.hacia.y), Signo(ejes.hacia.z)};
+    const std::array<int, Dimensiones> hacia{Signo(ejes.hacia.x), Signo(ejes.hacia.y),
+                                             Signo(ejes.hacia.z)};
     const auto orden = [&hacia](const Superficie& s) {
         return hacia[0] * s.cubo[0] + hacia[1] * s.cubo[1] + hacia[2] * s.cubo[2];
     };
@@ -269,14 +272,15 @@ QList<std::pair<double, double>> Vista3D::Ocultos(const Tramo& tramo, const Ejes
     struct Condicion {
         double a, b, c;
     };
-    const std::array<double, 3> desde{tramo.desde.x, tramo.desde.y, tramo.desde.z};
-    const std::array<double, 3> largo{tramo.hasta.x - tramo.desde.x, tramo.hasta.y - tramo.desde.y,
-                                      tramo.hasta.z - tramo.desde.z};
-    const std::array<double, 3> hacia{ejes.hacia.x, ejes.hacia.y, ejes.hacia.z};
+    const std::array<double, Dimensiones> desde{tramo.desde.x, tramo.desde.y, tramo.desde.z};
+    const std::array<double, Dimensiones> largo{tramo.hasta.x - tramo.desde.x,
+                                                tramo.hasta.y - tramo.desde.y,
+                                                tramo.hasta.z - tramo.desde.z};
+    const std::array<double, Dimensiones> hacia{ejes.hacia.x, ejes.hacia.y, ejes.hacia.z};
     // Only a ray square to an axis can run along a face across it, for longer than a point:
     // the boxes that reach across faces are needed along those axes alone.
     int cuadrados = 0;
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < Dimensiones; ++i)
         if (std::abs(hacia[i]) < Rasante)
             cuadrados |= 1 << i;
     QList<std::pair<double, double>> ocultos;
@@ -284,7 +288,7 @@ QList<std::pair<double, double>> Vista3D::Ocultos(const Tramo& tramo, const Ejes
         if ((caja.ejes & ~cuadrados) != 0)
             continue;
         std::array<Condicion, 7> condiciones{{{-Margen, 0, 1}}};
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < Dimensiones; ++i) {
             condiciones[1 + 2 * i] = {desde[i] - caja.desde[i] - Margen, largo[i], hacia[i]};
             condiciones[2 + 2 * i] = {caja.hasta[i] - Margen - desde[i], -largo[i], -hacia[i]};
         }
@@ -350,7 +354,7 @@ Vista3D::Marca Vista3D::MarcaFrente() const {
     // lower edge, the shaft along x, the letter beside the shaft's middle on the left.
     constexpr double Hueco = 0.3, Largo = 1.1, LargoCabeza = 0.25, AnchoCabeza = 0.1;
     constexpr double Aparte = 0.4;
-    const Punto3 punta{3 + Hueco, 1.5, 0};
+    const Punto3 punta{Lado + Hueco, Lado / 2.0, 0};
     const Punto3 cola = punta + Punto3{Largo, 0, 0};
     const Punto3 base = punta + Punto3{LargoCabeza, 0, 0};
     return {Proyectar(cola),

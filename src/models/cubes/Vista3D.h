@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/pieces/GeneradorPiezas.h"
+#include "models/cubes/Bloque.h"
 
 #include <QList>
 #include <QPointF>
@@ -30,7 +30,7 @@ public:
     static constexpr int NivelMinimo = -3;
     static constexpr int NivelMaximo = 5;
 
-    explicit Vista3D(const GeneradorPiezas::Bloque& bloque);
+    explicit Vista3D(const Bloque& bloque);
 
     // Turns the piece about the vertical, positive to the right as seen: its front moves right.
     void Girar(double grados);
@@ -109,9 +109,9 @@ private:
         Punto3 derecha, arriba, hacia;
     };
     // The parts of the solid, worked out once from its cubes.
-    static QList<Caja> CajasDe(const GeneradorPiezas::Bloque& bloque);
-    static QList<Superficie> SuperficiesDe(const GeneradorPiezas::Bloque& bloque);
-    static QList<Tramo> AristasDe(const GeneradorPiezas::Bloque& bloque);
+    static QList<Caja> CajasDe(const Bloque& bloque);
+    static QList<Superficie> SuperficiesDe(const Bloque& bloque);
+    static QList<Tramo> AristasDe(const Bloque& bloque);
     Ejes EjesVista() const;
     // The parts of a line of the block hidden behind the solid, as fractions of its length from
     // its start, in order and apart.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/pieces/GeneradorPiezas.h"
+#include "models/cubes/Bloque.h"
 
 #include <QList>
 
@@ -15,10 +15,10 @@ struct Celda {
 
 // The empty cells that no straight run of empty cells joins to the open air above, in front
 // or on the left: a cavity no picture of the exercise shows, so its answer cannot be read.
-QList<Celda> HuecosOcultos(const GeneradorPiezas::Bloque& bloque);
+QList<Celda> HuecosOcultos(const Bloque& bloque);
 
 // Whether the cubes make one piece that stands: at least one cube, every cube joined face to
 // face through cubes to the others, and one of them on the bottom layer, so none floats.
-bool Solida(const GeneradorPiezas::Bloque& bloque);
+bool Solida(const Bloque& bloque);
 
 } // namespace Lectura
