@@ -8,8 +8,10 @@
 #include "comun/Vigia.h"
 #include "models/catalogue/Catalogo.h"
 #include "models/drawing/FicheroDibujo.h"
+#include "models/exercise/EjercicioEnCurso.h"
 #include "models/perspectives/Figuras.h"
 #include "models/views/EjercicioVistas.h"
+#include "models/views/RegistroSesion.h"
 #include "models/views2/Puntos.h"
 #include "toolkit/Dialogos.h"
 #include "toolkit/Lienzo.h"
@@ -27,6 +29,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPainter>
@@ -184,7 +187,8 @@ Fila ClicVistas2(const QString& datos, int veces, QStringList& notas) {
 }
 
 // "Cargar" then "Comprobar" of the first shipped exercise, as the views window does them: the
-// file read and applied, read again and compared; against reading the file twice with Qt.
+// exercise in course reads the file and its companion, the file is applied, then read again
+// and compared; against reading the file twice with Qt.
 Fila CargaComprobacion(const QString& datos, int veces) {
     const QDir carpeta(datos + QStringLiteral("isometrico"));
     QStringList ejercicios = carpeta.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
@@ -200,14 +204,22 @@ Fila CargaComprobacion(const QString& datos, int veces) {
         return f;
     }
     const QString ruta = carpeta.filePath(ejercicios.first());
+    const QString nombre = QFileInfo(ruta).completeBaseName();
+    RegistroSesion registro;
+    const EjercicioEnCurso curso(Catalogo(carpeta.path() + u'/'), false, registro);
     bool correcto = true;
     const auto kaldovia = [&](int) {
         Segmentos segmentos;
         const qint64 t0 = Reloj::Ahora();
-        const auto estilos = EjercicioVistas::Leer(ruta);
+        const EjercicioEnCurso::Ejercicio cargado = curso.Leer(nombre);
+        const auto estilos =
+            cargado.lineas ? EjercicioVistas::Interpretar(*cargado.lineas) : cargado.lineas.fallo();
         if (estilos)
-            EjercicioVistas::Cargar(segmentos, *estilos, {});
-        const auto comprobacion = EjercicioVistas::ComprobarFichero(segmentos, ruta);
+            EjercicioVistas::Cargar(segmentos, *estilos, curso.Opciones(cargado, {}));
+        const EjercicioEnCurso::Ejercicio comprobado = curso.Leer(nombre);
+        const auto comprobacion = comprobado.lineas
+                                      ? EjercicioVistas::Comprobar(segmentos, *comprobado.lineas)
+                                      : comprobado.lineas.fallo();
         const qint64 t1 = Reloj::Ahora();
         correcto = correcto && comprobacion &&
                    comprobacion->veredicto == EjercicioVistas::Veredicto::Correcto;

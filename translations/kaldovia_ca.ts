@@ -56,18 +56,6 @@
         <translation>Peça nova</translation>
     </message>
     <message>
-        <source>EJERCICIO CORRECTO</source>
-        <translation>EXERCICI CORRECTE</translation>
-    </message>
-    <message>
-        <source>EJERCICIO INCORRECTO</source>
-        <translation>EXERCICI INCORRECTE</translation>
-    </message>
-    <message>
-        <source>EJERCICIO INCORRECTO 2</source>
-        <translation>EXERCICI INCORRECTE 2</translation>
-    </message>
-    <message>
         <source>Compara el dibujo con la solución del ejercicio</source>
         <translation>Compara el dibuix amb la solució de l&apos;exercici</translation>
     </message>
@@ -641,6 +629,21 @@ El voleu substituir?</translation>
     <message>
         <source>Fila %1, columna %2: %3</source>
         <translation>Fila %1, columna %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>RotuloVeredicto</name>
+    <message>
+        <source>EJERCICIO CORRECTO</source>
+        <translation>EXERCICI CORRECTE</translation>
+    </message>
+    <message>
+        <source>EJERCICIO INCORRECTO</source>
+        <translation>EXERCICI INCORRECTE</translation>
+    </message>
+    <message>
+        <source>EJERCICIO INCORRECTO 2</source>
+        <translation>EXERCICI INCORRECTE 2</translation>
     </message>
 </context>
 <context>

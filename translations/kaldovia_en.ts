@@ -56,18 +56,6 @@
         <translation>New piece</translation>
     </message>
     <message>
-        <source>EJERCICIO CORRECTO</source>
-        <translation>EXERCISE CORRECT</translation>
-    </message>
-    <message>
-        <source>EJERCICIO INCORRECTO</source>
-        <translation>EXERCISE INCORRECT</translation>
-    </message>
-    <message>
-        <source>EJERCICIO INCORRECTO 2</source>
-        <translation>EXERCISE INCORRECT 2</translation>
-    </message>
-    <message>
         <source>Compara el dibujo con la solución del ejercicio</source>
         <translation>Compares the drawing with the solution of the exercise</translation>
     </message>
@@ -641,6 +629,21 @@ Do you want to replace it?</translation>
     <message>
         <source>Fila %1, columna %2: %3</source>
         <translation>Row %1, column %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>RotuloVeredicto</name>
+    <message>
+        <source>EJERCICIO CORRECTO</source>
+        <translation>EXERCISE CORRECT</translation>
+    </message>
+    <message>
+        <source>EJERCICIO INCORRECTO</source>
+        <translation>EXERCISE INCORRECT</translation>
+    </message>
+    <message>
+        <source>EJERCICIO INCORRECTO 2</source>
+        <translation>EXERCISE INCORRECT 2</translation>
     </message>
 </context>
 <context>

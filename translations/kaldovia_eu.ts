@@ -56,18 +56,6 @@
         <translation>Pieza berria</translation>
     </message>
     <message>
-        <source>EJERCICIO CORRECTO</source>
-        <translation>ARIKETA ZUZENA</translation>
-    </message>
-    <message>
-        <source>EJERCICIO INCORRECTO</source>
-        <translation>ARIKETA OKERRA</translation>
-    </message>
-    <message>
-        <source>EJERCICIO INCORRECTO 2</source>
-        <translation>ARIKETA OKERRA 2</translation>
-    </message>
-    <message>
         <source>Compara el dibujo con la solución del ejercicio</source>
         <translation>Marrazkia ariketaren ebazpenarekin alderatzen du</translation>
     </message>
@@ -641,6 +629,21 @@ Ordeztu nahi duzu?</translation>
     <message>
         <source>Fila %1, columna %2: %3</source>
         <translation>%1. errenkada, %2. zutabea: %3</translation>
+    </message>
+</context>
+<context>
+    <name>RotuloVeredicto</name>
+    <message>
+        <source>EJERCICIO CORRECTO</source>
+        <translation>ARIKETA ZUZENA</translation>
+    </message>
+    <message>
+        <source>EJERCICIO INCORRECTO</source>
+        <translation>ARIKETA OKERRA</translation>
+    </message>
+    <message>
+        <source>EJERCICIO INCORRECTO 2</source>
+        <translation>ARIKETA OKERRA 2</translation>
     </message>
 </context>
 <context>

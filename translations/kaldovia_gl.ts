@@ -56,18 +56,6 @@
         <translation>Nova peza</translation>
     </message>
     <message>
-        <source>EJERCICIO CORRECTO</source>
-        <translation>EXERCICIO CORRECTO</translation>
-    </message>
-    <message>
-        <source>EJERCICIO INCORRECTO</source>
-        <translation>EXERCICIO INCORRECTO</translation>
-    </message>
-    <message>
-        <source>EJERCICIO INCORRECTO 2</source>
-        <translation>EXERCICIO INCORRECTO 2</translation>
-    </message>
-    <message>
         <source>Compara el dibujo con la solución del ejercicio</source>
         <translation>Compara o debuxo coa solución do exercicio</translation>
     </message>
@@ -641,6 +629,21 @@ Quere substituílo?</translation>
     <message>
         <source>Fila %1, columna %2: %3</source>
         <translation>Fila %1, columna %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>RotuloVeredicto</name>
+    <message>
+        <source>EJERCICIO CORRECTO</source>
+        <translation>EXERCICIO CORRECTO</translation>
+    </message>
+    <message>
+        <source>EJERCICIO INCORRECTO</source>
+        <translation>EXERCICIO INCORRECTO</translation>
+    </message>
+    <message>
+        <source>EJERCICIO INCORRECTO 2</source>
+        <translation>EXERCICIO INCORRECTO 2</translation>
     </message>
 </context>
 <context>

@@ -114,13 +114,17 @@ void LetraQueCabeEnBoton(QPushButton& boton, const QStringList& textos) {
 
 QLabel* Rotulo(QWidget* padre, const QRect& lugar, double puntos, Qt::Alignment alineacion) {
     auto* rotulo = new QLabel(padre);
-    rotulo->setGeometry(lugar);
-    rotulo->setAlignment(alineacion | Qt::AlignVCenter);
-    rotulo->setTextFormat(Qt::PlainText);
-    QFont letra = rotulo->font();
-    letra.setPointSizeF(puntos);
-    rotulo->setFont(letra);
+    Rotular(*rotulo, lugar, puntos, alineacion);
     return rotulo;
+}
+
+void Rotular(QLabel& rotulo, const QRect& lugar, double puntos, Qt::Alignment alineacion) {
+    rotulo.setGeometry(lugar);
+    rotulo.setAlignment(alineacion | Qt::AlignVCenter);
+    rotulo.setTextFormat(Qt::PlainText);
+    QFont letra = rotulo.font();
+    letra.setPointSizeF(puntos);
+    rotulo.setFont(letra);
 }
 
 LineaControl::LineaControl(QWidget* padre, QPointF desde, QPointF hasta) : QWidget(padre) {

@@ -31,9 +31,10 @@ void LetraQueCabeAlLado(QAbstractButton& casilla);
 // down to the least type at its window's factor.
 // Given `textos`, every one of them fits, for a button whose caption changes.
 void LetraQueCabeEnBoton(QPushButton& boton, const QStringList& textos = {});
-// A label of plain text in type of the given size.
+// A label of plain text in type of the given size; Rotular sets up one made elsewhere alike.
 QLabel* Rotulo(QWidget* padre, const QRect& lugar, double puntos,
                Qt::Alignment alineacion = Qt::AlignLeft);
+void Rotular(QLabel& rotulo, const QRect& lugar, double puntos, Qt::Alignment alineacion);
 
 // Small stand-ins for the drawn controls of the designed windows: a separator line and a
 // rectangle outline. Neither takes the mouse: presses and clicks reach whatever lies beneath.

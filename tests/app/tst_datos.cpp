@@ -2,6 +2,7 @@
 #include "base/Twips.h"
 #include "common/Control.h"
 #include "common/DialogosGuion.h"
+#include "common/EstilosFichero.h"
 #include "models/drawing/FicheroDibujo.h"
 #include "models/views/EjercicioVistas.h"
 #include "toolkit/Lienzo.h"
@@ -61,8 +62,7 @@ void TstDatos::vistasDibujadasAMano() {
     ventana.show();
     QVERIFY(QTest::qWaitForWindowExposed(&ventana));
     const QString nombre = QStringLiteral("06 Escalera");
-    const auto estilos =
-        EjercicioVistas::Leer(Datos + QStringLiteral("isometrico/") + nombre + ".txt");
+    const auto estilos = EstilosFichero(Datos + QStringLiteral("isometrico/") + nombre + ".txt");
     QVERIFY(estilos);
     Control<QComboBox>(ventana, "cboPieza").setCurrentText(nombre);
     Control<QCheckBox>(ventana, "chkVistas").setChecked(false);

@@ -1,6 +1,7 @@
 #include "base/Mensajes.h"
 #include "base/TextoFichero.h"
 #include "common/DialogosGuion.h"
+#include "common/VentanaCatalogoPrueba.h"
 #include "windows/catalogue/OperacionesCatalogo.h"
 
 #include <QComboBox>
@@ -57,8 +58,9 @@ private:
     std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<QComboBox> cbo_;
     DialogosGuion dialogos_;
+    std::unique_ptr<Catalogo> catalogo_;
+    VentanaCatalogoPrueba ventana_{{"1", "3"}};
     std::unique_ptr<OperacionesCatalogo> ops_;
-    int limpiezas_ = 0;
 };
 
 void TstCatalogo::init() {
@@ -67,16 +69,15 @@ void TstCatalogo::init() {
     cbo_ = std::make_unique<QComboBox>();
     cbo_->setEditable(true);
     dialogos_ = DialogosGuion();
-    limpiezas_ = 0;
-    PasosVentana pasos{"VISTAS", false, true, [this] { ++limpiezas_; },
-                       [] {
-                           return QStringList{"1", "3"};
-                       }};
-    ops_ = std::make_unique<OperacionesCatalogo>(Catalogo(Carpeta()), *cbo_, dialogos_, pasos);
+    ventana_.cambios = 0;
+    catalogo_ = std::make_unique<Catalogo>(Carpeta());
+    ops_ = std::make_unique<OperacionesCatalogo>(*catalogo_, *cbo_, dialogos_, ventana_,
+                                                 QStringLiteral("VISTAS"), false);
 }
 
 void TstCatalogo::cleanup() {
     ops_.reset();
+    catalogo_.reset();
     cbo_.reset();
     dir_.reset();
 }
@@ -145,7 +146,7 @@ void TstCatalogo::moverSeleccion() {
     QCOMPARE(cbo_->currentIndex(), hasta);
     QCOMPARE(cbo_->currentText(), hasta < 0 ? QString() : cbo_->itemText(hasta));
     QCOMPARE(Contenido(dir_->path()), antes);
-    QCOMPARE(limpiezas_, 0);
+    QCOMPARE(ventana_.cambios, 0);
 }
 
 void TstCatalogo::abrirEjercicio_data() {
@@ -176,12 +177,13 @@ void TstCatalogo::abrirEjercicio() {
     Preparar("A\r\nB\r\nX.txt\r\n",
              {{"A.txt", "1\r\n"}, {"Suelto.txt", "2\r\n"}, {"X.txt.txt", "3\r\n"}});
     cbo_->setEditText(nombre);
-    const std::optional<QString> abierta = ops_->AbrirEjercicio();
-    QCOMPARE(abierta.value_or(QString()), ruta.isEmpty() ? QString() : Carpeta() + ruta);
+    const std::optional<QString> elegido = ops_->EjercicioElegido();
+    QCOMPARE(elegido ? catalogo_->RutaEjercicio(*elegido) : QString(),
+             ruta.isEmpty() ? QString() : Carpeta() + ruta);
     QCOMPARE(dialogos_.Mensajes(), mensajes);
     for (const auto& v : dialogos_.vistos)
         QCOMPARE(v.titulo, QStringLiteral("VISTAS"));
-    QCOMPARE(limpiezas_, 0);
+    QCOMPARE(ventana_.cambios, 0);
 }
 
 void TstCatalogo::operaciones_data() {
@@ -329,7 +331,7 @@ void TstCatalogo::operaciones() {
     QCOMPARE(enCarpeta, esperado);
     QVERIFY(QFileInfo(Carpeta() + "hueco.txt").isDir());
     // After a change the list is read again and the window cleared; otherwise nothing moves.
-    QCOMPARE(limpiezas_, limpia ? 1 : 0);
+    QCOMPARE(ventana_.cambios, limpia ? 1 : 0);
     if (limpia)
         QCOMPARE(cbo_->currentText(), QString());
     QStringList lista;
@@ -340,18 +342,17 @@ void TstCatalogo::operaciones() {
 }
 
 void TstCatalogo::avisaSinNombre() {
-    PasosVentana pasos{"DIBUJAR", true, false, [this] { ++limpiezas_; },
-                       [] { return QStringList(); }};
-    OperacionesCatalogo dibujo(Catalogo(Carpeta()), *cbo_, dialogos_, pasos);
+    OperacionesCatalogo dibujo(*catalogo_, *cbo_, dialogos_, ventana_, QStringLiteral("DIBUJAR"),
+                               true);
     dibujo.CargarLista();
-    QVERIFY(!dibujo.AbrirEjercicio());
+    QVERIFY(!dibujo.EjercicioElegido());
     dialogos_.respuestas.enqueue(true);
     dibujo.EliminarEjercicio();
     QCOMPARE(dialogos_.Mensajes(),
              QStringList({Mensajes::NingunFichero(), Mensajes::NingunFichero()}));
     QCOMPARE(dialogos_.vistos.first().titulo, QStringLiteral("DIBUJAR"));
     QCOMPARE(dialogos_.vistos.size(), 2);
-    QCOMPARE(limpiezas_, 0);
+    QCOMPARE(ventana_.cambios, 0);
 }
 
 QTEST_MAIN(TstCatalogo)

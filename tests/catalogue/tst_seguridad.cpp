@@ -3,6 +3,7 @@
 #include "common/DialogosGuion.h"
 #include "common/FallosReales.h"
 #include "common/Ficheros.h"
+#include "common/VentanaCatalogoPrueba.h"
 #include "windows/catalogue/OperacionesCatalogo.h"
 
 #include <QComboBox>
@@ -31,8 +32,7 @@ const Ficheros Inicial = {{"Piezas.txt", "Pieza 1\r\nPieza 2\r\n"},
 // One window's list and commands on a folder.
 struct Ventana {
     explicit Ventana(const QString& carpeta)
-        : ops(Catalogo(carpeta), cbo, dialogos,
-              {"VISTAS", false, true, [] {}, [] { return QStringList(162, "3"); }}) {
+        : catalogo(carpeta), ops(catalogo, cbo, dialogos, respuestas, "VISTAS", false) {
         cbo.setEditable(true);
         ops.CargarLista();
     }
@@ -46,8 +46,10 @@ struct Ventana {
         dialogos.respuestas.enqueue(true);
         ops.EliminarEjercicio();
     }
+    const Catalogo catalogo;
     QComboBox cbo;
     DialogosGuion dialogos;
+    VentanaCatalogoPrueba respuestas{QStringList(162, "3")};
     OperacionesCatalogo ops;
 };
 

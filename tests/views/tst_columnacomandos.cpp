@@ -2,6 +2,7 @@
 #include "base/TextoFichero.h"
 #include "common/Control.h"
 #include "common/DialogosGuion.h"
+#include "common/VentanaCatalogoPrueba.h"
 #include "toolkit/Controles.h"
 #include "windows/views/ColumnaComandos.h"
 
@@ -15,17 +16,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-Q_DECLARE_METATYPE(EjercicioVistas::Veredicto)
-
-// The command column on a bare window, with steps that note what the column asked of them. The
-// second window of the views exercise gives no print step, the first one does.
+// The command column on a bare window, with what it asked noted from its signals. The second
+// window of the views exercise gives no print step, the first one does.
 class TstColumnaComandos : public QObject {
     Q_OBJECT
 private slots:
     void init();
     void cleanup();
-    void veredictos_data();
-    void veredictos();
     void imprimir_data();
     void imprimir();
     void cargarYComprobar_data();
@@ -39,11 +36,12 @@ private:
     void Abrir(bool profesor, bool imprime, bool editor = false);
 
     std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<Catalogo> catalogo_;
+    VentanaCatalogoPrueba respuestas_;
     DialogosGuion dialogos_;
     std::unique_ptr<QWidget> ventana_;
-    QLabel* lblResultado_ = nullptr;
     ColumnaComandos* columna_ = nullptr;
-    // "cargar <path>", "comprobar <path>", "imprimir", "limpiar", "nueva pieza"
+    // "cargar <name>", "comprobar <name>", "imprimir", "borrar", "nueva pieza"
     QStringList pedidos_;
 };
 
@@ -54,67 +52,35 @@ void TstColumnaComandos::init() {
     QVERIFY(TextoFichero::EscribirLineas(carpeta + QStringLiteral("Piezas.txt"),
                                          {QStringLiteral("Hay"), QStringLiteral("Perdida")}));
     QVERIFY(TextoFichero::EscribirLineas(carpeta + QStringLiteral("Hay.txt"), {"3"}));
+    catalogo_ = std::make_unique<Catalogo>(carpeta);
     dialogos_ = DialogosGuion();
     pedidos_.clear();
 }
 
 void TstColumnaComandos::cleanup() {
     ventana_.reset();
+    catalogo_.reset();
     dir_.reset();
 }
 
 void TstColumnaComandos::Abrir(bool profesor, bool imprime, bool editor) {
     ventana_ = std::make_unique<QWidget>();
-    lblResultado_ = new QLabel(ventana_.get());
-    PasosColumna pasos{
-        QStringLiteral("VISTAS 2"),
-        dir_->filePath(QStringLiteral("isometrico02/")),
-        profesor,
-        [this] { pedidos_.append(QStringLiteral("limpiar")); },
-        [] { return QStringList{}; },
-        [this](const QString& ruta) { pedidos_.append(QStringLiteral("cargar ") + ruta); },
-        [this](const QString& ruta) { pedidos_.append(QStringLiteral("comprobar ") + ruta); },
-        {}};
-    if (imprime)
-        pasos.Imprimir = [this] { pedidos_.append(QStringLiteral("imprimir")); };
-    if (editor)
-        pasos.NuevaPieza = [this] { pedidos_.append(QStringLiteral("nueva pieza")); };
-    columna_ = new ColumnaComandos(*ventana_, *lblResultado_, dialogos_, std::move(pasos));
+    columna_ = new ColumnaComandos(*ventana_, respuestas_, dialogos_, *catalogo_,
+                                   QStringLiteral("VISTAS 2"), {profesor, imprime, editor});
+    const auto anotar = [this](const char* pedido) {
+        return [this, pedido](const QString& nombre = QString()) {
+            pedidos_.append((QString::fromLatin1(pedido) + u' ' + nombre).trimmed());
+        };
+    };
+    connect(columna_, &ColumnaComandos::CargarPedido, this, anotar("cargar"));
+    connect(columna_, &ColumnaComandos::ComprobarPedido, this, anotar("comprobar"));
+    connect(columna_, &ColumnaComandos::BorrarPedido, this, [anotar] { anotar("borrar")(); });
+    connect(columna_, &ColumnaComandos::ImprimirPedido, this, [anotar] { anotar("imprimir")(); });
+    connect(columna_, &ColumnaComandos::NuevaPiezaPedida, this,
+            [anotar] { anotar("nueva pieza")(); });
     columna_->CargarLista();
     ventana_->show();
     QVERIFY(QTest::qWaitForWindowExposed(ventana_.get()));
-}
-
-void TstColumnaComandos::veredictos_data() {
-    QTest::addColumn<EjercicioVistas::Veredicto>("veredicto");
-    QTest::addColumn<QString>("texto");
-    QTest::addColumn<QColor>("fondo"); // invalid: the window's own colour
-    using V = EjercicioVistas::Veredicto;
-    QTest::newRow("correct") << V::Correcto << "EJERCICIO CORRECTO" << QColor(0, 255, 0);
-    QTest::newRow("incorrect") << V::Incorrecto << "EJERCICIO INCORRECTO" << QColor(255, 0, 0);
-    QTest::newRow("strokes differ")
-        << V::Incorrecto2 << "EJERCICIO INCORRECTO 2" << QColor(255, 0, 0);
-    QTest::newRow("none") << V::Ninguno << QString() << QColor();
-}
-
-// Each verdict replaces the one before, wherever the window has put its label.
-void TstColumnaComandos::veredictos() {
-    QFETCH(EjercicioVistas::Veredicto, veredicto);
-    QFETCH(QString, texto);
-    QFETCH(QColor, fondo);
-    Abrir(true, true);
-    QPalette propia = ventana_->palette();
-    propia.setColor(QPalette::Window, QColor(10, 20, 30));
-    ventana_->setPalette(propia);
-    for (const auto antes :
-         {EjercicioVistas::Veredicto::Correcto, EjercicioVistas::Veredicto::Incorrecto2}) {
-        columna_->MostrarVeredicto(antes);
-        columna_->MostrarVeredicto(veredicto);
-        QCOMPARE(lblResultado_->text(), texto);
-        QCOMPARE(lblResultado_->palette().color(QPalette::Window),
-                 fondo.isValid() ? fondo : QColor(10, 20, 30));
-        QVERIFY(lblResultado_->autoFillBackground());
-    }
 }
 
 void TstColumnaComandos::imprimir_data() {
@@ -149,22 +115,26 @@ void TstColumnaComandos::imprimir() {
 void TstColumnaComandos::cargarYComprobar_data() {
     QTest::addColumn<QString>("boton");
     QTest::addColumn<QString>("nombre");
-    QTest::addColumn<bool>("llega"); // the window's step is given the path
+    QTest::addColumn<QString>("pedido"); // what the column asks of the window
     QTest::addColumn<QStringList>("mensajes");
     for (const QString& boton : {QStringLiteral("cargar"), QStringLiteral("comprobar")}) {
-        QTest::addRow("%s, listed", qPrintable(boton)) << boton << "Hay" << true << QStringList{};
-        QTest::addRow("%s, no name", qPrintable(boton))
-            << boton << QString() << false << QStringList{};
+        QTest::addRow("%s, listed", qPrintable(boton))
+            << boton << "Hay" << boton + QStringLiteral(" Hay") << QStringList{};
         QTest::addRow("%s, file missing", qPrintable(boton))
-            << boton << "Perdida" << false << QStringList{Mensajes::FicheroNoExiste()};
+            << boton << "Perdida" << QString() << QStringList{Mensajes::FicheroNoExiste()};
+        QTest::addRow("%s, not a name", qPrintable(boton))
+            << boton << "../Hay" << QString() << QStringList{Mensajes::NombreNoValido()};
     }
+    // No name: nothing to load, and a check of the window's exercise made on the spot.
+    QTest::newRow("cargar, no name") << "cargar" << QString() << QString() << QStringList{};
+    QTest::newRow("comprobar, no name") << "comprobar" << QString() << "comprobar" << QStringList{};
 }
 
-// Both buttons take the name in the list and give the window the exercise's path, or stop.
+// Both buttons take the name in the list and ask the window for that exercise, or stop.
 void TstColumnaComandos::cargarYComprobar() {
     QFETCH(QString, boton);
     QFETCH(QString, nombre);
-    QFETCH(bool, llega);
+    QFETCH(QString, pedido);
     QFETCH(QStringList, mensajes);
     Abrir(false, false);
     QCOMPARE(Control<QComboBox>(*columna_, "cboPieza").count(), 2);
@@ -172,8 +142,7 @@ void TstColumnaComandos::cargarYComprobar() {
     QTest::mouseClick(boton == u"cargar" ? &Control<QPushButton>(*columna_, "btnCargar")
                                          : &Control<QPushButton>(*columna_, "btnComprobar"),
                       Qt::LeftButton);
-    const QString ruta = dir_->filePath(QStringLiteral("isometrico02/Hay.txt"));
-    QCOMPARE(pedidos_, llega ? QStringList{boton + u' ' + ruta} : QStringList{});
+    QCOMPARE(pedidos_, pedido.isEmpty() ? QStringList{} : QStringList{pedido});
     QCOMPARE(dialogos_.Mensajes(), mensajes);
     for (const DialogosGuion::Visto& visto : dialogos_.vistos)
         QCOMPARE(visto.titulo, QStringLiteral("VISTAS 2"));

@@ -1,4 +1,5 @@
 #include "base/TextoFichero.h"
+#include "common/EstilosFichero.h"
 #include "models/views/EjercicioVistas.h"
 #include "models/views/RegistroSesion.h"
 
@@ -47,7 +48,6 @@ class TstEjercicioVistas : public QObject {
 private slots:
     void registroDeLaSesion();
     void leerFixture();
-    void ficheroEnormeRechazadoSinLeerlo();
     void interpretar_data();
     void interpretar();
     void cargar_data();
@@ -61,21 +61,9 @@ private slots:
 };
 
 void TstEjercicioVistas::leerFixture() {
-    const auto estilos = EjercicioVistas::Leer(Fixture("dibujada.txt"));
+    const auto estilos = EstilosFichero(Fixture("dibujada.txt"));
     QVERIFY(estilos);
     QCOMPARE(*estilos, Dibujada());
-    QVERIFY(!EjercicioVistas::Leer(Fixture("no-existe.txt")));
-}
-
-void TstEjercicioVistas::ficheroEnormeRechazadoSinLeerlo() {
-    QTemporaryDir dir;
-    const QString ruta = dir.filePath("Enorme.txt");
-    // Its first 162 lines are a good exercise; 100 MB follow them.
-    QVERIFY(TextoFichero::EscribirLineas(ruta, Lineas(Dibujada())));
-    QVERIFY(EjercicioVistas::Leer(ruta).has_value());
-    QFile f(ruta);
-    QVERIFY(f.resize(100 * 1024 * 1024));
-    QVERIFY(!EjercicioVistas::Leer(ruta).has_value());
 }
 
 void TstEjercicioVistas::interpretar_data() {
@@ -145,7 +133,7 @@ void TstEjercicioVistas::cargar() {
 
 void TstEjercicioVistas::releerYGuardarEsIdentico() {
     QTemporaryDir dir;
-    const auto estilos = EjercicioVistas::Leer(Fixture("dibujada.txt"));
+    const auto estilos = EstilosFichero(Fixture("dibujada.txt"));
     QVERIFY(estilos);
     Segmentos segmentos;
     EjercicioVistas::Cargar(segmentos, *estilos, {});

@@ -4,6 +4,7 @@
 #include "common/Control.h"
 #include "common/DialogosGuion.h"
 #include "common/Ficheros.h"
+#include "common/VentanaCatalogoPrueba.h"
 #include "models/catalogue/Catalogo.h"
 #include "models/pieces/Ficha.h"
 #include "models/pieces/GeneradorPiezas.h"
@@ -146,15 +147,12 @@ void TstPieza::botonNuevaPieza() {
     QFETCH(bool, profesor);
     QFETCH(bool, editor);
     QWidget ventana;
-    QLabel lblResultado(&ventana);
-    PasosColumna pasos;
-    pasos.titulo = "VISTAS";
-    pasos.carpeta = Carpeta("isometrico");
-    pasos.modoProfesor = profesor;
+    VentanaCatalogoPrueba respuestas;
+    const Catalogo catalogo(Carpeta("isometrico"));
+    auto* columna = new ColumnaComandos(ventana, respuestas, dialogos_, catalogo, "VISTAS",
+                                        {profesor, false, editor});
     int abierto = 0;
-    if (editor)
-        pasos.NuevaPieza = [&abierto] { ++abierto; };
-    auto* columna = new ColumnaComandos(ventana, lblResultado, dialogos_, std::move(pasos));
+    connect(columna, &ColumnaComandos::NuevaPiezaPedida, this, [&abierto] { ++abierto; });
     ventana.show();
     QVERIFY(QTest::qWaitForWindowExposed(&ventana));
     // Absent, not hidden, when it has nothing to open or the edition is the pupils'.

@@ -1,6 +1,7 @@
 #include "base/Mensajes.h"
 #include "base/TextoFichero.h"
 #include "base/Twips.h"
+#include "common/EstilosFichero.h"
 #include "common/PantallaVistas.h"
 #include "common/Pintadas.h"
 #include "common/PruebaVistas.h"
@@ -359,7 +360,7 @@ void TstVistasIsometrico::cargarYComprobar() {
     Elegir(QStringLiteral("Dibujada"));
     Control<QPushButton>(*w_, "btnCargar").click();
     QVERIFY(dialogos_.vistos.isEmpty());
-    const auto fichero = EjercicioVistas::Leer(Carpeta() + QStringLiteral("Dibujada.txt"));
+    const auto fichero = EstilosFichero(Carpeta() + QStringLiteral("Dibujada.txt"));
     QVERIFY(fichero);
     for (int i = 0; i < Segmentos::Total; ++i) {
         const int grupo = static_cast<int>(Segmentos::Grupo(i));
@@ -503,7 +504,7 @@ void TstVistasIsometrico::rondaDelProfesor() {
     dialogos_.entradas.enqueue(QStringLiteral("Pieza nueva"));
     Control<QPushButton>(*w_, "btnGuardar").click();
     QCOMPARE(dialogos_.Mensajes(), QStringList{Mensajes::FicheroCreado()});
-    QCOMPARE(EjercicioVistas::Leer(Carpeta() + QStringLiteral("Pieza nueva.txt")).value(), dibujo);
+    QCOMPARE(EstilosFichero(Carpeta() + QStringLiteral("Pieza nueva.txt")).value(), dibujo);
     // After the save the list is read again and the grids are cleared.
     QCOMPARE(Control<QComboBox>(*w_, "cboPieza").count(), 3);
     QCOMPARE(Control<QComboBox>(*w_, "cboPieza").itemText(2), QStringLiteral("Pieza nueva"));
@@ -634,7 +635,7 @@ void TstVistasIsometrico::erroresEnRojo() {
     QCOMPARE(Resultado(), QStringLiteral("EJERCICIO INCORRECTO"));
     // The planta of the file is not all dotted, so left unloaded it holds mistakes too.
     const Segmentos::Estilos fichero =
-        EjercicioVistas::Leer(Carpeta() + QStringLiteral("Dibujada.txt")).value();
+        EstilosFichero(Carpeta() + QStringLiteral("Dibujada.txt")).value();
     QList<QRect> zonas = {veredicto};
     for (int p = 0; p < Segmentos::Total; ++p) {
         const bool mal = p == Segmentos::Posicion(Matriz::AH, 2) ||

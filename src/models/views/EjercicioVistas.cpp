@@ -1,7 +1,6 @@
 #include "models/views/EjercicioVistas.h"
 
 #include "base/Numeros.h"
-#include "base/TextoFichero.h"
 
 #include <algorithm>
 
@@ -44,13 +43,6 @@ Resultado<Segmentos::Estilos> Interpretar(const QStringList& lineas) {
     return estilos;
 }
 
-Resultado<Segmentos::Estilos> Leer(const QString& ruta) {
-    const Resultado<QStringList> lineas = TextoFichero::LeerLineas(ruta);
-    if (!lineas)
-        return lineas.fallo();
-    return Interpretar(*lineas);
-}
-
 void Cargar(Segmentos& segmentos, const Segmentos::Estilos& estilos,
             const OpcionesCarga& opciones) {
     for (int posicion = 0; posicion < Segmentos::Total; ++posicion)
@@ -85,13 +77,6 @@ Resultado<Comprobacion> Comprobar(const Segmentos& segmentos, const QStringList&
     comprobacion.veredicto =
         comprobacion.errores.empty() ? Veredicto::Correcto : Veredicto::Incorrecto;
     return comprobacion;
-}
-
-Resultado<Comprobacion> ComprobarFichero(const Segmentos& segmentos, const QString& ruta) {
-    const Resultado<QStringList> lineas = TextoFichero::LeerLineas(ruta);
-    if (!lineas)
-        return lineas.fallo();
-    return Comprobar(segmentos, *lineas);
 }
 
 } // namespace EjercicioVistas

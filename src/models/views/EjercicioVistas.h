@@ -27,8 +27,6 @@ enum class Veredicto { Ninguno, Correcto, Incorrecto, Incorrecto2 };
 // The styles of the first 162 lines; NoValido when there are fewer, when one of them is not a
 // decimal integer or when it is not a style (0..3). Lines after them are not looked at.
 Resultado<Segmentos::Estilos> Interpretar(const QStringList& lineas);
-// The same for a file, or the reason it cannot be read.
-Resultado<Segmentos::Estilos> Leer(const QString& ruta);
 
 // Puts the styles of the chosen groups on the segments; the others are left as they are.
 void Cargar(Segmentos& segmentos, const Segmentos::Estilos& estilos, const OpcionesCarga& opciones);
@@ -54,7 +52,5 @@ struct Comprobacion {
 // when all 162 styles agree; NoValido when the file ends before the 162nd line with every line
 // it has agreeing, as there is then nothing to judge the rest against.
 Resultado<Comprobacion> Comprobar(const Segmentos& segmentos, const QStringList& lineas);
-// The same against a file, or the reason it cannot be read.
-Resultado<Comprobacion> ComprobarFichero(const Segmentos& segmentos, const QString& ruta);
 
 } // namespace EjercicioVistas

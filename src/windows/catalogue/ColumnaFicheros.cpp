@@ -10,7 +10,6 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <initializer_list>
-#include <utility>
 
 namespace {
 
@@ -22,11 +21,11 @@ constexpr int PasoFlechas = 240;
 
 } // namespace
 
-ColumnaFicheros::ColumnaFicheros(QWidget& ventana, QGroupBox& marco, Dialogos& dialogos,
-                                 Catalogo catalogo, PasosVentana pasos, Diseno diseno)
+ColumnaFicheros::ColumnaFicheros(QWidget& ventana, VentanaCatalogo& respuestas, QGroupBox& marco,
+                                 Dialogos& dialogos, const Catalogo& catalogo,
+                                 const QString& titulo, const Diseno& diseno)
     : QObject(&marco), marco_(marco), cboPieza(CrearLista(marco, diseno.ancho)),
-      catalogo_(std::move(catalogo), *cboPieza, dialogos, std::move(pasos)),
-      cargar_(std::move(diseno.Cargar)), imprimir_(std::move(diseno.Imprimir)) {
+      catalogo_(catalogo, *cboPieza, dialogos, respuestas, titulo, diseno.avisaSinNombre) {
     using Paso = OperacionesCatalogo::Paso;
     const int derecha = Twips::Margen + diseno.ancho;
     struct Flecha {
@@ -70,15 +69,13 @@ ColumnaFicheros::ColumnaFicheros(QWidget& ventana, QGroupBox& marco, Dialogos& d
             control->hide();
 
     connect(btnCargar, &QPushButton::clicked, this, [this] {
-        if (const std::optional<QString> ruta = catalogo_.AbrirEjercicio())
-            cargar_(*ruta);
+        if (const std::optional<QString> nombre = catalogo_.EjercicioElegido())
+            emit CargarPedido(*nombre);
     });
     connect(btnGuardar, &QPushButton::clicked, this, [this] { catalogo_.GuardarEjercicio(); });
     connect(btnEliminar, &QPushButton::clicked, this, [this] { catalogo_.EliminarEjercicio(); });
-    if (imprimir_)
-        connect(btnImprimir, &QPushButton::clicked, this, [this] { imprimir_(); });
-    else
-        btnImprimir->setEnabled(false);
+    btnImprimir->setEnabled(diseno.imprime);
+    connect(btnImprimir, &QPushButton::clicked, this, &ColumnaFicheros::ImprimirPedido);
     connect(btnSalir, &QPushButton::clicked, &ventana, &QWidget::close);
 }
 
@@ -122,8 +119,8 @@ void ColumnaFicheros::CargarLista() {
     catalogo_.CargarLista();
 }
 
-std::optional<QString> ColumnaFicheros::AbrirEjercicio() {
-    return catalogo_.AbrirEjercicio();
+std::optional<QString> ColumnaFicheros::EjercicioElegido() {
+    return catalogo_.EjercicioElegido();
 }
 
 void ColumnaFicheros::SalirAlPie() {

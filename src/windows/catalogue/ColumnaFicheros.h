@@ -6,7 +6,6 @@
 #include <QObject>
 #include <QString>
 #include <array>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -16,9 +15,11 @@ class QPushButton;
 class QWidget;
 
 // The exercise list "cboPieza" with its step buttons, the file buttons and the lines between
-// them, in a window's column frame, wired to the catalogue. Every window with a catalogue shows
-// these alike; only their places, captions and the window's own load and print differ.
+// them, in a window's column frame, wired to the window's catalogue. Every window with a
+// catalogue shows these alike; only their places and captions differ. "Cargar" and "Imprimir"
+// are the window's: the column signals them.
 class ColumnaFicheros : public QObject {
+    Q_OBJECT
 public:
     // A file button: its top and height in twips, its caption and, for a window that shows
     // pictures, the picture shown instead of the caption, which becomes its tool tip and the
@@ -42,23 +43,26 @@ public:
         std::array<double, 3> lineas{}; // the heights of Line1, Line2 and Line3
         // The student edition hides saving, deleting and printing; their places stay empty.
         bool cambios = true;
-        // Reads the exercise at the chosen path.
-        std::function<void(const QString&)> Cargar;
-        // Without one, "Imprimir" is shown disabled and does nothing.
-        std::function<void()> Imprimir = {};
+        // A window that does not print shows "Imprimir" disabled.
+        bool imprime = false;
+        // An empty name is reported instead of ignored.
+        bool avisaSinNombre = false;
     };
 
     // Builds the controls in `marco`, in this order, which is their tab order; "Salir" closes
-    // `ventana`.
-    ColumnaFicheros(QWidget& ventana, QGroupBox& marco, Dialogos& dialogos, Catalogo catalogo,
-                    PasosVentana pasos, Diseno diseno);
+    // `ventana`, which answers what the catalogue asks and owns `catalogo`. The messages are
+    // titled `titulo`.
+    ColumnaFicheros(QWidget& ventana, VentanaCatalogo& respuestas, QGroupBox& marco,
+                    Dialogos& dialogos, const Catalogo& catalogo, const QString& titulo,
+                    const Diseno& diseno);
 
     // The exercise named in the list's text, and a name put there.
     QString Pieza() const;
     void ElegirPieza(const QString& nombre);
     void CargarLista();
-    // The path of the exercise named in the list, or nothing after telling the user why.
-    std::optional<QString> AbrirEjercicio();
+    // The name in the list when it names an exercise that is there, or nothing after telling
+    // the user why.
+    std::optional<QString> EjercicioElegido();
     // "Salir" stays a margin above the column's foot when the column changes height.
     void SalirAlPie();
 
@@ -70,6 +74,11 @@ public:
     // The step buttons stay in front of the window's controls they overlap, so all of each
     // can be pressed.
     void FlechasDelante();
+
+signals:
+    // "Cargar" on the exercise of this name, which is there.
+    void CargarPedido(const QString& nombre);
+    void ImprimirPedido();
 
 private:
     static QComboBox* CrearLista(QGroupBox& marco, int ancho);
@@ -84,6 +93,4 @@ private:
     QPushButton* btnImprimir = nullptr;
     QPushButton* btnSalir = nullptr;
     OperacionesCatalogo catalogo_;
-    const std::function<void(const QString&)> cargar_;
-    const std::function<void()> imprimir_;
 };

@@ -6,13 +6,18 @@
 
 #include <QComboBox>
 
-OperacionesCatalogo::OperacionesCatalogo(Catalogo catalogo, QComboBox& cboPieza, Dialogos& dialogos,
-                                         PasosVentana pasos)
-    : catalogo_(std::move(catalogo)), cboPieza_(cboPieza), dialogos_(dialogos),
-      pasos_(std::move(pasos)) {}
+Catalogo::FichaNueva VentanaCatalogo::FichaAlGuardar(const QStringList&) const {
+    return {};
+}
+
+OperacionesCatalogo::OperacionesCatalogo(const Catalogo& catalogo, QComboBox& cboPieza,
+                                         Dialogos& dialogos, VentanaCatalogo& ventana,
+                                         QString titulo, bool avisaSinNombre)
+    : catalogo_(catalogo), cboPieza_(cboPieza), dialogos_(dialogos), ventana_(ventana),
+      titulo_(std::move(titulo)), avisaSinNombre_(avisaSinNombre) {}
 
 void OperacionesCatalogo::Avisar(const QString& texto) {
-    dialogos_.Mensaje(pasos_.titulo, texto);
+    dialogos_.Mensaje(titulo_, texto);
 }
 
 void OperacionesCatalogo::CargarLista() {
@@ -40,7 +45,7 @@ void OperacionesCatalogo::MoverSeleccion(Paso paso) {
 std::optional<QString> OperacionesCatalogo::NombreElegido() {
     const QString nombre = cboPieza_.currentText();
     if (nombre.isEmpty()) {
-        if (pasos_.avisaSinNombre)
+        if (avisaSinNombre_)
             Avisar(Mensajes::NingunFichero());
         return std::nullopt;
     }
@@ -51,16 +56,15 @@ std::optional<QString> OperacionesCatalogo::NombreElegido() {
     return nombre;
 }
 
-std::optional<QString> OperacionesCatalogo::AbrirEjercicio() {
+std::optional<QString> OperacionesCatalogo::EjercicioElegido() {
     const std::optional<QString> nombre = NombreElegido();
     if (!nombre)
         return std::nullopt;
-    const QString ruta = catalogo_.RutaEjercicio(*nombre);
-    if (!basBasico::ExisteFichero(ruta)) {
+    if (!basBasico::ExisteFichero(catalogo_.RutaEjercicio(*nombre))) {
         Avisar(Mensajes::FicheroNoExiste());
         return std::nullopt;
     }
-    return ruta;
+    return nombre;
 }
 
 std::optional<QString> PedirNombreNuevo(Dialogos& dialogos, const QString& titulo,
@@ -81,18 +85,13 @@ std::optional<QString> PedirNombreNuevo(Dialogos& dialogos, const QString& titul
 
 void OperacionesCatalogo::GuardarEjercicio() {
     const std::optional<QString> nombre =
-        PedirNombreNuevo(dialogos_, pasos_.titulo, [this](const QString& n) {
+        PedirNombreNuevo(dialogos_, titulo_, [this](const QString& n) {
             return basBasico::ExisteFichero(catalogo_.RutaEjercicio(n));
         });
     if (!nombre)
         return;
-    const QStringList contenido = pasos_.EscribirContenido();
-    Catalogo::FichaNueva ficha;
-    if (pasos_.EscribirFicha)
-        ficha = [&](const std::optional<QByteArray>& antes) {
-            return pasos_.EscribirFicha(contenido, antes);
-        };
-    if (!catalogo_.Guardar(*nombre, contenido, ficha)) {
+    const QStringList contenido = ventana_.EscribirContenido();
+    if (!catalogo_.Guardar(*nombre, contenido, ventana_.FichaAlGuardar(contenido))) {
         Avisar(Mensajes::NoSePuedeGuardar());
         return;
     }
@@ -102,7 +101,7 @@ void OperacionesCatalogo::GuardarEjercicio() {
 
 void OperacionesCatalogo::EliminarEjercicio() {
     const std::optional<QString> nombre = NombreElegido();
-    if (!nombre || !dialogos_.Pregunta(pasos_.titulo, Mensajes::SeguroEliminar()))
+    if (!nombre || !dialogos_.Pregunta(titulo_, Mensajes::SeguroEliminar()))
         return;
     const Resultado<Catalogo::Eliminacion> eliminacion = catalogo_.Eliminar(*nombre);
     if (!eliminacion)
@@ -115,6 +114,5 @@ void OperacionesCatalogo::EliminarEjercicio() {
 
 void OperacionesCatalogo::TrasCambio() {
     CargarLista();
-    if (pasos_.limpiaTrasCambio)
-        pasos_.LimpiarVentana();
+    ventana_.TrasCambio();
 }

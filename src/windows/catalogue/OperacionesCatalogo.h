@@ -9,19 +9,20 @@
 class Dialogos;
 class QComboBox;
 
-// What differs between the windows that keep their exercises in a catalogue.
-struct PasosVentana {
-    QString titulo;                // the window's caption, title of every message
-    bool avisaSinNombre = false;   // an empty name is reported instead of ignored
-    bool limpiaTrasCambio = false; // after a save or delete the window is cleared too
-    std::function<void()> LimpiarVentana;
-    std::function<QStringList()> EscribirContenido; // the exercise file's lines
-    // Given the exercise's lines and its companion as it stands, the companion to save with it
-    // (Catalogo::FichaNueva); without it an existing companion is left as it is. It has a
-    // default, as most windows keep no companion.
-    using FichaDe = std::function<std::optional<QStringList>(
-        const QStringList& contenido, const std::optional<QByteArray>& antes)>;
-    FichaDe EscribirFicha = {};
+// What a window with an exercise catalogue answers for its file column: the lines "Guardar
+// Fichero" writes, the companion written with them, and what follows a change of the folder.
+class VentanaCatalogo {
+public:
+    virtual QStringList EscribirContenido() const = 0;
+    // How the companion of the exercise saved with `contenido` is worked out from the one
+    // standing; none, the default, leaves an existing companion as it is, as most windows keep
+    // none.
+    virtual Catalogo::FichaNueva FichaAlGuardar(const QStringList& contenido) const;
+    // After a save or a delete changed the folder and the list was read again.
+    virtual void TrasCambio() {}
+
+protected:
+    ~VentanaCatalogo() = default;
 };
 
 // The name of a new exercise as "Guardar Fichero" asks for it, with its messages titled
@@ -33,17 +34,18 @@ std::optional<QString> PedirNombreNuevo(Dialogos& dialogos, const QString& titul
 // The catalogue's operations as a window's list "cboPieza" and its buttons perform them.
 class OperacionesCatalogo {
 public:
-    OperacionesCatalogo(Catalogo catalogo, QComboBox& cboPieza, Dialogos& dialogos,
-                        PasosVentana pasos);
-
-    const Catalogo& catalogo() const { return catalogo_; }
+    // The messages are titled `titulo`; `avisaSinNombre` reports an empty name instead of
+    // ignoring it. The catalogue is the window's, which outlives these operations.
+    OperacionesCatalogo(const Catalogo& catalogo, QComboBox& cboPieza, Dialogos& dialogos,
+                        VentanaCatalogo& ventana, QString titulo, bool avisaSinNombre);
 
     void CargarLista();
     // The list's two step buttons, "<" and ">" in this order.
     enum class Paso { Anterior, Siguiente };
     void MoverSeleccion(Paso paso);
-    // The path of the exercise named in the list, or nothing after telling the user why.
-    std::optional<QString> AbrirEjercicio();
+    // The name in the list when it names an exercise that is there, or nothing after telling
+    // the user why.
+    std::optional<QString> EjercicioElegido();
     void GuardarEjercicio();
     void EliminarEjercicio();
 
@@ -53,8 +55,10 @@ private:
     void Avisar(const QString& texto);
     void TrasCambio();
 
-    Catalogo catalogo_;
+    const Catalogo& catalogo_;
     QComboBox& cboPieza_;
     Dialogos& dialogos_;
-    PasosVentana pasos_;
+    VentanaCatalogo& ventana_;
+    const QString titulo_;
+    const bool avisaSinNombre_;
 };

@@ -54,12 +54,13 @@ BotonRaton Cual(Qt::MouseButton boton) {
 
 VentanaDibujo::VentanaDibujo(Dialogos& dialogos, const QString& carpetaBase, DisenoDibujo diseno,
                              QWidget* padre)
-    : QWidget(padre), dialogos_(dialogos), diseno_(std::move(diseno)) {
+    : QWidget(padre), dialogos_(dialogos), diseno_(std::move(diseno)),
+      catalogo_(carpetaBase + QStringLiteral("dibujo/")) {
     setWindowTitle(diseno_.titulo);
     resize(Twips::Tamano(diseno_.tamano.width(), diseno_.tamano.height()));
 
     CrearFrame1();
-    CrearFrame2(carpetaBase);
+    CrearFrame2();
 
     Picture1 = CrearImagen("Picture1", diseno_.picture1, tr("Tablero de dibujo"));
     connect(Picture1, &Lienzo::RatonPulsado, this,
@@ -208,19 +209,13 @@ void VentanaDibujo::CrearFrame1() {
 
 // Saving and deleting leave the board as it is, and loading clears it through the board's own
 // Cargar, after the file has been read whole: the catalogue needs no clearing step.
-void VentanaDibujo::CrearFrame2(const QString& carpetaBase) {
+void VentanaDibujo::CrearFrame2() {
     Frame2 = new QGroupBox(this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
     Frame2->setGeometry(Twips::Rect(8640, 1320, 2175, 5175));
     const auto icono = [this](QIcon dibujo) { return diseno_.ficherosIconos ? dibujo : QIcon(); };
     ficheros_ = new ColumnaFicheros(
-        *this, *Frame2, dialogos_, Catalogo(carpetaBase + QStringLiteral("dibujo/")),
-        PasosVentana{
-            .titulo = diseno_.titulo,
-            .avisaSinNombre = true,
-            .limpiaTrasCambio = false,
-            .LimpiarVentana = {},
-            .EscribirContenido = [this] { return FicheroDibujo::Escribir(tablero_.Contenido()); }},
+        *this, *this, *Frame2, dialogos_, catalogo_, diseno_.titulo,
         ColumnaFicheros::Diseno{
             .ancho = 1935,
             .cargar = {1080, 495, tr("Cargar fichero"), icono(IconosDibujo::Cargar())},
@@ -230,8 +225,14 @@ void VentanaDibujo::CrearFrame2(const QString& carpetaBase) {
             .salir = {4440, 615, tr("Salir"), icono(IconosDibujo::Salir())},
             .lineas = {1680, 3000, 3720},
             .cambios = true,
-            .Cargar = [this](const QString& ruta) { CargarDibujo(ruta); },
-            .Imprimir = {}});
+            .imprime = false,
+            .avisaSinNombre = true});
+    connect(ficheros_, &ColumnaFicheros::CargarPedido, this,
+            [this](const QString& nombre) { CargarDibujo(nombre); });
+}
+
+QStringList VentanaDibujo::EscribirContenido() const {
+    return FicheroDibujo::Escribir(tablero_.Contenido());
 }
 
 void VentanaDibujo::Inicializar() {
@@ -313,8 +314,8 @@ void VentanaDibujo::MostrarPosicion(QPointF posicion) {
 
 // The whole file is read and checked before the board is touched, so a refused one leaves the
 // drawing as it was.
-void VentanaDibujo::CargarDibujo(const QString& ruta) {
-    const Resultado<Dibujo> dibujo = FicheroDibujo::Leer(ruta);
+void VentanaDibujo::CargarDibujo(const QString& nombre) {
+    const Resultado<Dibujo> dibujo = FicheroDibujo::Leer(catalogo_.RutaEjercicio(nombre));
     if (!dibujo) {
         dialogos_.Mensaje(Titulo(), Mensajes::FicheroNoValido());
         return;

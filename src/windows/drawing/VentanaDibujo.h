@@ -27,7 +27,7 @@ struct DisenoDibujo {
 // The drawing board that "DIBUJAR" and "ESCALAS" share: the tool bar Frame1, the file column
 // Frame2 and the board Picture1, with every handler of the board's modes, mouse, grid and
 // drawing files. Each window adds its own controls and lays out its pictures.
-class VentanaDibujo : public QWidget {
+class VentanaDibujo : public QWidget, public VentanaCatalogo {
     Q_OBJECT
 public:
     ~VentanaDibujo() override;
@@ -75,15 +75,18 @@ protected:
     Dialogos& dialogos_;
 
 private:
+    // The drawing file "Guardar fichero" writes.
+    QStringList EscribirContenido() const override;
+
     void CrearFrame1();
-    void CrearFrame2(const QString& carpetaBase);
+    void CrearFrame2();
     void Disponer();
     // The twin buttons and lblModo as the board's mode says.
     void Reflejar();
     void PulsarBoton(Boton boton);
     void PulsarTablero(Qt::MouseButton boton, QPointF posicion);
     void MostrarPosicion(QPointF posicion);
-    void CargarDibujo(const QString& ruta);
+    void CargarDibujo(const QString& nombre);
     // Another window of the application gave the focus back: an activation. Message and input
     // boxes, menus and drop-down lists are not windows of their own for this.
     void CambioDeVentana(QWindow* activa);
@@ -113,6 +116,7 @@ private:
     Lienzo* Picture1 = nullptr;
 
     const DisenoDibujo diseno_;
+    const Catalogo catalogo_;
     Tablero tablero_;
     // The first showing counts as a return from another window.
     bool vueltaDeOtra_ = true;

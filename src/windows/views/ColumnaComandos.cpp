@@ -4,23 +4,19 @@
 #include "toolkit/Controles.h"
 
 #include <QCheckBox>
-#include <QLabel>
 #include <QPushButton>
-#include <utility>
 
-ColumnaComandos::ColumnaComandos(QWidget& ventana, QLabel& lblResultado, Dialogos& dialogos,
-                                 PasosColumna pasos)
-    : QGroupBox(&ventana), lblResultado_(lblResultado), pasos_(std::move(pasos)) {
+ColumnaComandos::ColumnaComandos(QWidget& ventana, VentanaCatalogo& respuestas, Dialogos& dialogos,
+                                 const Catalogo& catalogo, const QString& titulo,
+                                 const Ofrece& ofrece)
+    : QGroupBox(&ventana) {
     setGeometry(Twips::Rect(10320, 120, 2415, 8415));
     // Presses on the column and its blank margin are its own: they never reach the window's
     // surface, where they would switch segments.
     setAttribute(Qt::WA_NoMousePropagation);
-    lblResultado_.setAutoFillBackground(true);
 
     ficheros_ =
-        new ColumnaFicheros(ventana, *this, dialogos, Catalogo(pasos_.carpeta),
-                            PasosVentana{pasos_.titulo, false, true, pasos_.LimpiarVentana,
-                                         pasos_.EscribirContenido, pasos_.EscribirFicha},
+        new ColumnaFicheros(ventana, respuestas, *this, dialogos, catalogo, titulo,
                             ColumnaFicheros::Diseno{.ancho = 2175,
                                                     .cargar = {2520, 615, tr("Cargar")},
                                                     .guardar = {4920, 615, tr("Guardar Fichero")},
@@ -28,9 +24,9 @@ ColumnaComandos::ColumnaComandos(QWidget& ventana, QLabel& lblResultado, Dialogo
                                                     .imprimir = {6480, 615, tr("Imprimir")},
                                                     .salir = {7680, 615, tr("Salir")},
                                                     .lineas = {4800, 6360, 7200},
-                                                    .cambios = pasos_.modoProfesor,
-                                                    .Cargar = pasos_.Cargar,
-                                                    .Imprimir = pasos_.Imprimir});
+                                                    .cambios = ofrece.modoProfesor,
+                                                    .imprime = ofrece.imprimir,
+                                                    .avisaSinNombre = false});
     chkVistas = Casilla(tr("Cargar vistas"), this, Twips::Rect(120, 720, 2175, 255), true);
     chkAlzado = Casilla(tr("Cargar alzado"), this, Twips::Rect(480, 1080, 1695, 255), true);
     chkPlanta = Casilla(tr("Cargar planta"), this, Twips::Rect(480, 1440, 1695, 255), true);
@@ -46,7 +42,7 @@ ColumnaComandos::ColumnaComandos(QWidget& ventana, QLabel& lblResultado, Dialogo
     btnBorrar->setAccessibleName(tr("Borrar todo"));
     btnBorrar->setAccessibleDescription(tr("Borra todo el dibujo"));
     // In the free band between Line3 and "Salir".
-    if (pasos_.NuevaPieza && pasos_.modoProfesor)
+    if (ofrece.nuevaPieza && ofrece.modoProfesor)
         btnNuevaPieza = Boton(tr("Nueva pieza"), this, Twips::Rect(120, 7260, 2175, 375));
     ficheros_->Intercalar(ColumnaFicheros::Hueco::TrasFlechas,
                           {chkVistas, chkAlzado, chkPlanta, chkPerfil, chkPerspectiva});
@@ -64,15 +60,17 @@ ColumnaComandos::ColumnaComandos(QWidget& ventana, QLabel& lblResultado, Dialogo
             control->setObjectName(QString::fromLatin1(nombre));
 
     connect(chkVistas, &QCheckBox::toggled, this, [this] { SeguirVistas(); });
+    connect(ficheros_, &ColumnaFicheros::CargarPedido, this, &ColumnaComandos::CargarPedido);
+    connect(ficheros_, &ColumnaFicheros::ImprimirPedido, this, &ColumnaComandos::ImprimirPedido);
     connect(btnComprobar, &QPushButton::clicked, this, [this] {
-        if (Pieza().isEmpty() && pasos_.ComprobarAparte && pasos_.ComprobarAparte())
-            return;
-        if (const std::optional<QString> ruta = ficheros_->AbrirEjercicio())
-            pasos_.Comprobar(*ruta);
+        if (Pieza().isEmpty())
+            emit ComprobarPedido(QString());
+        else if (const std::optional<QString> nombre = ficheros_->EjercicioElegido())
+            emit ComprobarPedido(*nombre);
     });
-    connect(btnBorrar, &QPushButton::clicked, this, [this] { pasos_.LimpiarVentana(); });
+    connect(btnBorrar, &QPushButton::clicked, this, &ColumnaComandos::BorrarPedido);
     if (btnNuevaPieza)
-        connect(btnNuevaPieza, &QPushButton::clicked, this, [this] { pasos_.NuevaPieza(); });
+        connect(btnNuevaPieza, &QPushButton::clicked, this, &ColumnaComandos::NuevaPiezaPedida);
 }
 
 QString ColumnaComandos::Pieza() const {
@@ -94,32 +92,6 @@ void ColumnaComandos::RejillasTrasCargar(const std::vector<QWidget*>& rejillas) 
 EjercicioVistas::OpcionesCarga ColumnaComandos::Opciones() const {
     return {chkVistas->isChecked(), chkAlzado->isChecked(), chkPlanta->isChecked(),
             chkPerfil->isChecked(), chkPerspectiva->isChecked()};
-}
-
-void ColumnaComandos::MostrarVeredicto(EjercicioVistas::Veredicto veredicto) {
-    using V = EjercicioVistas::Veredicto;
-    QString texto;
-    QColor fondo = parentWidget()->palette().color(QPalette::Window);
-    switch (veredicto) {
-    case V::Ninguno:
-        break;
-    case V::Correcto:
-        texto = tr("EJERCICIO CORRECTO");
-        fondo = QColor(0, 255, 0);
-        break;
-    case V::Incorrecto:
-        texto = tr("EJERCICIO INCORRECTO");
-        fondo = QColor(255, 0, 0);
-        break;
-    case V::Incorrecto2:
-        texto = tr("EJERCICIO INCORRECTO 2");
-        fondo = QColor(255, 0, 0);
-        break;
-    }
-    lblResultado_.setText(texto);
-    QPalette colores = lblResultado_.palette();
-    colores.setColor(QPalette::Window, fondo);
-    lblResultado_.setPalette(colores);
 }
 
 // The three view boxes have no handlers of their own and never change "Cargar vistas".

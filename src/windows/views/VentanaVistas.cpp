@@ -1,7 +1,6 @@
 #include "windows/views/VentanaVistas.h"
 
 #include "base/Mensajes.h"
-#include "base/TextoFichero.h"
 #include "base/Twips.h"
 #include "models/views/RegistroSesion.h"
 #include "models/views/Rejillas.h"
@@ -19,13 +18,15 @@
 
 #include <QCheckBox>
 #include <QDir>
-#include <QFileInfo>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QRandomGenerator>
 #include <QToolTip>
 
-VentanaVistas::VentanaVistas(const QString& titulo, QWidget* padre) : QWidget(padre) {
+VentanaVistas::VentanaVistas(const QString& titulo, const QString& carpeta, bool modoProfesor,
+                             Dialogos& dialogos, QWidget* padre)
+    : QWidget(padre), dialogos_(dialogos), titulo_(titulo), modoProfesor_(modoProfesor),
+      curso_(Catalogo(carpeta), modoProfesor, Registro()) {
     setWindowTitle(titulo);
     MarcoVistas::Fijar(*this, MarcoVistas::AnchoConColumna, false);
     Shape1 = MarcoVistas::Recuadro(*this);
@@ -70,24 +71,7 @@ constexpr double ArribaPractica = 5760;
 } // namespace
 
 void VentanaVistas::Montar(const Segmentos& segmentos, SuperficieSegmentos& superficie,
-                           Dialogos& dialogos, const Diseno& diseno, PasosColumna pasos,
-                           Ejercicios ejercicios) {
-    ejercicios_ = std::move(ejercicios);
-    dialogos_ = &dialogos;
-    titulo_ = pasos.titulo;
-    carpeta_ = pasos.carpeta;
-    modoProfesor_ = pasos.modoProfesor;
-    pasos.Cargar = [this](const QString& ruta) { CargarFichero(ruta); };
-    pasos.Comprobar = [this](const QString& ruta) { ComprobarFichero(ruta); };
-    pasos.ComprobarAparte = [this] { return ComprobarAparte(); };
-    // The teacher's settings stay with the name; the cubes only while they are the piece of
-    // what is saved: the piece in course (a piece at random, a loaded exercise) or the old ones.
-    pasos.EscribirFicha = [this](const QStringList& contenido,
-                                 const std::optional<QByteArray>& antes) {
-        return Ficha::AlGuardar(
-            antes, enCurso_ ? enCurso_->pieza : std::nullopt,
-            [&](const Bloque& pieza) { return ejercicios_.DePieza(pieza) == contenido; });
-    };
+                           const Diseno& diseno) {
     // The names of the view grids, just above each.
     const std::pair<QString, const char*> vistas[] = {
         {tr("Alzado"), "lblAlzado"}, {tr("Planta"), "lblPlanta"}, {tr("Perfil"), "lblPerfil"}};
@@ -98,11 +82,9 @@ void VentanaVistas::Montar(const Segmentos& segmentos, SuperficieSegmentos& supe
         nombre->setText(vistas[i].first);
         nombre->setObjectName(QString::fromLatin1(vistas[i].second));
     }
-    practica_ = new PanelPractica(*this, ArribaPractica, pasos.modoProfesor, pasos.titulo, dialogos,
-                                  Registro());
-    lblResultado = Rotulo(this, EnPixeles(diseno.resultado), 18);
-    lblResultado->setObjectName(QStringLiteral("lblResultado"));
-    lblResultado->setAlignment(Qt::AlignCenter);
+    practica_ =
+        new PanelPractica(*this, ArribaPractica, modoProfesor_, titulo_, dialogos_, Registro());
+    lblResultado = new RotuloVeredicto(this, EnPixeles(diseno.resultado));
     Accesible::NombrarLectura(*lblResultado, tr("Resultado de la comprobación"));
     chkLineasAuxiliares =
         Casilla(tr("Ocultar líneas auxiliares"), this, EnPixeles(diseno.lineasAuxiliares),
@@ -119,13 +101,17 @@ void VentanaVistas::Montar(const Segmentos& segmentos, SuperficieSegmentos& supe
         tr("Señala los segmentos erróneos después de comprobar"));
     flechaAlzado = new MarcaAlzado(segmentos.FlechaAlzado(), this);
     flechaAlzado->setObjectName(QStringLiteral("flechaAlzado"));
-    Frame1 = new ColumnaComandos(*this, *lblResultado, dialogos, std::move(pasos));
+    Frame1 = new ColumnaComandos(*this, *this, dialogos_, curso_.catalogo(), titulo_,
+                                 {modoProfesor_, diseno.imprime, diseno.nuevaPieza});
     Frame1->RejillasTrasCargar(diseno.rejillas);
+    connect(Frame1, &ColumnaComandos::CargarPedido, this, &VentanaVistas::Cargar);
+    connect(Frame1, &ColumnaComandos::ComprobarPedido, this, &VentanaVistas::Comprobar);
+    connect(Frame1, &ColumnaComandos::BorrarPedido, this, &VentanaVistas::LimpiarVentana);
     connect(practica_, &PanelPractica::PiezaAlAzar, this,
             [this](PiezaAlAzar::Nivel nivel) { HacerPiezaAlAzar(nivel); });
     // The button is offered only while the piece is known.
     connect(practica_, &PanelPractica::Ver3D, this,
-            [this] { VentanaPieza3D::Abrir(*enCurso_->pieza, this); });
+            [this] { VentanaPieza3D::Abrir(*curso_.Pieza(), this); });
     connect(practica_, &PanelPractica::Ajustes, this, [this] { FijarAjustes(); });
     AplicarAjustes();
 
@@ -147,29 +133,34 @@ void VentanaVistas::Montar(const Segmentos& segmentos, SuperficieSegmentos& supe
     Escala::AjustarAPantalla(*this);
 }
 
-Ficha::Ajustes VentanaVistas::Vigentes(const Ficha::Ajustes& delEjercicio) const {
-    return modoProfesor_ ? Ficha::Ajustes::SinLimites() : delEjercicio;
+Catalogo::FichaNueva VentanaVistas::FichaAlGuardar(const QStringList& contenido) const {
+    return [this, contenido](const std::optional<QByteArray>& antes) {
+        return curso_.FichaAlGuardar(
+            antes, [&](const Bloque& pieza) { return LineasDePieza(pieza) == contenido; });
+    };
 }
 
-void VentanaVistas::CargarFichero(const QString& ruta) {
-    const QString nombre = QFileInfo(ruta).completeBaseName();
-    const Resultado<Ficha> ficha = Ficha::Leer(Catalogo(carpeta_), nombre);
-    EnCurso cargado{nombre, ficha ? ficha->bloque : std::nullopt, Ficha::AjustesDe(ficha), false};
+void VentanaVistas::TrasCambio() {
+    LimpiarVentana();
+}
+
+void VentanaVistas::Cargar(const QString& nombre) {
+    EjercicioEnCurso::Ejercicio ejercicio = curso_.Leer(nombre);
     // The load itself keeps to the settings of the exercise it loads.
-    if (!ejercicios_.Cargar(TextoFichero::LeerLineas(ruta), QDir::toNativeSeparators(ruta),
-                            Vigentes(cargado.ajustes).Limitar(Frame1->Opciones())))
+    if (!CargarEjercicio(ejercicio.lineas, ejercicio.fichero,
+                         curso_.Opciones(ejercicio, Frame1->Opciones())))
         return;
-    enCurso_ = std::move(cargado);
-    aparte_.reset();
+    const Resultado<Ficha> ficha = ejercicio.ficha;
+    curso_.Empezar(std::move(ejercicio));
     AplicarAjustes();
     if (Ficha::Danada(ficha))
-        dialogos_->Mensaje(titulo_, modoProfesor_
-                                        ? FichaDanada(ficha) + u' ' +
-                                              tr("EL ALUMNO SOLO PUEDE CARGAR LA PERSPECTIVA "
-                                                 "HASTA QUE SE GUARDEN DE NUEVO SUS OPCIONES")
-                                        : tr("LAS OPCIONES DEL ALUMNO DE ESTE EJERCICIO ESTÁN "
-                                             "DAÑADAS: SOLO SE CARGA LA PERSPECTIVA. EL "
-                                             "PROFESOR DEBE GUARDARLAS DE NUEVO"));
+        dialogos_.Mensaje(titulo_, modoProfesor_
+                                       ? FichaDanada(ficha) + u' ' +
+                                             tr("EL ALUMNO SOLO PUEDE CARGAR LA PERSPECTIVA "
+                                                "HASTA QUE SE GUARDEN DE NUEVO SUS OPCIONES")
+                                       : tr("LAS OPCIONES DEL ALUMNO DE ESTE EJERCICIO ESTÁN "
+                                            "DAÑADAS: SOLO SE CARGA LA PERSPECTIVA. EL "
+                                            "PROFESOR DEBE GUARDARLAS DE NUEVO"));
 }
 
 QString VentanaVistas::FichaDanada(const Resultado<Ficha>& ficha) {
@@ -188,24 +179,15 @@ QString VentanaVistas::FichaDanada(const Resultado<Ficha>& ficha) {
                      .arg(clave);
 }
 
-void VentanaVistas::ComprobarFichero(const QString& ruta) {
-    Anotar(QFileInfo(ruta).completeBaseName(),
-           ejercicios_.Comprobar(TextoFichero::LeerLineas(ruta)));
-}
-
-bool VentanaVistas::ComprobarAparte() {
-    if (!aparte_)
-        return false;
-    Anotar(aparte_->nombre, ejercicios_.Comprobar(aparte_->lineas));
-    return true;
-}
-
-void VentanaVistas::Anotar(const QString& nombre, std::optional<bool> correcto) {
+void VentanaVistas::Comprobar(const QString& nombre) {
+    const std::optional<EjercicioEnCurso::Ejercicio> ejercicio =
+        nombre.isEmpty() ? curso_.AlAzarEnCurso() : curso_.Leer(nombre);
+    if (!ejercicio)
+        return;
+    const std::optional<bool> correcto = ComprobarEjercicio(ejercicio->lineas);
     if (!correcto)
         return;
-    Registro().Anotar(nombre, *correcto);
-    if (enCurso_ && enCurso_->nombre == nombre)
-        enCurso_->comprobado = true;
+    curso_.Anotar(ejercicio->nombre, *correcto);
     AplicarAjustes();
 }
 
@@ -213,72 +195,77 @@ void VentanaVistas::HacerPiezaAlAzar(PiezaAlAzar::Nivel nivel) {
     // A seed the pupil can read, so a piece worth keeping can be told apart from the others.
     const std::uint32_t semilla = QRandomGenerator::global()->bounded(100000u);
     const Bloque pieza = PiezaAlAzar::Generar(nivel, semilla);
-    const QString nombre =
-        tr("Pieza al azar (nivel %1, n.º %2)").arg(static_cast<int>(nivel)).arg(semilla);
-    const QStringList lineas = ejercicios_.DePieza(pieza);
+    EjercicioEnCurso::Ejercicio ejercicio = EjercicioEnCurso::AlAzar(
+        tr("Pieza al azar (nivel %1, n.º %2)").arg(static_cast<int>(nivel)).arg(semilla), pieza,
+        LineasDePieza(pieza));
     Frame1->ElegirPieza(QString());
-    if (!ejercicios_.Cargar(lineas, nombre, Frame1->Opciones()))
+    if (!CargarEjercicio(ejercicio.lineas, ejercicio.fichero,
+                         curso_.Opciones(ejercicio, Frame1->Opciones())))
         return;
-    aparte_ = Aparte{nombre, lineas};
-    enCurso_ = EnCurso{nombre, pieza, Ficha::Ajustes{}, false};
+    curso_.Empezar(std::move(ejercicio));
     AplicarAjustes();
 }
 
 void VentanaVistas::AplicarAjustes() {
-    const Ficha::Ajustes ajustes = Vigentes(enCurso_ ? enCurso_->ajustes : Ficha::Ajustes{});
+    const Ficha::Ajustes ajustes = curso_.Vigentes();
     if (!ajustes.mostrarErrores)
         chkMostrarErrores->setChecked(false);
     chkMostrarErrores->setVisible(ajustes.mostrarErrores);
 
-    if (!enCurso_ || !enCurso_->pieza)
-        practica_->Permitir3D(false, tr("No se conoce la pieza de este ejercicio"));
-    else if (ajustes.Ver3D(enCurso_->comprobado))
+    using P = EjercicioEnCurso::Permiso3D;
+    switch (curso_.Ver3D()) {
+    case P::Permitido:
         practica_->Permitir3D(true, QString());
-    else if (ajustes.vista3D == Ficha::Vista3D::Nunca)
+        break;
+    case P::SinPieza:
+        practica_->Permitir3D(false, tr("No se conoce la pieza de este ejercicio"));
+        break;
+    case P::NoOfrecido:
         practica_->Permitir3D(false, tr("El profesor no ofrece la pieza en 3D en este ejercicio"));
-    else
+        break;
+    case P::TrasComprobar:
         practica_->Permitir3D(false, tr("La pieza en 3D se podrá ver después de comprobar"));
+        break;
+    }
 }
 
 void VentanaVistas::FijarAjustes() {
     const QString nombre = Frame1->Pieza();
     if (nombre.isEmpty()) {
-        dialogos_->Mensaje(titulo_, Mensajes::NingunFichero());
+        dialogos_.Mensaje(titulo_, Mensajes::NingunFichero());
         return;
     }
     if (!Catalogo::NombreValido(nombre)) {
-        dialogos_->Mensaje(titulo_, Mensajes::NombreNoValido());
+        dialogos_.Mensaje(titulo_, Mensajes::NombreNoValido());
         return;
     }
     // Both files as they are now: the save checks that nobody changed them meanwhile.
-    const Catalogo catalogo(carpeta_);
-    const Resultado<Catalogo::Copia> visto = catalogo.Copiar(nombre);
-    if (!visto) {
-        dialogos_->Mensaje(titulo_, tr("LA FICHA DE LA PIEZA DE ESTE EJERCICIO NO SE PUEDE LEER "
-                                       "NI SUSTITUIR: NO ES UN FICHERO NORMAL. BÓRRELA: %1")
-                                        .arg(QDir::toNativeSeparators(catalogo.RutaFicha(nombre))));
+    const Resultado<EjercicioEnCurso::AjustesVistos> vistos = curso_.AbrirAjustes(nombre);
+    if (!vistos) {
+        switch (vistos.fallo()) {
+        case Fallo::NoExiste:
+            dialogos_.Mensaje(titulo_, Mensajes::FicheroNoExiste());
+            break;
+        case Fallo::Vacio:
+            dialogos_.Mensaje(titulo_, tr("EL EJERCICIO NO TIENE FICHA DE SU PIEZA: SUS "
+                                          "OPCIONES DEL ALUMNO NO SE PUEDEN FIJAR"));
+            break;
+        default:
+            dialogos_.Mensaje(
+                titulo_, tr("LA FICHA DE LA PIEZA DE ESTE EJERCICIO NO SE PUEDE LEER "
+                            "NI SUSTITUIR: NO ES UN FICHERO NORMAL. BÓRRELA: %1")
+                             .arg(QDir::toNativeSeparators(curso_.catalogo().RutaFicha(nombre))));
+        }
         return;
     }
-    if (!visto->ejercicio) {
-        dialogos_->Mensaje(titulo_, Mensajes::FicheroNoExiste());
+    if (!vistos->ficha &&
+        !dialogos_.Pregunta(titulo_, FichaDanada(vistos->ficha) + u' ' +
+                                         tr("¿DESEA ESCRIBIR DE NUEVO SUS OPCIONES DEL ALUMNO?")))
         return;
-    }
-    if (!visto->ficha) {
-        dialogos_->Mensaje(titulo_, tr("EL EJERCICIO NO TIENE FICHA DE SU PIEZA: SUS "
-                                       "OPCIONES DEL ALUMNO NO SE PUEDEN FIJAR"));
-        return;
-    }
-    const QStringList lineas = TextoFichero::PartirLineas(TextoFichero::Decodificar(*visto->ficha));
-    const Resultado<Ficha> ficha = Ficha::Interpretar(lineas);
-    if (!ficha && !dialogos_->Pregunta(titulo_, FichaDanada(ficha) + u' ' +
-                                                    tr("¿DESEA ESCRIBIR DE NUEVO SUS OPCIONES "
-                                                       "DEL ALUMNO?")))
-        return;
-    const Ficha::Ajustes ajustes = ficha ? ficha->ajustes : Ficha::Rescatar(lineas).ajustes;
-    auto* dialogo = new DialogoAjustes(nombre, ajustes, this);
+    auto* dialogo = new DialogoAjustes(nombre, vistos->ajustes, this);
     dialogo->setObjectName(QStringLiteral("DialogoAjustes"));
     dialogo->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialogo, &QDialog::accepted, this, [this, nombre, visto = *visto, dialogo] {
+    connect(dialogo, &QDialog::accepted, this, [this, nombre, visto = vistos->visto, dialogo] {
         GuardarAjustes(nombre, dialogo->Ajustes(), visto);
     });
     dialogo->open();
@@ -286,23 +273,17 @@ void VentanaVistas::FijarAjustes() {
 
 void VentanaVistas::GuardarAjustes(const QString& nombre, const Ficha::Ajustes& ajustes,
                                    const Catalogo::Copia& visto) {
-    const Catalogo catalogo(carpeta_);
-    Resultado<> guardado = Ficha::FijarAjustes(catalogo, nombre, ajustes, visto);
+    Resultado<> guardado = curso_.GuardarAjustes(nombre, ajustes, visto);
     if (!guardado && guardado.fallo() == Fallo::Cambiado) {
-        if (!dialogos_->Pregunta(titulo_, tr("OTRO PROGRAMA HA CAMBIADO ESTE EJERCICIO DESDE QUE "
-                                             "SE ABRIERON SUS OPCIONES. ¿DESEA GUARDAR ESTAS "
-                                             "OPCIONES PARA EL EJERCICIO TAL COMO ESTÁ AHORA?")))
+        if (!dialogos_.Pregunta(titulo_, tr("OTRO PROGRAMA HA CAMBIADO ESTE EJERCICIO DESDE QUE "
+                                            "SE ABRIERON SUS OPCIONES. ¿DESEA GUARDAR ESTAS "
+                                            "OPCIONES PARA EL EJERCICIO TAL COMO ESTÁ AHORA?")))
             return;
-        guardado = Ficha::FijarAjustes(catalogo, nombre, ajustes, std::nullopt);
+        guardado = curso_.GuardarAjustes(nombre, ajustes, std::nullopt);
     }
     if (!guardado) {
-        dialogos_->Mensaje(titulo_, Mensajes::NoSePuedeGuardar());
+        dialogos_.Mensaje(titulo_, Mensajes::NoSePuedeGuardar());
         return;
     }
-    if (enCurso_ && enCurso_->nombre == nombre) {
-        const Resultado<Ficha> ficha = Ficha::Leer(catalogo, nombre);
-        enCurso_->ajustes = ficha ? ficha->ajustes : ajustes;
-        enCurso_->pieza = ficha ? ficha->bloque : std::nullopt;
-        AplicarAjustes();
-    }
+    AplicarAjustes();
 }

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "base/Resultado.h"
-#include "models/pieces/Ficha.h"
+#include "models/exercise/EjercicioEnCurso.h"
 #include "models/pieces/PiezaAlAzar.h"
 #include "windows/views/ColumnaComandos.h"
+#include "windows/views/RotuloVeredicto.h"
 
 #include <QRectF>
 #include <QWidget>
@@ -23,14 +24,14 @@ class SuperficieSegmentos;
 // The frame both views windows share: caption, fixed size and flags, the outline Shape1 round
 // the grids and their names, the verdict label, the box of the auxiliary lines, the file label,
 // the box of the mistakes, the arrow "A", the practice commands and the command column. Each
-// window builds its own layers and controls between the constructor and Montar.
+// window builds its own layers and controls between the constructor and Montar, and answers
+// the frame's hooks: how it loads and checks an exercise's lines and what it draws.
 //
-// The frame also finds the exercise a load or a check is about: the file named in the list, or
-// the piece at random made on the spot (checked while the list names none). It reads the
-// exercise's companion (Ficha): the student edition then loads only what the teacher allows,
-// offers "Mostrar errores" and the 3D view as the teacher says. Every check goes in the
-// session's record.
-class VentanaVistas : public QWidget {
+// The frame answers what the column and the practice commands ask, over the exercise in course
+// (EjercicioEnCurso), which holds the one catalogue of the window's folder: the student edition
+// loads only what the teacher allows and offers "Mostrar errores" and the 3D view as the
+// teacher says, and every check goes in the session's record.
+class VentanaVistas : public QWidget, public VentanaCatalogo {
     Q_OBJECT
 public:
     // The pupil's record of this session: one for the program, shared by both views windows,
@@ -38,7 +39,7 @@ public:
     static RegistroSesion& Registro();
 
 protected:
-    // Where the controls that stand apart in each window go, twips.
+    // Where the controls that stand apart in each window go, twips, and what it offers.
     struct Diseno {
         QRectF resultado;             // lblResultado
         QRectF lineasAuxiliares;      // chkLineasAuxiliares
@@ -48,24 +49,29 @@ protected:
         std::vector<QWidget*> rejillas;
         // How much lower than in VISTAS the window draws its grids.
         double desplazamiento = 0;
+        // "Imprimir" and "Nueva pieza"; the window answers Frame1's ImprimirPedido and
+        // NuevaPiezaPedida.
+        bool imprime = false;
+        bool nuevaPieza = false;
     };
 
-    // What a window does with an exercise's lines, read from its file or made from a piece.
-    struct Ejercicios {
-        // Loads them with these options, the loaded exercise shown as `fichero`; false when
-        // they are no exercise (the window has said so).
-        std::function<bool(const Resultado<QStringList>& lineas, const QString& fichero,
-                           const EjercicioVistas::OpcionesCarga& opciones)>
-            Cargar;
-        // Checks the drawing against them: whether it is correct, or nothing when there was
-        // no verdict (they are no exercise: the window has said so).
-        std::function<std::optional<bool>(const Resultado<QStringList>& lineas)> Comprobar;
-        // The lines of the window's exercise of a piece.
-        std::function<QStringList(const Bloque& pieza)> DePieza;
-    };
-
-    VentanaVistas(const QString& titulo, QWidget* padre);
+    // The exercises are in `carpeta`, which ends in a separator; the student edition hides
+    // saving, deleting and printing and keeps to the teacher's settings.
+    VentanaVistas(const QString& titulo, const QString& carpeta, bool modoProfesor,
+                  Dialogos& dialogos, QWidget* padre);
     ~VentanaVistas() override;
+
+    // "Cargar": loads the exercise's lines with these options, the loaded exercise shown as
+    // `fichero`; false when they are no exercise (the window has said so).
+    virtual bool CargarEjercicio(const Resultado<QStringList>& lineas, const QString& fichero,
+                                 const EjercicioVistas::OpcionesCarga& opciones) = 0;
+    // "Comprobar": whether the drawing is correct against the exercise's lines, or nothing when
+    // there was no verdict (they are no exercise: the window has said so).
+    virtual std::optional<bool> ComprobarEjercicio(const Resultado<QStringList>& lineas) = 0;
+    // The lines of the window's exercise of a piece.
+    virtual QStringList LineasDePieza(const Bloque& pieza) const = 0;
+    // "Borrar"; also after every save and delete.
+    virtual void LimpiarVentana() = 0;
 
     // Over the grids, where no control stands, the tooltip says how to reach them by the keys.
     bool event(QEvent* suceso) override;
@@ -73,13 +79,11 @@ protected:
     // Puts a layer as large as the window below Shape1.
     void DebajoDelMarco(QWidget& capa);
     // Adds the shared controls over the window's own, the arrow where `segmentos` put it and
-    // the column with the window's steps, its loads and checks going through `ejercicios`;
-    // then keeps the presses on controls from reaching the surface, lets Escape close the
-    // window and centres it.
-    void Montar(const Segmentos& segmentos, SuperficieSegmentos& superficie, Dialogos& dialogos,
-                const Diseno& diseno, PasosColumna pasos, Ejercicios ejercicios);
+    // the command column; then keeps the presses on controls from reaching the surface, lets
+    // Escape close the window and centres it.
+    void Montar(const Segmentos& segmentos, SuperficieSegmentos& superficie, const Diseno& diseno);
 
-    QLabel* lblResultado = nullptr;
+    RotuloVeredicto* lblResultado = nullptr;
     // "Ocultar líneas auxiliares"; each window says when it is offered and what it hides.
     QCheckBox* chkLineasAuxiliares = nullptr;
     QLabel* lblFichero = nullptr;
@@ -87,25 +91,13 @@ protected:
     ColumnaComandos* Frame1 = nullptr;
 
 private:
-    // The exercise being worked on: its name in the record, its piece and the teacher's
-    // settings when they are known, and whether it has been checked since it was loaded.
-    struct EnCurso {
-        QString nombre;
-        std::optional<Bloque> pieza;
-        Ficha::Ajustes ajustes;
-        bool comprobado = false;
-    };
-    // A piece at random made into an exercise: its lines, kept only here.
-    struct Aparte {
-        QString nombre;
-        QStringList lineas;
-    };
+    // The companion saved with an exercise: the teacher's settings stay with the name; the
+    // cubes only while they are the piece of what is saved.
+    Catalogo::FichaNueva FichaAlGuardar(const QStringList& contenido) const override;
+    void TrasCambio() override;
 
-    void CargarFichero(const QString& ruta);
-    void ComprobarFichero(const QString& ruta);
-    // Without an exercise named in the list, the check of the piece at random; false with none.
-    bool ComprobarAparte();
-    void Anotar(const QString& nombre, std::optional<bool> correcto);
+    void Cargar(const QString& nombre);
+    void Comprobar(const QString& nombre);
     void HacerPiezaAlAzar(PiezaAlAzar::Nivel nivel);
     // "Opciones del alumno": the settings of the exercise named in the list, in its companion.
     void FijarAjustes();
@@ -115,19 +107,13 @@ private:
                         const Catalogo::Copia& visto);
     // What is wrong with an exercise's companion that is there but does not read.
     static QString FichaDanada(const Resultado<Ficha>& ficha);
-    // The settings in force for an exercise: its own in the student edition, none in the
-    // teacher's.
-    Ficha::Ajustes Vigentes(const Ficha::Ajustes& delEjercicio) const;
     // "Mostrar errores" and "Ver en 3D" as the exercise in course allows them.
     void AplicarAjustes();
 
-    Ejercicios ejercicios_;
-    Dialogos* dialogos_ = nullptr;
-    QString titulo_;
-    QString carpeta_;
-    bool modoProfesor_ = false;
-    std::optional<EnCurso> enCurso_;
-    std::optional<Aparte> aparte_;
+    Dialogos& dialogos_;
+    const QString titulo_;
+    const bool modoProfesor_;
+    EjercicioEnCurso curso_;
     PanelPractica* practica_ = nullptr;
     RectanguloControl* Shape1 = nullptr;
     // Off by default. On, the segments found wrong by an incorrect check are painted red until

@@ -3,6 +3,7 @@
 #include "base/Mensajes.h"
 #include "base/Nombres.h"
 #include "base/Twips.h"
+#include "models/pieces/GeneradorPiezas.h"
 #include "toolkit/Controles.h"
 #include "toolkit/Dialogos.h"
 #include "toolkit/Escala.h"
@@ -20,8 +21,9 @@
 frmVistasIsometrico::frmVistasIsometrico(Dialogos& dialogos, bool modoProfesor,
                                          const QString& carpetaBase, Impresora& impresora,
                                          QWidget* padre)
-    : VentanaVistas(Nombres::Vistas(), padre), dialogos_(dialogos), impresora_(impresora),
-      carpetaBase_(carpetaBase) {
+    : VentanaVistas(Nombres::Vistas(), carpetaBase + QStringLiteral("isometrico/"), modoProfesor,
+                    dialogos, padre),
+      dialogos_(dialogos), impresora_(impresora), carpetaBase_(carpetaBase) {
     superficie = new SuperficieSegmentos(segmentos_, this);
     superficie->setObjectName(QStringLiteral("superficie"));
     superficie->setGeometry(rect());
@@ -40,26 +42,16 @@ frmVistasIsometrico::frmVistasIsometrico(Dialogos& dialogos, bool modoProfesor,
         Casilla(tr("Ocultar líneas auxiliares"), this, Twips::Rect(7800, 360, 2055, 255), true);
     Check1->setObjectName(QStringLiteral("Check1"));
 
-    Montar(segmentos_, *superficie, dialogos_,
+    Montar(segmentos_, *superficie,
            {.resultado = QRectF(5520, 840, 4335, 495),
             .lineasAuxiliares = QRectF(5520, 1440, 3135, 255),
             .lineasAuxiliaresMarcada = true,
             .anchoFichero = 9615,
-            .rejillas = {cursor}},
-           {.titulo = Nombres::Vistas(),
-            .carpeta = carpetaBase + QStringLiteral("isometrico/"),
-            .modoProfesor = modoProfesor,
-            .LimpiarVentana = [this] { LimpiarVentana(); },
-            .EscribirContenido = [this] { return EjercicioVistas::Escribir(segmentos_); },
-            .Imprimir = [this] { Imprimir(); },
-            .NuevaPieza = [this] { NuevaPieza(); }},
-           {.Cargar =
-                [this](const Resultado<QStringList>& lineas, const QString& fichero,
-                       const EjercicioVistas::OpcionesCarga& opciones) {
-                    return Cargar(lineas, fichero, opciones);
-                },
-            .Comprobar = [this](const Resultado<QStringList>& lineas) { return Comprobar(lineas); },
-            .DePieza = &GeneradorPiezas::LineasVistas});
+            .rejillas = {cursor},
+            .imprime = true,
+            .nuevaPieza = true});
+    connect(Frame1, &ColumnaComandos::ImprimirPedido, this, [this] { Imprimir(); });
+    connect(Frame1, &ColumnaComandos::NuevaPiezaPedida, this, [this] { NuevaPieza(); });
     chkLineasAuxiliares->hide();
 
     connect(Check1, &QCheckBox::toggled, this,
@@ -67,7 +59,7 @@ frmVistasIsometrico::frmVistasIsometrico(Dialogos& dialogos, bool modoProfesor,
     connect(chkLineasAuxiliares, &QCheckBox::toggled, this, [this] { AlMarcarLineasAuxiliares(); });
 
     lblFichero->clear();
-    Frame1->MostrarVeredicto(EjercicioVistas::Veredicto::Ninguno);
+    lblResultado->Mostrar(EjercicioVistas::Veredicto::Ninguno);
     Frame1->CargarLista();
 }
 
@@ -93,7 +85,7 @@ void frmVistasIsometrico::mouseReleaseEvent(QMouseEvent* evento) {
 }
 
 void frmVistasIsometrico::AlPulsarSuperficie() {
-    Frame1->MostrarVeredicto(EjercicioVistas::Veredicto::Ninguno);
+    lblResultado->Mostrar(EjercicioVistas::Veredicto::Ninguno);
     superficie->MarcarErrores({});
     chkLineasAuxiliares->setChecked(true);
     chkLineasAuxiliares->hide();
@@ -105,14 +97,23 @@ void frmVistasIsometrico::LimpiarVentana() {
     segmentos_.Limpiar();
     superficie->update();
     lblFichero->clear();
-    Frame1->MostrarVeredicto(EjercicioVistas::Veredicto::Ninguno);
+    lblResultado->Mostrar(EjercicioVistas::Veredicto::Ninguno);
     superficie->MarcarErrores({});
     chkLineasAuxiliares->hide();
     chkLineasAuxiliares->setChecked(true);
 }
 
-bool frmVistasIsometrico::Cargar(const Resultado<QStringList>& lineas, const QString& fichero,
-                                 const EjercicioVistas::OpcionesCarga& opciones) {
+QStringList frmVistasIsometrico::EscribirContenido() const {
+    return EjercicioVistas::Escribir(segmentos_);
+}
+
+QStringList frmVistasIsometrico::LineasDePieza(const Bloque& pieza) const {
+    return GeneradorPiezas::LineasVistas(pieza);
+}
+
+bool frmVistasIsometrico::CargarEjercicio(const Resultado<QStringList>& lineas,
+                                          const QString& fichero,
+                                          const EjercicioVistas::OpcionesCarga& opciones) {
     // The whole file is read and checked first, so a bad one leaves the drawing as it was.
     const Resultado<Segmentos::Estilos> estilos =
         lineas ? EjercicioVistas::Interpretar(*lineas) : lineas.fallo();
@@ -127,16 +128,16 @@ bool frmVistasIsometrico::Cargar(const Resultado<QStringList>& lineas, const QSt
     return true;
 }
 
-std::optional<bool> frmVistasIsometrico::Comprobar(const Resultado<QStringList>& lineas) {
+std::optional<bool> frmVistasIsometrico::ComprobarEjercicio(const Resultado<QStringList>& lineas) {
     const Resultado<EjercicioVistas::Comprobacion> comprobacion =
         lineas ? EjercicioVistas::Comprobar(segmentos_, *lineas) : lineas.fallo();
     if (!comprobacion) {
-        Frame1->MostrarVeredicto(EjercicioVistas::Veredicto::Ninguno);
+        lblResultado->Mostrar(EjercicioVistas::Veredicto::Ninguno);
         superficie->MarcarErrores({});
         dialogos_.Mensaje(Nombres::Vistas(), Mensajes::FicheroNoValido());
         return std::nullopt;
     }
-    Frame1->MostrarVeredicto(comprobacion->veredicto);
+    lblResultado->Mostrar(comprobacion->veredicto);
     superficie->MarcarErrores(comprobacion->errores);
     const bool correcto = comprobacion->veredicto == EjercicioVistas::Veredicto::Correcto;
     if (correcto) {

@@ -33,16 +33,18 @@ protected:
     void mouseReleaseEvent(QMouseEvent* evento) override;
 
 private:
+    bool CargarEjercicio(const Resultado<QStringList>& lineas, const QString& fichero,
+                         const EjercicioVistas::OpcionesCarga& opciones) override;
+    std::optional<bool> ComprobarEjercicio(const Resultado<QStringList>& lineas) override;
+    QStringList LineasDePieza(const Bloque& pieza) const override;
+    // The clearing; also what runs before every load and after every save and delete.
+    void LimpiarVentana() override;
+    QStringList EscribirContenido() const override;
+
     // A press on the window surface at a point in twips, of any button.
     void Pulsar(QPointF twips);
-    // The clearing; also what runs before every load and after every save and delete.
-    void LimpiarVentana();
     // A click on the window: every segment under the last press switches its style.
     void AlPulsarSuperficie();
-    // "Cargar" and "Comprobar" once the frame has found the exercise's lines.
-    bool Cargar(const Resultado<QStringList>& lineas, const QString& fichero,
-                const EjercicioVistas::OpcionesCarga& opciones);
-    std::optional<bool> Comprobar(const Resultado<QStringList>& lineas);
     void Imprimir();
     void NuevaPieza();
     // chkLineasAuxiliares, offered from a correct check until the next click, clearing or load,

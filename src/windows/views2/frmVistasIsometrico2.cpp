@@ -3,6 +3,7 @@
 #include "base/Mensajes.h"
 #include "base/Nombres.h"
 #include "base/Twips.h"
+#include "models/pieces/GeneradorPiezas.h"
 #include "models/views/Rejillas.h"
 #include "models/views2/Puntos.h"
 #include "toolkit/Controles.h"
@@ -21,7 +22,9 @@
 
 frmVistasIsometrico2::frmVistasIsometrico2(Dialogos& dialogos, bool modoProfesor,
                                            const QString& carpetaBase, QWidget* padre)
-    : VentanaVistas(Nombres::Vistas2(), padre), dialogos_(dialogos) {
+    : VentanaVistas(Nombres::Vistas2(), carpetaBase + QStringLiteral("isometrico02/"), modoProfesor,
+                    dialogos, padre),
+      dialogos_(dialogos) {
     // The strokes are drawn in twips, in the button-text colour, on the window's background.
     lienzo = new Lienzo(this);
     lienzo->setObjectName(QStringLiteral("lienzo"));
@@ -61,27 +64,13 @@ frmVistasIsometrico2::frmVistasIsometrico2(Dialogos& dialogos, bool modoProfesor
     Check1 = Casilla(tr("Ocultar puntos"), this, Twips::Rect(6840, 2280, 3135, 255), false);
     Check1->setObjectName(QStringLiteral("Check1"));
 
-    Montar(tablero_.segmentos(), *superficie, dialogos_,
+    Montar(tablero_.segmentos(), *superficie,
            {.resultado = QRectF(1560, 360, 6015, 495),
             .lineasAuxiliares = QRectF(6840, 1920, 3135, 255),
             .lineasAuxiliaresMarcada = false,
             .anchoFichero = 9735,
             .rejillas = {cursorPuntos, cursorSegmentos},
-            .desplazamiento = Rejillas::DesplazamientoVistas2},
-           {.titulo = Nombres::Vistas2(),
-            .carpeta = carpetaBase + QStringLiteral("isometrico02/"),
-            .modoProfesor = modoProfesor,
-            .LimpiarVentana = [this] { LimpiarVentana(); },
-            .EscribirContenido = [this] { return tablero_.EscribirContenido(); },
-            .Imprimir = {}},
-           {.Cargar =
-                [this](const Resultado<QStringList>& lineas, const QString& fichero,
-                       const EjercicioVistas::OpcionesCarga& opciones) {
-                    return Cargar(lineas, fichero, opciones);
-                },
-            .Comprobar = [this](const Resultado<QStringList>& lineas) { return Comprobar(lineas); },
-            // A piece at random always fits the board's strokes.
-            .DePieza = [](const Bloque& pieza) { return *GeneradorPiezas::LineasPuntos(pieza); }});
+            .desplazamiento = Rejillas::DesplazamientoVistas2});
 
     // The three buttons above the board share one type, small enough for every caption, at the
     // size the window is shown.
@@ -111,7 +100,7 @@ void frmVistasIsometrico2::MostrarEstado() {
     Command2->setEnabled(botones.command2Activo);
     Command3->setEnabled(botones.command3Activo);
     Command3->setVisible(botones.command3Visible);
-    Frame1->MostrarVeredicto(tablero_.veredicto());
+    lblResultado->Mostrar(tablero_.veredicto());
     lblFichero->setText(QDir::toNativeSeparators(tablero_.Fichero()));
     superficie->MarcarErrores(tablero_.Errores());
 }
@@ -232,8 +221,18 @@ void frmVistasIsometrico2::LimpiarVentana() {
 }
 
 // A file that cannot be read is no exercise either: both leave the board as refusing one does.
-bool frmVistasIsometrico2::Cargar(const Resultado<QStringList>& lineas, const QString& fichero,
-                                  const EjercicioVistas::OpcionesCarga& opciones) {
+QStringList frmVistasIsometrico2::EscribirContenido() const {
+    return tablero_.EscribirContenido();
+}
+
+// A piece at random always fits the board's strokes.
+QStringList frmVistasIsometrico2::LineasDePieza(const Bloque& pieza) const {
+    return *GeneradorPiezas::LineasPuntos(pieza);
+}
+
+bool frmVistasIsometrico2::CargarEjercicio(const Resultado<QStringList>& lineas,
+                                           const QString& fichero,
+                                           const EjercicioVistas::OpcionesCarga& opciones) {
     const Resultado<> cargado = tablero_.Cargar(lineas.value_or(QStringList()), opciones, fichero);
     RedibujarTrazos();
     superficie->update();
@@ -243,7 +242,7 @@ bool frmVistasIsometrico2::Cargar(const Resultado<QStringList>& lineas, const QS
     return bool(cargado);
 }
 
-std::optional<bool> frmVistasIsometrico2::Comprobar(const Resultado<QStringList>& lineas) {
+std::optional<bool> frmVistasIsometrico2::ComprobarEjercicio(const Resultado<QStringList>& lineas) {
     using C = TableroVistas2::Comprobacion;
     const Resultado<C> comprobacion = tablero_.Comprobar(lineas.value_or(QStringList()));
     MostrarEstado();

@@ -44,10 +44,16 @@ private:
     // A press and a release at a point in twips, the release inside the window or not.
     void Pulsar(QPointF punto, Qt::MouseButton boton);
     void Soltar(QPointF punto, Qt::MouseButton boton, bool dentro);
+    bool CargarEjercicio(const Resultado<QStringList>& lineas, const QString& fichero,
+                         const EjercicioVistas::OpcionesCarga& opciones) override;
+    std::optional<bool> ComprobarEjercicio(const Resultado<QStringList>& lineas) override;
+    QStringList LineasDePieza(const Bloque& pieza) const override;
+    // Clears the board; also what runs before every load and after every save and delete.
+    void LimpiarVentana() override;
+    QStringList EscribirContenido() const override;
+
     // A key at a keyboard cursor: a left press and release at the point.
     void ClicTeclado(QPointF punto);
-    // Clears the board; also what runs before every load and after every save and delete.
-    void LimpiarVentana();
     void AlternarDibujo();
     void AlternarBorrado();
     void Deshacer();
@@ -58,10 +64,6 @@ private:
     void OcultarPuntos();
     // chkLineasAuxiliares, always offered here, hides the segment grids once a name is chosen.
     void OcultarLineasAuxiliares();
-    // "Cargar" and "Comprobar" once the frame has found the exercise's lines.
-    bool Cargar(const Resultado<QStringList>& lineas, const QString& fichero,
-                const EjercicioVistas::OpcionesCarga& opciones);
-    std::optional<bool> Comprobar(const Resultado<QStringList>& lineas);
 
     // The buttons above the board, the verdict, the file label and the mistakes as the board
     // says.
