@@ -5,13 +5,16 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -36,35 +39,58 @@ qreal LetraMinimaEn(const QWidget& control) {
 }
 
 QFont LetraQueCabe(QFont letra, int ancho, const QStringList& textos, qreal minimo,
-                   const std::function<bool(const QFont&)>& tambien) {
+                   const std::function<bool(const QFont&)>& tambien, int medido) {
     const qreal original = letra.pointSizeF();
+    const auto tamano = [&](int pasos) { return original - 0.5 * pasos; };
     const auto con = [&](int pasos) {
         QFont f = letra;
-        f.setPointSizeF(original - 0.5 * pasos);
+        f.setPointSizeF(tamano(pasos));
         return f;
     };
+    // A caption may take more than one line.
+    QStringList lineas;
+    for (const QString& texto : textos)
+        lineas += texto.split(u'\n');
+    qsizetype letras = 0;
+    for (const QString& linea : lineas)
+        letras = std::max(letras, linea.size());
+    // Every size measured loads the type anew: each is measured once.
+    std::map<int, int> medidas;
+    if (medido >= 0)
+        medidas[0] = medido;
     const auto medida = [&](int pasos) {
-        const QFontMetrics medidas(con(pasos));
-        int mayor = 0;
-        // A caption may take more than one line.
-        for (const QString& texto : textos)
-            for (const QString& linea : texto.split(u'\n'))
-                mayor = std::max(mayor, medidas.horizontalAdvance(linea));
-        return mayor;
+        const auto [sitio, nueva] = medidas.try_emplace(pasos, 0);
+        if (nueva) {
+            const QFontMetrics metricas(con(pasos));
+            for (const QString& linea : lineas)
+                sitio->second = std::max(sitio->second, metricas.horizontalAdvance(linea));
+        }
+        return sitio->second;
     };
     const auto acaba = [&](int pasos) {
-        return (medida(pasos) <= ancho && (!tambien || tambien(con(pasos)))) ||
-               original - 0.5 * pasos <= minimo;
+        return tamano(pasos) <= minimo ||
+               (medida(pasos) <= ancho && (!tambien || tambien(con(pasos))));
     };
-    // Every size tried loads the type anew, so the first guess comes from one measurement, as
-    // widths follow the size closely; the steps from there end where stepping down from the
-    // full size would.
     const int primera = medida(0);
+    // A text's advance follows its size, in whole pixels where the system rounds the type to
+    // them, but for the rounding of each letter's advance: a size that the full size's width
+    // puts beyond that margin either way is not measured.
+    const QScreen* pantalla = QGuiApplication::primaryScreen();
+    const qreal puntosPorPixel = pantalla ? 72 / pantalla->logicalDotsPerInchY() : 0;
+    const auto puedeCaber = [&](int pasos) {
+        qreal parte = tamano(pasos) / original;
+        if (puntosPorPixel > 0)
+            parte = std::min(parte, std::round(tamano(pasos) / puntosPorPixel) /
+                                        std::round(original / puntosPorPixel));
+        return primera * parte <= ancho + 0.25 * static_cast<qreal>(letras) + 1;
+    };
+    // The first guess comes from that one measurement; the steps from there end where stepping
+    // down from the full size would.
     int pasos =
         primera <= ancho
             ? 0
             : std::max(0, static_cast<int>(std::ceil(2 * (original - original * ancho / primera))));
-    while (pasos > 0 && acaba(pasos - 1))
+    while (pasos > 0 && (tamano(pasos - 1) <= minimo || puedeCaber(pasos - 1)) && acaba(pasos - 1))
         --pasos;
     while (!acaba(pasos))
         ++pasos;
@@ -82,9 +108,11 @@ QCheckBox* Casilla(const QString& texto, QWidget* padre, const QRect& lugar, boo
 void LetraQueCabeAlLado(QAbstractButton& casilla) {
     // The box and the room beside it do not change with the type.
     const QString& texto = casilla.text();
-    const int resto = casilla.sizeHint().width() - casilla.fontMetrics().horizontalAdvance(texto);
+    const int propio = casilla.fontMetrics().horizontalAdvance(texto);
+    const int resto = casilla.sizeHint().width() - propio;
     const QFont letra =
-        LetraQueCabe(casilla.font(), casilla.width() - resto, {texto}, LetraMinimaEn(casilla));
+        LetraQueCabe(casilla.font(), casilla.width() - resto, {texto}, LetraMinimaEn(casilla), {},
+                     texto.contains(u'\n') ? -1 : propio);
     if (letra != casilla.font())
         casilla.setFont(letra);
 }

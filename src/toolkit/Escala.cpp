@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -18,7 +19,12 @@
 
 namespace {
 
-const char* const Propiedad = "escalaDiseno";
+// The factor of each window shown smaller than designed, read at every turn of twips into
+// pixels: a hash, not a property looked up by its name.
+QHash<const QWidget*, double>& Factores() {
+    static QHash<const QWidget*, double> factores;
+    return factores;
+}
 // However small the screen, a window stays large enough to be seen and moved to a larger one.
 constexpr double FactorMinimo = 0.1;
 
@@ -115,8 +121,7 @@ void Escalar(QWidget& ventana, double factor) {
 namespace Escala {
 
 double Factor(const QWidget& control) {
-    const QVariant factor = control.window()->property(Propiedad);
-    return factor.isValid() ? factor.toDouble() : 1.0;
+    return Factores().value(control.window(), 1.0);
 }
 
 int Pixeles(const QWidget& control, double twips) {
@@ -149,7 +154,9 @@ void AjustarAPantalla(QWidget& ventana) {
 void AjustarAPantalla(QWidget& ventana, const QSize& minimo) {
     const double factor = Elegir(ventana, minimo);
     if (factor < 1) {
-        ventana.setProperty(Propiedad, factor);
+        Factores().insert(&ventana, factor);
+        QObject::connect(&ventana, &QObject::destroyed, &ventana,
+                         [clave = &ventana] { Factores().remove(clave); });
         Escalar(ventana, factor);
     }
     // A maximised window fills the area by itself.
