@@ -197,7 +197,7 @@ std::vector<Fila> MedirProcesos(int veces, QStringList& notas) {
     }
 
     const Objetivo arranque{Objetivo::Tipo::Razon, 1.05};
-    const Objetivo ventana{Objetivo::Tipo::Razon, 1.2};
+    const Objetivo ventana{Objetivo::Tipo::Razon, 1.15};
     std::vector<Fila> filas;
     for (const Plan& plan : planes) {
         if (plan.entrada < 0) {

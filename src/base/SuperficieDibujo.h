@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QPointF>
 #include <QRectF>
 
@@ -43,6 +44,11 @@ public:
     // A pen of width 1 sets the pixel that holds `p`; a wider one a round dot of that
     // diameter centred on `p`.
     virtual void Punto(QPointF p) = 0;
+    // Many points, each as Punto sets it: a grid is thousands of them.
+    virtual void Puntos(const QList<QPointF>& puntos) {
+        for (const QPointF& p : puntos)
+            Punto(p);
+    }
     // A solid line with round ends.
     virtual void Linea(QPointF desde, QPointF hasta) = 0;
     // The outline of a circle, round on the screen, its radius measured in units of x (a

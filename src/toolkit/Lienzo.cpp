@@ -12,6 +12,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -70,7 +71,9 @@ QPointF Lienzo::AUsuario(QPointF pixeles) const {
 
 void Lienzo::Limpiar() {
     Ajustar();
-    imagen_.fill(palette().color(backgroundRole()));
+    fondo_ = palette().color(backgroundRole());
+    liso_ = true;
+    imagen_.fill(fondo_);
     // The whole surface is asked for: what is drawn before the paint needs no asking of its own.
     pendiente_ = rect();
     pendientes_ = MaxPendientes + 1;
@@ -86,29 +89,52 @@ QPen Lienzo::Pluma() const {
 }
 
 void Lienzo::Punto(QPointF p) {
+    Puntos({p});
+}
+
+void Lienzo::Puntos(const QList<QPointF>& puntos) {
+    if (puntos.isEmpty())
+        return;
     Ajustar();
-    const QPointF centro = APixeles(p);
+    const QColor color = palette().color(foregroundRole());
     if (grosor_ == 1) {
-        const QRectF pixel(std::floor(centro.x()), std::floor(centro.y()), 1, 1);
-        const QColor color = palette().color(foregroundRole());
-        // A grid is thousands of these: an opaque pixel at the image's own scale is set
-        // directly, without a painter for each.
-        if (imagen_.devicePixelRatio() == 1 && color.alpha() == 255) {
-            const QPoint celda = pixel.topLeft().toPoint();
-            if (imagen_.rect().contains(celda))
-                imagen_.setPixel(celda, color.rgb());
-        } else {
-            QPainter(&imagen_).fillRect(pixel, color);
+        // A grid is thousands of single pixels: opaque ones at the image's own scale are
+        // written straight into it, without a painter, and the box round them all is repainted.
+        const bool directo = imagen_.devicePixelRatio() == 1 && color.alpha() == 255 &&
+                             imagen_.format() == QImage::Format_RGB32;
+        std::optional<QPainter> pintor;
+        if (!directo)
+            pintor.emplace(&imagen_);
+        const QRgb rgb = color.rgb();
+        const QRect dentro = imagen_.rect();
+        QRect zona;
+        for (const QPointF& p : puntos) {
+            const QPointF centro = APixeles(p);
+            const QPoint celda(static_cast<int>(std::floor(centro.x())),
+                               static_cast<int>(std::floor(centro.y())));
+            if (!directo)
+                pintor->fillRect(QRect(celda, QSize(1, 1)), color);
+            else if (dentro.contains(celda))
+                reinterpret_cast<QRgb*>(imagen_.scanLine(celda.y()))[celda.x()] = rgb;
+            zona = zona.isNull() ? QRect(celda, QSize(1, 1))
+                                 : QRect(QPoint(std::min(zona.left(), celda.x()),
+                                                std::min(zona.top(), celda.y())),
+                                         QPoint(std::max(zona.right(), celda.x()),
+                                                std::max(zona.bottom(), celda.y())));
         }
-        Mostrar(pixel);
+        pintor.reset();
+        Mostrar(zona);
         return;
     }
     QPainter pintor(&imagen_);
     const double radio = grosor_ / 2.0;
     pintor.setPen(Qt::NoPen);
-    pintor.setBrush(palette().color(foregroundRole()));
-    pintor.drawEllipse(centro, radio, radio);
-    Mostrar(QRectF(centro, centro).adjusted(-radio, -radio, radio, radio));
+    pintor.setBrush(color);
+    for (const QPointF& p : puntos) {
+        const QPointF centro = APixeles(p);
+        pintor.drawEllipse(centro, radio, radio);
+        Mostrar(QRectF(centro, centro).adjusted(-radio, -radio, radio, radio));
+    }
 }
 
 void Lienzo::Linea(QPointF desde, QPointF hasta) {
@@ -139,6 +165,7 @@ void Lienzo::Circulo(QPointF centro, double radio) {
 }
 
 void Lienzo::Mostrar(const QRectF& pixeles) {
+    liso_ = false;
     // One pixel more each way for where the rasteriser rounds a fractional edge outwards.
     const QRect zona = pixeles.toAlignedRect().adjusted(-1, -1, 1, 1);
     // Qt merges each rectangle into the region to repaint at a cost that grows with the
@@ -155,7 +182,10 @@ void Lienzo::paintEvent(QPaintEvent*) {
     pendientes_ = 0;
     // The painter is clipped to the region to repaint, so only that part of the image is copied.
     QPainter pintor(this);
-    pintor.drawImage(QPointF(0, 0), imagen_);
+    if (liso_ && fondo_.alpha() == 255)
+        pintor.fillRect(rect(), fondo_);
+    else
+        pintor.drawImage(QPointF(0, 0), imagen_);
     if (!cursor_ || !hasFocus())
         return;
     const QPointF centro = APixeles(*cursor_);
@@ -236,9 +266,13 @@ void Lienzo::Ajustar() {
     const QSize necesario = Necesario();
     if (necesario == imagen_.size())
         return;
+    const QColor fondo = palette().color(backgroundRole());
     QImage mayor(necesario, QImage::Format_RGB32);
     mayor.setDevicePixelRatio(devicePixelRatioF());
-    mayor.fill(palette().color(backgroundRole()));
+    mayor.fill(fondo);
     QPainter(&mayor).drawImage(QPointF(0, 0), imagen_);
+    // A new image is all background; a grown one stays so when what it held was too.
+    liso_ = imagen_.isNull() || (liso_ && fondo == fondo_);
+    fondo_ = fondo;
     imagen_ = std::move(mayor);
 }

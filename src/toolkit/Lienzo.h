@@ -35,6 +35,7 @@ public:
     void Limpiar() override;
     void GrosorPluma(int pixeles) override;
     void Punto(QPointF p) override;
+    void Puntos(const QList<QPointF>& puntos) override;
     void Linea(QPointF desde, QPointF hasta) override;
     void Circulo(QPointF centro, double radio) override;
 
@@ -82,6 +83,10 @@ private:
     void Mostrar(const QRectF& pixeles);
 
     QImage imagen_;
+    // Whether the image holds nothing but `fondo_`, as it does after clearing: it is then
+    // painted as that colour, far quicker than the image.
+    bool liso_ = true;
+    QColor fondo_;
     // What the drawing calls since the last paint have asked to repaint: the box around them,
     // and how many asked.
     QRect pendiente_;

@@ -40,6 +40,8 @@ private slots:
     void circulo_data();
     void circulo();
     void puntoGrueso();
+    void puntosDeUnaVez_data();
+    void puntosDeUnaVez();
     void conservaAlRedimensionar();
     void marco();
     void colores();
@@ -180,6 +182,31 @@ void TstLienzo::puntoGrueso() {
     lienzo_->GrosorPluma(0);
     lienzo_->Punto(QPointF(10, 10));
     QCOMPARE(Cambiados(limpio, lienzo_->Imagen()), QList<QPoint>{QPoint(10, 10)});
+}
+
+void TstLienzo::puntosDeUnaVez_data() {
+    QTest::addColumn<int>("grosor");
+    QTest::newRow("one pixel") << 1;
+    QTest::newRow("wide pen") << 4;
+}
+
+// Many points at once leave the pixels each of them leaves, inside and outside the surface.
+void TstLienzo::puntosDeUnaVez() {
+    QFETCH(int, grosor);
+    lienzo_->FijarEscala(QRectF(-10, 5, 100, -50));
+    lienzo_->GrosorPluma(grosor);
+    QList<QPointF> puntos;
+    for (double x = -20; x <= 95; x += 7.5)
+        for (double y = -50; y <= 10; y += 6.25)
+            puntos.append({x, y});
+    const QImage limpio = lienzo_->Imagen();
+    for (const QPointF& p : puntos)
+        lienzo_->Punto(p);
+    const QImage unoAUno = lienzo_->Imagen();
+    QVERIFY(unoAUno != limpio);
+    lienzo_->Limpiar();
+    lienzo_->Puntos(puntos);
+    QCOMPARE(lienzo_->Imagen(), unoAUno);
 }
 
 // Resizing keeps the pixels drawn, also where the widget was smaller for a while; only
