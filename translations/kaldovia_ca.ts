@@ -140,57 +140,6 @@
     </message>
 </context>
 <context>
-    <name>DialogoAjustes</name>
-    <message>
-        <source>Opciones del alumno</source>
-        <translation>Opcions de l&apos;alumne</translation>
-    </message>
-    <message>
-        <source>El alumno puede cargar</source>
-        <translation>L&apos;alumne pot carregar</translation>
-    </message>
-    <message>
-        <source>Vistas</source>
-        <translation>Vistes</translation>
-    </message>
-    <message>
-        <source>Alzado</source>
-        <translation>Alçat</translation>
-    </message>
-    <message>
-        <source>Planta</source>
-        <translation>Planta</translation>
-    </message>
-    <message>
-        <source>Perfil</source>
-        <translation>Perfil</translation>
-    </message>
-    <message>
-        <source>Perspectiva</source>
-        <translation>Perspectiva</translation>
-    </message>
-    <message>
-        <source>Ofrecer «Mostrar errores»</source>
-        <translation>Ofereix «Mostra els errors»</translation>
-    </message>
-    <message>
-        <source>La pieza en 3D se puede ver:</source>
-        <translation>La peça en 3D es pot veure:</translation>
-    </message>
-    <message>
-        <source>Nunca</source>
-        <translation>Mai</translation>
-    </message>
-    <message>
-        <source>Después de comprobar</source>
-        <translation>Després de comprovar</translation>
-    </message>
-    <message>
-        <source>Siempre</source>
-        <translation>Sempre</translation>
-    </message>
-</context>
-<context>
     <name>Dialogos</name>
     <message>
         <source>Pregunta</source>
@@ -837,29 +786,6 @@ d&apos;esborrar</translation>
     </message>
 </context>
 <context>
-    <name>VentanaPieza3D</name>
-    <message>
-        <source>Posición inicial</source>
-        <translation>Posició inicial</translation>
-    </message>
-    <message>
-        <source>Vuelve a ver la pieza como en la perspectiva del ejercicio</source>
-        <translation>Torna a veure la peça com en la perspectiva de l&apos;exercici</translation>
-    </message>
-    <message>
-        <source>Ver aristas ocultas</source>
-        <translation>Mostra les arestes ocultes</translation>
-    </message>
-    <message>
-        <source>Flechas: giran la pieza</source>
-        <translation>Fletxes: giren la peça</translation>
-    </message>
-    <message>
-        <source>+, -: la acercan y la alejan</source>
-        <translation>+, -: l&apos;acosten i l&apos;allunyen</translation>
-    </message>
-</context>
-<context>
     <name>VentanaVistas</name>
     <message>
         <source>Ocultar líneas auxiliares</source>
@@ -992,6 +918,57 @@ d&apos;esborrar</translation>
     <message>
         <source>%1: opción no válida: %2</source>
         <translation>%1: opció no vàlida: %2</translation>
+    </message>
+</context>
+<context>
+    <name>frmAjustes</name>
+    <message>
+        <source>Opciones del alumno</source>
+        <translation>Opcions de l&apos;alumne</translation>
+    </message>
+    <message>
+        <source>El alumno puede cargar</source>
+        <translation>L&apos;alumne pot carregar</translation>
+    </message>
+    <message>
+        <source>Vistas</source>
+        <translation>Vistes</translation>
+    </message>
+    <message>
+        <source>Alzado</source>
+        <translation>Alçat</translation>
+    </message>
+    <message>
+        <source>Planta</source>
+        <translation>Planta</translation>
+    </message>
+    <message>
+        <source>Perfil</source>
+        <translation>Perfil</translation>
+    </message>
+    <message>
+        <source>Perspectiva</source>
+        <translation>Perspectiva</translation>
+    </message>
+    <message>
+        <source>Ofrecer «Mostrar errores»</source>
+        <translation>Ofereix «Mostra els errors»</translation>
+    </message>
+    <message>
+        <source>La pieza en 3D se puede ver:</source>
+        <translation>La peça en 3D es pot veure:</translation>
+    </message>
+    <message>
+        <source>Nunca</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>Después de comprobar</source>
+        <translation>Després de comprovar</translation>
+    </message>
+    <message>
+        <source>Siempre</source>
+        <translation>Sempre</translation>
     </message>
 </context>
 <context>
@@ -1175,6 +1152,29 @@ d&apos;esborrar</translation>
     <message>
         <source>Supr: en la planta, baja la columna, como el botón derecho</source>
         <translation>Supr: a la planta, baixa la columna, com el botó dret</translation>
+    </message>
+</context>
+<context>
+    <name>frmPieza3D</name>
+    <message>
+        <source>Posición inicial</source>
+        <translation>Posició inicial</translation>
+    </message>
+    <message>
+        <source>Vuelve a ver la pieza como en la perspectiva del ejercicio</source>
+        <translation>Torna a veure la peça com en la perspectiva de l&apos;exercici</translation>
+    </message>
+    <message>
+        <source>Ver aristas ocultas</source>
+        <translation>Mostra les arestes ocultes</translation>
+    </message>
+    <message>
+        <source>Flechas: giran la pieza</source>
+        <translation>Fletxes: giren la peça</translation>
+    </message>
+    <message>
+        <source>+, -: la acercan y la alejan</source>
+        <translation>+, -: l&apos;acosten i l&apos;allunyen</translation>
     </message>
 </context>
 <context>

@@ -140,57 +140,6 @@
     </message>
 </context>
 <context>
-    <name>DialogoAjustes</name>
-    <message>
-        <source>Opciones del alumno</source>
-        <translation>Pupil options</translation>
-    </message>
-    <message>
-        <source>El alumno puede cargar</source>
-        <translation>The pupil can load</translation>
-    </message>
-    <message>
-        <source>Vistas</source>
-        <translation>Views</translation>
-    </message>
-    <message>
-        <source>Alzado</source>
-        <translation>Front view</translation>
-    </message>
-    <message>
-        <source>Planta</source>
-        <translation>Top view</translation>
-    </message>
-    <message>
-        <source>Perfil</source>
-        <translation>Side view</translation>
-    </message>
-    <message>
-        <source>Perspectiva</source>
-        <translation>Isometric drawing</translation>
-    </message>
-    <message>
-        <source>Ofrecer «Mostrar errores»</source>
-        <translation>Offer ‘Show mistakes’</translation>
-    </message>
-    <message>
-        <source>La pieza en 3D se puede ver:</source>
-        <translation>The 3D piece can be seen:</translation>
-    </message>
-    <message>
-        <source>Nunca</source>
-        <translation>Never</translation>
-    </message>
-    <message>
-        <source>Después de comprobar</source>
-        <translation>After checking</translation>
-    </message>
-    <message>
-        <source>Siempre</source>
-        <translation>Always</translation>
-    </message>
-</context>
-<context>
     <name>Dialogos</name>
     <message>
         <source>Pregunta</source>
@@ -835,29 +784,6 @@ Do you want to replace it?</translation>
     </message>
 </context>
 <context>
-    <name>VentanaPieza3D</name>
-    <message>
-        <source>Posición inicial</source>
-        <translation>Starting position</translation>
-    </message>
-    <message>
-        <source>Vuelve a ver la pieza como en la perspectiva del ejercicio</source>
-        <translation>Shows the piece again as in the exercise&apos;s isometric drawing</translation>
-    </message>
-    <message>
-        <source>Ver aristas ocultas</source>
-        <translation>Show hidden edges</translation>
-    </message>
-    <message>
-        <source>Flechas: giran la pieza</source>
-        <translation>Arrows: turn the piece</translation>
-    </message>
-    <message>
-        <source>+, -: la acercan y la alejan</source>
-        <translation>+, -: zoom in and out</translation>
-    </message>
-</context>
-<context>
     <name>VentanaVistas</name>
     <message>
         <source>Ocultar líneas auxiliares</source>
@@ -990,6 +916,57 @@ Do you want to replace it?</translation>
     <message>
         <source>%1: opción no válida: %2</source>
         <translation>%1: invalid option: %2</translation>
+    </message>
+</context>
+<context>
+    <name>frmAjustes</name>
+    <message>
+        <source>Opciones del alumno</source>
+        <translation>Pupil options</translation>
+    </message>
+    <message>
+        <source>El alumno puede cargar</source>
+        <translation>The pupil can load</translation>
+    </message>
+    <message>
+        <source>Vistas</source>
+        <translation>Views</translation>
+    </message>
+    <message>
+        <source>Alzado</source>
+        <translation>Front view</translation>
+    </message>
+    <message>
+        <source>Planta</source>
+        <translation>Top view</translation>
+    </message>
+    <message>
+        <source>Perfil</source>
+        <translation>Side view</translation>
+    </message>
+    <message>
+        <source>Perspectiva</source>
+        <translation>Isometric drawing</translation>
+    </message>
+    <message>
+        <source>Ofrecer «Mostrar errores»</source>
+        <translation>Offer ‘Show mistakes’</translation>
+    </message>
+    <message>
+        <source>La pieza en 3D se puede ver:</source>
+        <translation>The 3D piece can be seen:</translation>
+    </message>
+    <message>
+        <source>Nunca</source>
+        <translation>Never</translation>
+    </message>
+    <message>
+        <source>Después de comprobar</source>
+        <translation>After checking</translation>
+    </message>
+    <message>
+        <source>Siempre</source>
+        <translation>Always</translation>
     </message>
 </context>
 <context>
@@ -1173,6 +1150,29 @@ Do you want to replace it?</translation>
     <message>
         <source>Supr: en la planta, baja la columna, como el botón derecho</source>
         <translation>Delete: in the top view, lowers the column, as the right button does</translation>
+    </message>
+</context>
+<context>
+    <name>frmPieza3D</name>
+    <message>
+        <source>Posición inicial</source>
+        <translation>Starting position</translation>
+    </message>
+    <message>
+        <source>Vuelve a ver la pieza como en la perspectiva del ejercicio</source>
+        <translation>Shows the piece again as in the exercise&apos;s isometric drawing</translation>
+    </message>
+    <message>
+        <source>Ver aristas ocultas</source>
+        <translation>Show hidden edges</translation>
+    </message>
+    <message>
+        <source>Flechas: giran la pieza</source>
+        <translation>Arrows: turn the piece</translation>
+    </message>
+    <message>
+        <source>+, -: la acercan y la alejan</source>
+        <translation>+, -: zoom in and out</translation>
     </message>
 </context>
 <context>

@@ -140,57 +140,6 @@
     </message>
 </context>
 <context>
-    <name>DialogoAjustes</name>
-    <message>
-        <source>Opciones del alumno</source>
-        <translation>Ikaslearen aukerak</translation>
-    </message>
-    <message>
-        <source>El alumno puede cargar</source>
-        <translation>Ikasleak kargatu dezake</translation>
-    </message>
-    <message>
-        <source>Vistas</source>
-        <translation>Bistak</translation>
-    </message>
-    <message>
-        <source>Alzado</source>
-        <translation>Altxaera</translation>
-    </message>
-    <message>
-        <source>Planta</source>
-        <translation>Oinplanoa</translation>
-    </message>
-    <message>
-        <source>Perfil</source>
-        <translation>Profila</translation>
-    </message>
-    <message>
-        <source>Perspectiva</source>
-        <translation>Perspektiba</translation>
-    </message>
-    <message>
-        <source>Ofrecer «Mostrar errores»</source>
-        <translation>Eskaini «Erakutsi akatsak»</translation>
-    </message>
-    <message>
-        <source>La pieza en 3D se puede ver:</source>
-        <translation>3D pieza ikus daiteke:</translation>
-    </message>
-    <message>
-        <source>Nunca</source>
-        <translation>Inoiz ez</translation>
-    </message>
-    <message>
-        <source>Después de comprobar</source>
-        <translation>Egiaztatu ondoren</translation>
-    </message>
-    <message>
-        <source>Siempre</source>
-        <translation>Beti</translation>
-    </message>
-</context>
-<context>
     <name>Dialogos</name>
     <message>
         <source>Pregunta</source>
@@ -837,29 +786,6 @@ ezabatzeari</translation>
     </message>
 </context>
 <context>
-    <name>VentanaPieza3D</name>
-    <message>
-        <source>Posición inicial</source>
-        <translation>Hasierako posizioa</translation>
-    </message>
-    <message>
-        <source>Vuelve a ver la pieza como en la perspectiva del ejercicio</source>
-        <translation>Pieza berriro ariketaren perspektiban bezala erakusten du</translation>
-    </message>
-    <message>
-        <source>Ver aristas ocultas</source>
-        <translation>Ikusi ertz ezkutuak</translation>
-    </message>
-    <message>
-        <source>Flechas: giran la pieza</source>
-        <translation>Geziak: pieza biratzen dute</translation>
-    </message>
-    <message>
-        <source>+, -: la acercan y la alejan</source>
-        <translation>+, -: hurbildu eta urruntzen dute</translation>
-    </message>
-</context>
-<context>
     <name>VentanaVistas</name>
     <message>
         <source>Ocultar líneas auxiliares</source>
@@ -992,6 +918,57 @@ ezabatzeari</translation>
     <message>
         <source>%1: opción no válida: %2</source>
         <translation>%1: aukera baliogabea: %2</translation>
+    </message>
+</context>
+<context>
+    <name>frmAjustes</name>
+    <message>
+        <source>Opciones del alumno</source>
+        <translation>Ikaslearen aukerak</translation>
+    </message>
+    <message>
+        <source>El alumno puede cargar</source>
+        <translation>Ikasleak kargatu dezake</translation>
+    </message>
+    <message>
+        <source>Vistas</source>
+        <translation>Bistak</translation>
+    </message>
+    <message>
+        <source>Alzado</source>
+        <translation>Altxaera</translation>
+    </message>
+    <message>
+        <source>Planta</source>
+        <translation>Oinplanoa</translation>
+    </message>
+    <message>
+        <source>Perfil</source>
+        <translation>Profila</translation>
+    </message>
+    <message>
+        <source>Perspectiva</source>
+        <translation>Perspektiba</translation>
+    </message>
+    <message>
+        <source>Ofrecer «Mostrar errores»</source>
+        <translation>Eskaini «Erakutsi akatsak»</translation>
+    </message>
+    <message>
+        <source>La pieza en 3D se puede ver:</source>
+        <translation>3D pieza ikus daiteke:</translation>
+    </message>
+    <message>
+        <source>Nunca</source>
+        <translation>Inoiz ez</translation>
+    </message>
+    <message>
+        <source>Después de comprobar</source>
+        <translation>Egiaztatu ondoren</translation>
+    </message>
+    <message>
+        <source>Siempre</source>
+        <translation>Beti</translation>
     </message>
 </context>
 <context>
@@ -1175,6 +1152,29 @@ ezabatzeari</translation>
     <message>
         <source>Supr: en la planta, baja la columna, como el botón derecho</source>
         <translation>Ezab: oinplanoan, zutabea jaisten du, eskuineko botoiak bezala</translation>
+    </message>
+</context>
+<context>
+    <name>frmPieza3D</name>
+    <message>
+        <source>Posición inicial</source>
+        <translation>Hasierako posizioa</translation>
+    </message>
+    <message>
+        <source>Vuelve a ver la pieza como en la perspectiva del ejercicio</source>
+        <translation>Pieza berriro ariketaren perspektiban bezala erakusten du</translation>
+    </message>
+    <message>
+        <source>Ver aristas ocultas</source>
+        <translation>Ikusi ertz ezkutuak</translation>
+    </message>
+    <message>
+        <source>Flechas: giran la pieza</source>
+        <translation>Geziak: pieza biratzen dute</translation>
+    </message>
+    <message>
+        <source>+, -: la acercan y la alejan</source>
+        <translation>+, -: hurbildu eta urruntzen dute</translation>
     </message>
 </context>
 <context>

@@ -140,57 +140,6 @@
     </message>
 </context>
 <context>
-    <name>DialogoAjustes</name>
-    <message>
-        <source>Opciones del alumno</source>
-        <translation>Opcións do alumno</translation>
-    </message>
-    <message>
-        <source>El alumno puede cargar</source>
-        <translation>O alumno pode cargar</translation>
-    </message>
-    <message>
-        <source>Vistas</source>
-        <translation>Vistas</translation>
-    </message>
-    <message>
-        <source>Alzado</source>
-        <translation>Alzado</translation>
-    </message>
-    <message>
-        <source>Planta</source>
-        <translation>Planta</translation>
-    </message>
-    <message>
-        <source>Perfil</source>
-        <translation>Perfil</translation>
-    </message>
-    <message>
-        <source>Perspectiva</source>
-        <translation>Perspectiva</translation>
-    </message>
-    <message>
-        <source>Ofrecer «Mostrar errores»</source>
-        <translation>Ofrecer «Amosar erros»</translation>
-    </message>
-    <message>
-        <source>La pieza en 3D se puede ver:</source>
-        <translation>A peza en 3D pódese ver:</translation>
-    </message>
-    <message>
-        <source>Nunca</source>
-        <translation>Nunca</translation>
-    </message>
-    <message>
-        <source>Después de comprobar</source>
-        <translation>Despois de comprobar</translation>
-    </message>
-    <message>
-        <source>Siempre</source>
-        <translation>Sempre</translation>
-    </message>
-</context>
-<context>
     <name>Dialogos</name>
     <message>
         <source>Pregunta</source>
@@ -837,29 +786,6 @@ borrar</translation>
     </message>
 </context>
 <context>
-    <name>VentanaPieza3D</name>
-    <message>
-        <source>Posición inicial</source>
-        <translation>Posición inicial</translation>
-    </message>
-    <message>
-        <source>Vuelve a ver la pieza como en la perspectiva del ejercicio</source>
-        <translation>Volve ver a peza como na perspectiva do exercicio</translation>
-    </message>
-    <message>
-        <source>Ver aristas ocultas</source>
-        <translation>Ver arestas ocultas</translation>
-    </message>
-    <message>
-        <source>Flechas: giran la pieza</source>
-        <translation>Frechas: xiran a peza</translation>
-    </message>
-    <message>
-        <source>+, -: la acercan y la alejan</source>
-        <translation>+, -: achégana e afástana</translation>
-    </message>
-</context>
-<context>
     <name>VentanaVistas</name>
     <message>
         <source>Ocultar líneas auxiliares</source>
@@ -992,6 +918,57 @@ borrar</translation>
     <message>
         <source>%1: opción no válida: %2</source>
         <translation>%1: opción non válida: %2</translation>
+    </message>
+</context>
+<context>
+    <name>frmAjustes</name>
+    <message>
+        <source>Opciones del alumno</source>
+        <translation>Opcións do alumno</translation>
+    </message>
+    <message>
+        <source>El alumno puede cargar</source>
+        <translation>O alumno pode cargar</translation>
+    </message>
+    <message>
+        <source>Vistas</source>
+        <translation>Vistas</translation>
+    </message>
+    <message>
+        <source>Alzado</source>
+        <translation>Alzado</translation>
+    </message>
+    <message>
+        <source>Planta</source>
+        <translation>Planta</translation>
+    </message>
+    <message>
+        <source>Perfil</source>
+        <translation>Perfil</translation>
+    </message>
+    <message>
+        <source>Perspectiva</source>
+        <translation>Perspectiva</translation>
+    </message>
+    <message>
+        <source>Ofrecer «Mostrar errores»</source>
+        <translation>Ofrecer «Amosar erros»</translation>
+    </message>
+    <message>
+        <source>La pieza en 3D se puede ver:</source>
+        <translation>A peza en 3D pódese ver:</translation>
+    </message>
+    <message>
+        <source>Nunca</source>
+        <translation>Nunca</translation>
+    </message>
+    <message>
+        <source>Después de comprobar</source>
+        <translation>Despois de comprobar</translation>
+    </message>
+    <message>
+        <source>Siempre</source>
+        <translation>Sempre</translation>
     </message>
 </context>
 <context>
@@ -1175,6 +1152,29 @@ borrar</translation>
     <message>
         <source>Supr: en la planta, baja la columna, como el botón derecho</source>
         <translation>Supr: na planta, baixa a columna, coma o botón dereito</translation>
+    </message>
+</context>
+<context>
+    <name>frmPieza3D</name>
+    <message>
+        <source>Posición inicial</source>
+        <translation>Posición inicial</translation>
+    </message>
+    <message>
+        <source>Vuelve a ver la pieza como en la perspectiva del ejercicio</source>
+        <translation>Volve ver a peza como na perspectiva do exercicio</translation>
+    </message>
+    <message>
+        <source>Ver aristas ocultas</source>
+        <translation>Ver arestas ocultas</translation>
+    </message>
+    <message>
+        <source>Flechas: giran la pieza</source>
+        <translation>Frechas: xiran a peza</translation>
+    </message>
+    <message>
+        <source>+, -: la acercan y la alejan</source>
+        <translation>+, -: achégana e afástana</translation>
     </message>
 </context>
 <context>

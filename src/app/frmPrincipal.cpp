@@ -71,7 +71,7 @@ frmPrincipal::frmPrincipal(std::map<OpcionMenu, EntradaMenu> entradas, bool modo
         boton->setAccessibleDescription(tr(entrada.descripcion));
         if (entrada.soloProfesor && !modoProfesor)
             boton->hide();
-        Command1[static_cast<std::size_t>(opcion)] = boton;
+        btnEntradas[static_cast<std::size_t>(opcion)] = boton;
     }
     auto* salir = new QToolButton(this);
     salir->setText(tr("SALIR"));
@@ -80,24 +80,24 @@ frmPrincipal::frmPrincipal(std::map<OpcionMenu, EntradaMenu> entradas, bool modo
     salir->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     salir->setGeometry(Twips::Rect(7200, 4440, 4095, 1095));
     salir->setAccessibleDescription(tr("Cerrar el programa"));
-    Command1[static_cast<std::size_t>(OpcionMenu::Salir)] = salir;
-    for (std::size_t i = 0; i < Command1.size(); ++i) {
-        if (!Command1[i])
+    btnEntradas[static_cast<std::size_t>(OpcionMenu::Salir)] = salir;
+    for (std::size_t i = 0; i < btnEntradas.size(); ++i) {
+        if (!btnEntradas[i])
             continue;
-        Command1[i]->setObjectName(QStringLiteral("Command1(%1)").arg(i));
-        connect(Command1[i], &QAbstractButton::clicked, this,
+        btnEntradas[i]->setObjectName(QStringLiteral("Command1(%1)").arg(i));
+        connect(btnEntradas[i], &QAbstractButton::clicked, this,
                 [this, i] { Elegir(static_cast<OpcionMenu>(i)); });
     }
 
-    auto* Frame1 = new QFrame(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setFrameShape(QFrame::NoFrame);
-    Frame1->setGeometry(Twips::Rect(240, 360, 6615, 5055));
-    auto* Image2 = new QLabel(Frame1);
-    Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setGeometry(Twips::Rect(3000, 840, 480, 480));
-    Image2->setPixmap(Emblema(Twips::APixeles(480)));
-    Image2->setAccessibleName(tr("Emblema del programa: un cubo en perspectiva isométrica"));
+    auto* fraMenu = new QFrame(this);
+    fraMenu->setObjectName(QStringLiteral("Frame1"));
+    fraMenu->setFrameShape(QFrame::NoFrame);
+    fraMenu->setGeometry(Twips::Rect(240, 360, 6615, 5055));
+    auto* imgEmblema = new QLabel(fraMenu);
+    imgEmblema->setObjectName(QStringLiteral("Image2"));
+    imgEmblema->setGeometry(Twips::Rect(3000, 840, 480, 480));
+    imgEmblema->setPixmap(Emblema(Twips::APixeles(480)));
+    imgEmblema->setAccessibleName(tr("Emblema del programa: un cubo en perspectiva isométrica"));
 
     struct Rotulo {
         QString texto;
@@ -113,21 +113,21 @@ frmPrincipal::frmPrincipal(std::map<OpcionMenu, EntradaMenu> entradas, bool modo
         {tr("Software libre con licencia MIT"), 3720, 255},
         {tr("Proyecto KALDOVIA"), 4200, 255},
     }};
-    std::array<QLabel*, rotulos.size()> Label1{};
+    std::array<QLabel*, rotulos.size()> lblRotulos{};
     for (std::size_t i = 0; i < rotulos.size(); ++i) {
-        Label1[i] = new QLabel(rotulos[i].texto, Frame1);
-        Label1[i]->setObjectName(QStringLiteral("Label1(%1)").arg(i));
-        Label1[i]->setAlignment(Qt::AlignCenter);
-        Label1[i]->setGeometry(Twips::Rect(240, rotulos[i].arriba, 6015, rotulos[i].alto));
+        lblRotulos[i] = new QLabel(rotulos[i].texto, fraMenu);
+        lblRotulos[i]->setObjectName(QStringLiteral("Label1(%1)").arg(i));
+        lblRotulos[i]->setAlignment(Qt::AlignCenter);
+        lblRotulos[i]->setGeometry(Twips::Rect(240, rotulos[i].arriba, 6015, rotulos[i].alto));
     }
-    QFont cabecera = Label1[0]->font();
+    QFont cabecera = lblRotulos[0]->font();
     cabecera.setPointSizeF(13.5);
     cabecera.setUnderline(true);
-    Label1[0]->setFont(cabecera);
-    QFont pie = Label1[6]->font();
+    lblRotulos[0]->setFont(cabecera);
+    QFont pie = lblRotulos[6]->font();
     pie.setPointSizeF(8.25);
     pie.setBold(true);
-    Label1[6]->setFont(pie);
+    lblRotulos[6]->setFont(pie);
 
     // Keyboards without a menu key open the context menu so, as desktops do.
     connect(new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this), &QShortcut::activated, this,

@@ -56,7 +56,7 @@ private:
     void Elegir(OpcionMenu opcion);
     QWidget* Abierta(OpcionMenu opcion) const;
 
-    std::array<QAbstractButton*, 6> Command1{};
+    std::array<QAbstractButton*, 6> btnEntradas{};
     std::map<OpcionMenu, EntradaMenu> entradas_;
     std::map<OpcionMenu, QPointer<QWidget>> abiertas_;
     QString idioma_;

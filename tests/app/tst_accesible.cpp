@@ -8,8 +8,8 @@
 #include "windows/drawing/frmDibujo.h"
 #include "windows/drawing/frmEscalas.h"
 #include "windows/perspectives/frmPerspectivas.h"
-#include "windows/views/VentanaPieza3D.h"
 #include "windows/views/frmPieza.h"
+#include "windows/views/frmPieza3D.h"
 #include "windows/views/frmVistasIsoImprimir.h"
 #include "windows/views/frmVistasIsometrico.h"
 #include "windows/views2/frmVistasIsometrico2.h"
@@ -180,7 +180,7 @@ void TstAccesible::ventanas_data() {
         return AbiertoDesdeVistas<frmPieza>(dialogos, "btnNuevaPieza");
     }) << QStringLiteral("Frame1/optCapa(2)");
     QTest::newRow("PIEZA EN 3D") << AbrirVentana([](Dialogos&) -> QWidget* {
-        return new VentanaPieza3D(Bloque([](int, int, int) { return true; }));
+        return new frmPieza3D(Bloque([](int, int, int) { return true; }));
     }) << QStringLiteral("imgPieza");
     // The drawing windows and the animations are alike in both editions.
     QTest::newRow("DIBUJAR") << AbrirVentana([](Dialogos& dialogos) -> QWidget* {

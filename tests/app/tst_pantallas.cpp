@@ -9,8 +9,8 @@
 #include "windows/drawing/frmDibujo.h"
 #include "windows/drawing/frmEscalas.h"
 #include "windows/perspectives/frmPerspectivas.h"
-#include "windows/views/VentanaPieza3D.h"
 #include "windows/views/frmPieza.h"
+#include "windows/views/frmPieza3D.h"
 #include "windows/views/frmVistasIsoImprimir.h"
 #include "windows/views/frmVistasIsometrico.h"
 #include "windows/views2/frmVistasIsometrico2.h"
@@ -112,7 +112,7 @@ void TstPantallas::cabe_data() {
         return new frmPieza(d, carpeta);
     }) << QStringList();
     QTest::newRow("PIEZA EN 3D") << Crear([](DialogosGuion&, const QString&) -> QWidget* {
-        return new VentanaPieza3D(Bloque([](int, int, int) { return true; }));
+        return new frmPieza3D(Bloque([](int, int, int) { return true; }));
     }) << QStringList();
     QTest::newRow("VISTAS 2") << Crear([](DialogosGuion& d, const QString& carpeta) -> QWidget* {
         return new frmVistasIsometrico2(d, true, carpeta);

@@ -96,7 +96,7 @@ void TstPerspectivas::Abrir() {
 }
 
 void TstPerspectivas::Correr() {
-    for (int i = 0; i < 100 && w_->Timer1().Activo(); ++i)
+    for (int i = 0; i < 100 && w_->Temporizador().Activo(); ++i)
         w_->SiguientePaso();
 }
 
@@ -130,7 +130,7 @@ void TstPerspectivas::carga() {
     QVERIFY(!De<QPushButton>("btnDetener").isEnabled());
     QCOMPARE(De<QPushButton>("btnDetener").text(), QStringLiteral("DETENER"));
     QVERIFY(!De<QPushButton>("btnLimpiar").isVisible());
-    QVERIFY(!w_->Timer1().Activo());
+    QVERIFY(!w_->Temporizador().Activo());
     QCOMPARE(w_->motor().Paso(), 0);
     QCOMPARE(De<Lienzo>("lienzo").geometry(), w_->rect());
     QVERIFY(dialogos_.vistos.isEmpty());
@@ -304,14 +304,14 @@ void TstPerspectivas::ejecucion() {
     QVERIFY(!De<QPushButton>("btnEjecutar").isEnabled());
     QVERIFY(!De<QComboBox>("cboTiempo").isEnabled());
     QVERIFY(De<QPushButton>("btnDetener").isEnabled());
-    QVERIFY(w_->Timer1().Activo());
-    QCOMPARE(w_->Timer1().Intervalo(), 500);
+    QVERIFY(w_->Temporizador().Activo());
+    QCOMPARE(w_->Temporizador().Intervalo(), 500);
     Correr();
     QVERIFY(De<QPushButton>("btnEjecutar").isEnabled());
     QVERIFY(De<QComboBox>("cboTiempo").isEnabled());
     QVERIFY(!De<QPushButton>("btnDetener").isEnabled());
     QCOMPARE(De<QPushButton>("btnDetener").text(), QStringLiteral("DETENER"));
-    QVERIFY(!w_->Timer1().Activo());
+    QVERIFY(!w_->Temporizador().Activo());
 
     // Figure 1's first segment, 3 pixels wide, from the base point a quarter into the surface.
     const QPoint base(qRound(w_->motor().OrigenX()), qRound(w_->motor().OrigenY()));
@@ -341,18 +341,18 @@ void TstPerspectivas::detenerYContinuar() {
     w_->SiguientePaso();
     De<QPushButton>("btnDetener").click();
     QCOMPARE(De<QPushButton>("btnDetener").text(), QStringLiteral("CONTINUAR"));
-    QVERIFY(!w_->Timer1().Activo());
+    QVERIFY(!w_->Temporizador().Activo());
     QVERIFY(!De<QPushButton>("btnEjecutar").isEnabled());
     QVERIFY(!De<QComboBox>("cboTiempo").isEnabled());
     De<QPushButton>("btnDetener").click();
     QCOMPARE(De<QPushButton>("btnDetener").text(), QStringLiteral("DETENER"));
-    QVERIFY(w_->Timer1().Activo());
+    QVERIFY(w_->Temporizador().Activo());
     w_->SiguientePaso();
     QCOMPARE(w_->motor().Paso(), 3);
 
     // Closing the window ends the run.
     w_->close();
-    QVERIFY(!w_->Timer1().Activo());
+    QVERIFY(!w_->Temporizador().Activo());
 }
 
 // A step repaints the rectangle of its segment, not the whole surface.
@@ -402,7 +402,7 @@ void TstPerspectivas::unaSolaVentanaDesdeElMenu() {
     QCOMPARE(hechas.size(), 1);
     // The same window, its run going on.
     QVERIFY(primera->isVisible());
-    QVERIFY(primera->Timer1().Activo());
+    QVERIFY(primera->Temporizador().Activo());
 
     primera->close();
     QTRY_VERIFY(!primera);
@@ -411,7 +411,7 @@ void TstPerspectivas::unaSolaVentanaDesdeElMenu() {
     frmPerspectivas* segunda = hechas.back();
     QVERIFY(segunda && segunda->isVisible());
     QVERIFY(Control<QPushButton>(*segunda, QStringLiteral("btnEjecutar")).isEnabled());
-    QVERIFY(!segunda->Timer1().Activo());
+    QVERIFY(!segunda->Temporizador().Activo());
     segunda->close();
 }
 

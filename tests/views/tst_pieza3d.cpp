@@ -1,7 +1,7 @@
 #include "common/Control.h"
 #include "models/pieces/GeneradorPiezas.h"
 #include "windows/views/ImagenPieza3D.h"
-#include "windows/views/VentanaPieza3D.h"
+#include "windows/views/frmPieza3D.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -78,11 +78,11 @@ private:
         return Imagen().EnPixeles(Imagen().vista().Proyectar(punto));
     }
 
-    QPointer<VentanaPieza3D> ventana_;
+    QPointer<frmPieza3D> ventana_;
 };
 
 void TstPieza3D::init() {
-    ventana_ = VentanaPieza3D::Abrir(UnCubo);
+    ventana_ = frmPieza3D::Abrir(UnCubo);
     QVERIFY(QTest::qWaitForWindowActive(ventana_));
 }
 

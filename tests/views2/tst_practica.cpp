@@ -6,7 +6,7 @@
 #include "models/pieces/Ficha.h"
 #include "models/pieces/GeneradorPiezas.h"
 #include "models/views/RegistroSesion.h"
-#include "windows/views/VentanaPieza3D.h"
+#include "windows/views/frmPieza3D.h"
 #include "windows/views/frmVistasIsometrico.h"
 #include "windows/views2/frmVistasIsometrico2.h"
 
@@ -111,10 +111,10 @@ void Guardar(QDialog& dialogo) {
                       Qt::LeftButton);
 }
 
-QList<VentanaPieza3D*> Ventanas3D() {
-    QList<VentanaPieza3D*> abiertas;
+QList<frmPieza3D*> Ventanas3D() {
+    QList<frmPieza3D*> abiertas;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* v = qobject_cast<VentanaPieza3D*>(w); v && v->isVisible())
+        if (auto* v = qobject_cast<frmPieza3D*>(w); v && v->isVisible())
             abiertas.append(v);
     return abiertas;
 }
@@ -286,7 +286,7 @@ void TstPractica::opcionesDelAlumno() {
 
     Control<QComboBox>(*ventana, "cboPieza").setEditText("01 Cubo");
     Pulsar(*ventana, "btnAjustes");
-    auto& dialogo = Control<QDialog>(*ventana, "DialogoAjustes");
+    auto& dialogo = Control<QDialog>(*ventana, "frmAjustes");
     QVERIFY(dialogo.isVisible());
     QVERIFY(Control<QCheckBox>(dialogo, "chkAlzado").isChecked());
     Control<QCheckBox>(dialogo, "chkAlzado").setChecked(false);
@@ -316,7 +316,7 @@ void TstPractica::opcionesQueNoSeGuardan() {
     const auto ventana = Ventana(false, dialogos, true, carpeta.Base());
     Control<QComboBox>(*ventana, "cboPieza").setEditText("01 Cubo");
     Pulsar(*ventana, "btnAjustes");
-    auto& dialogo = Control<QDialog>(*ventana, "DialogoAjustes");
+    auto& dialogo = Control<QDialog>(*ventana, "frmAjustes");
     Control<QComboBox>(dialogo, "cboVista3D").setCurrentIndex(0);
     Guardar(dialogo);
     QCOMPARE(dialogos.Mensajes(), QStringList{Mensajes::NoSePuedeGuardar()});
@@ -410,13 +410,13 @@ void TstPractica::repararFicha() {
     Pulsar(*ventana, "btnAjustes");
     QCOMPARE(dialogos.vistos.last().tipo, "pregunta");
     QVERIFY(dialogos.vistos.last().texto.startsWith(queFalla));
-    QVERIFY(!ventana->findChild<QDialog*>("DialogoAjustes"));
+    QVERIFY(!ventana->findChild<QDialog*>("frmAjustes"));
     QCOMPARE(TextoFichero::LeerBytes(ruta).value_or({}), danada);
 
     // "Yes": the dialog starts from what reads, the least for the rest.
     dialogos.respuestas.enqueue(true);
     Pulsar(*ventana, "btnAjustes");
-    auto& dialogo = Control<QDialog>(*ventana, "DialogoAjustes");
+    auto& dialogo = Control<QDialog>(*ventana, "frmAjustes");
     QVERIFY(!Control<QCheckBox>(dialogo, "chkAlzado").isChecked());
     QVERIFY(Control<QCheckBox>(dialogo, "chkPerspectiva").isChecked());
     QVERIFY(Control<QCheckBox>(dialogo, "chkErrores").isChecked());
@@ -511,7 +511,7 @@ void TstPractica::dosProfesores() {
     const auto ventana = Ventana(puntos, dialogos, true, carpeta.Base());
     Control<QComboBox>(*ventana, "cboPieza").setEditText("01 Cubo");
     Pulsar(*ventana, "btnAjustes");
-    auto& dialogo = Control<QDialog>(*ventana, "DialogoAjustes");
+    auto& dialogo = Control<QDialog>(*ventana, "frmAjustes");
     Control<QCheckBox>(dialogo, "chkErrores").setChecked(false);
 
     QProcess otro;

@@ -116,9 +116,9 @@ void TstTableroVistas2::botones_data() {
     const Tablero::Botones dibujando{anularDibujar, true, borrar, false, false, false};
     const Tablero::Botones borrando{dibujar, false, anularBorrar, true, false, false};
     Tablero::Botones conDeshacer = abierto;
-    conDeshacer.command3Visible = true;
+    conDeshacer.deshacerVisible = true;
     Tablero::Botones borrandoConDeshacer = borrando;
-    borrandoConDeshacer.command3Visible = true;
+    borrandoConDeshacer.deshacerVisible = true;
 
     QTest::newRow("opened") << "" << M::Ninguno << abierto;
     QTest::newRow("drawing") << "D" << M::Dibujo << dibujando;
@@ -186,7 +186,7 @@ void TstTableroVistas2::cadenaYDeshacer() {
     QCOMPARE(t.Dibujo(), (QList<Tablero::Linea>{LineaEntre(0, 1), LineaEntre(1, 5)}));
 
     t.AlternarDibujo();
-    QVERIFY(t.botones().command3Visible);
+    QVERIFY(t.botones().deshacerVisible);
     t.Deshacer(Todas);
     QCOMPARE(TrazosUsados(t.Trazos()), QStringLiteral("1:0-1"));
     QCOMPARE(t.NumTrazos(), 1);
@@ -293,8 +293,8 @@ void TstTableroVistas2::pulsacionDerechaEnUnPunto() {
     QCOMPARE(t.modo(), Tablero::Modo::Dibujo);
     QCOMPARE(t.PuntoInicial(), 9);
     QCOMPARE(QPointF(t.XInicial(), t.YInicial()), Puntos::CentroPunto(9));
-    QCOMPARE(t.botones().command2, QStringLiteral("Borrar"));
-    QVERIFY(!t.botones().command2Activo);
+    QCOMPARE(t.botones().borrar, QStringLiteral("Borrar"));
+    QVERIFY(!t.botones().borrarActivo);
     QCOMPARE(t.ClicPunto(10, Todas), Tablero::EfectoPunto::Trazado);
     QCOMPARE(TrazosUsados(t.Trazos()), QStringLiteral("1:2-3 2:9-10"));
     // While drawing, a right press ends drawing and its click does nothing.
@@ -406,7 +406,7 @@ void TstTableroVistas2::limpiarTablero() {
     QCOMPARE(t.PuntoInicial(), -1);
     QCOMPARE(t.XInicial(), -1.0f);
     QCOMPARE(t.UltimoTrazo(), -1);
-    QVERIFY(!t.botones().command3Visible);
+    QVERIFY(!t.botones().deshacerVisible);
     QCOMPARE(t.Fichero(), QString());
     QCOMPARE(t.veredicto(), V::Ninguno);
     // The loaded exercise stays for the check.

@@ -23,15 +23,15 @@ public:
 
     enum class Modo { Ninguno, Dibujo, Borrado };
 
-    // The three buttons above the board: Command1 ("Dibujar"), Command2 ("Borrar"), Command3
-    // ("Deshacer").
+    // The three buttons above the board, designed as Command1 ("Dibujar"), Command2 ("Borrar")
+    // and Command3 ("Deshacer"): each one's caption and state.
     struct Botones {
-        QString command1;
-        bool command1Activo;
-        QString command2;
-        bool command2Activo;
-        bool command3Activo;
-        bool command3Visible;
+        QString dibujar;
+        bool dibujarActivo;
+        QString borrar;
+        bool borrarActivo;
+        bool deshacerActivo;
+        bool deshacerVisible;
         friend bool operator==(const Botones&, const Botones&) = default;
     };
 

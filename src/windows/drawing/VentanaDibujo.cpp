@@ -62,14 +62,14 @@ VentanaDibujo::VentanaDibujo(Dialogos& dialogos, const QString& carpetaBase, Dis
     CrearFrame1();
     CrearFrame2();
 
-    Picture1 = CrearImagen("Picture1", diseno_.picture1, tr("Tablero de dibujo"));
-    connect(Picture1, &Lienzo::RatonPulsado, this,
+    picTablero = CrearImagen("Picture1", diseno_.picture1, tr("Tablero de dibujo"));
+    connect(picTablero, &Lienzo::RatonPulsado, this,
             [this](Qt::MouseButton boton, QPointF p) { PulsarTablero(boton, p); });
-    connect(Picture1, &Lienzo::RatonMovido, this,
+    connect(picTablero, &Lienzo::RatonMovido, this,
             [this](Qt::MouseButtons, QPointF p) { MostrarPosicion(p); });
     // The keyboard's cursor steps from grid point to grid point, and its Enter is the press of
     // the left button there.
-    Picture1->TomarTeclado([this](QPointF desde, QPoint direccion) {
+    picTablero->TomarTeclado([this](QPointF desde, QPoint direccion) {
         const Punto p = tablero_.Cuadricula().Vecino(static_cast<float>(desde.x()),
                                                      static_cast<float>(desde.y()), direccion.x(),
                                                      direccion.y());
@@ -107,20 +107,21 @@ QLabel* VentanaDibujo::Centrada(const QString& texto, const char* nombre, QWidge
 }
 
 QRect VentanaDibujo::SitioImagenes() const {
-    return {Picture1->pos(),
-            QSize(std::max(0, Frame2->x() - Picture1->x() - Escala::Pixeles(*this, Twips::Margen)),
-                  std::max(0, height() - Picture1->y() - Escala::Pixeles(*this, 480)))};
+    return {picTablero->pos(),
+            QSize(std::max(0, fraFicheros->x() - picTablero->x() -
+                                  Escala::Pixeles(*this, Twips::Margen)),
+                  std::max(0, height() - picTablero->y() - Escala::Pixeles(*this, 480)))};
 }
 
 int VentanaDibujo::AnchoHasta(const QWidget& control) const {
     return control.geometry().right() + 1 + Escala::Pixeles(*this, Twips::Margen) +
-           Frame2->width() + Escala::Pixeles(*this, 240);
+           fraFicheros->width() + Escala::Pixeles(*this, 240);
 }
 
 void VentanaDibujo::CrearFrame1() {
-    Frame1 = new QGroupBox(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(Twips::Rect(120, 0, 10695, 1215));
+    fraHerramientas = new QGroupBox(this);
+    fraHerramientas->setObjectName(QStringLiteral("Frame1"));
+    fraHerramientas->setGeometry(Twips::Rect(120, 0, 10695, 1215));
 
     struct Herramienta {
         BotonGrafico*& boton;
@@ -163,7 +164,7 @@ void VentanaDibujo::CrearFrame1() {
          QT_TR_NOOP("Dibuja los puntos de la cuadrícula")},
     };
     for (const Herramienta& h : herramientas) {
-        h.boton = new BotonGrafico(tr(h.texto), h.icono, Frame1,
+        h.boton = new BotonGrafico(tr(h.texto), h.icono, fraHerramientas,
                                    Twips::Rect(h.izquierda, 240, h.ancho, h.alto));
         h.boton->setObjectName(QString::fromLatin1(h.nombre));
         if (h.nombreAccesible)
@@ -190,18 +191,18 @@ void VentanaDibujo::CrearFrame1() {
     connect(btnRedibujar, &QPushButton::clicked, this, [this] { Mostrar(tablero_.Redibujar()); });
     connect(btnCuadricula, &QPushButton::clicked, this, [this] { MostrarCuadricula(); });
 
-    lblModo = Rotulo(Frame1, Twips::Rect(9480, 120, 1095, 255), 9.75, Qt::AlignRight);
+    lblModo = Rotulo(fraHerramientas, Twips::Rect(9480, 120, 1095, 255), 9.75, Qt::AlignRight);
     QFont sinSerifa = lblModo->font();
     sinSerifa.setStyleHint(QFont::SansSerif);
     sinSerifa.setFamilies({QStringLiteral("Sans Serif")});
     lblModo->setFont(sinSerifa);
     lblModo->setObjectName(QStringLiteral("lblModo"));
     Accesible::NombrarLectura(*lblModo, tr("Modo"));
-    lblX = Centrada(QStringLiteral("X"), "lblX", Frame1, Twips::Rect(9360, 480, 375, 255));
-    lblCoordenadaX = Lectura(Frame1, Twips::Rect(9720, 480, 855, 255));
+    lblX = Centrada(QStringLiteral("X"), "lblX", fraHerramientas, Twips::Rect(9360, 480, 375, 255));
+    lblCoordenadaX = Lectura(fraHerramientas, Twips::Rect(9720, 480, 855, 255));
     lblCoordenadaX->setObjectName(QStringLiteral("lblCoordenadaX"));
-    lblY = Centrada(QStringLiteral("Y"), "lblY", Frame1, Twips::Rect(9360, 840, 375, 255));
-    lblCoordenadaY = Lectura(Frame1, Twips::Rect(9720, 840, 855, 255));
+    lblY = Centrada(QStringLiteral("Y"), "lblY", fraHerramientas, Twips::Rect(9360, 840, 375, 255));
+    lblCoordenadaY = Lectura(fraHerramientas, Twips::Rect(9720, 840, 855, 255));
     lblCoordenadaY->setObjectName(QStringLiteral("lblCoordenadaY"));
     Accesible::NombrarLectura(*lblCoordenadaX, tr("Coordenada X"));
     Accesible::NombrarLectura(*lblCoordenadaY, tr("Coordenada Y"));
@@ -210,12 +211,12 @@ void VentanaDibujo::CrearFrame1() {
 // Saving and deleting leave the board as it is, and loading clears it through the board's own
 // Cargar, after the file has been read whole: the catalogue needs no clearing step.
 void VentanaDibujo::CrearFrame2() {
-    Frame2 = new QGroupBox(this);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
-    Frame2->setGeometry(Twips::Rect(8640, 1320, 2175, 5175));
+    fraFicheros = new QGroupBox(this);
+    fraFicheros->setObjectName(QStringLiteral("Frame2"));
+    fraFicheros->setGeometry(Twips::Rect(8640, 1320, 2175, 5175));
     const auto icono = [this](QIcon dibujo) { return diseno_.ficherosIconos ? dibujo : QIcon(); };
     ficheros_ = new ColumnaFicheros(
-        *this, *this, *Frame2, dialogos_, catalogo_, diseno_.titulo,
+        *this, *this, *fraFicheros, dialogos_, catalogo_, diseno_.titulo,
         ColumnaFicheros::Diseno{
             .ancho = 1935,
             .cargar = {1080, 495, tr("Cargar fichero"), icono(IconosDibujo::Cargar())},
@@ -240,7 +241,7 @@ void VentanaDibujo::Inicializar() {
     lblModo->clear();
     lblCoordenadaX->clear();
     lblCoordenadaY->clear();
-    Picture1->GrosorPluma(1);
+    picTablero->GrosorPluma(1);
     Reflejar();
     ficheros_->CargarLista();
     Escala::AjustarAPantalla(*this, TamanoMinimo());
@@ -258,26 +259,27 @@ void VentanaDibujo::Disponer() {
     const int margen480 = Escala::Pixeles(*this, 480);
     const int ancho = width();
     const int alto = height();
-    Frame1->resize(std::max(0, ancho - Frame1->x() - margen240), Frame1->height());
-    Frame2->move(ancho - Frame2->width() - margen240, Frame2->y());
-    Frame2->resize(Frame2->width(), std::max(0, alto - Frame2->y() - margen480));
+    fraHerramientas->resize(std::max(0, ancho - fraHerramientas->x() - margen240),
+                            fraHerramientas->height());
+    fraFicheros->move(ancho - fraFicheros->width() - margen240, fraFicheros->y());
+    fraFicheros->resize(fraFicheros->width(), std::max(0, alto - fraFicheros->y() - margen480));
     ficheros_->SalirAlPie();
-    lblModo->move(Frame1->width() - lblModo->width() - margen120, lblModo->y());
+    lblModo->move(fraHerramientas->width() - lblModo->width() - margen120, lblModo->y());
     for (const auto& [rotulo, lectura] :
          {std::pair{lblX, lblCoordenadaX}, std::pair{lblY, lblCoordenadaY}}) {
-        lectura->move(Frame1->width() - lectura->width() - margen120, lectura->y());
+        lectura->move(fraHerramientas->width() - lectura->width() - margen120, lectura->y());
         rotulo->move(lectura->x() - rotulo->width() - margen120, rotulo->y());
     }
     DisponerImagenes();
 }
 
 void VentanaDibujo::EscalarTablero() {
-    tablero_.FijarTamano(Picture1->width(), Picture1->height());
-    Picture1->FijarEscala(QRectF(0, 0, tablero_.Ancho(), tablero_.Alto()));
+    tablero_.FijarTamano(picTablero->width(), picTablero->height());
+    picTablero->FijarEscala(QRectF(0, 0, tablero_.Ancho(), tablero_.Alto()));
 }
 
 void VentanaDibujo::Mostrar(const Ordenes& ordenes) {
-    Reproducir(ordenes, *Picture1);
+    Reproducir(ordenes, *picTablero);
 }
 
 void VentanaDibujo::Reflejar() {

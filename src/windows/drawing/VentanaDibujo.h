@@ -64,8 +64,8 @@ protected:
     static QLabel* Centrada(const QString& texto, const char* nombre, QWidget* padre,
                             const QRect& lugar);
     // The board, Picture1, and the tool bar, Frame1.
-    Lienzo& Imagen() const { return *Picture1; }
-    QGroupBox& BarraHerramientas() const { return *Frame1; }
+    Lienzo& Imagen() const { return *picTablero; }
+    QGroupBox& BarraHerramientas() const { return *fraHerramientas; }
     // What the tool bar and the file column leave free below and beside them, from the board's
     // corner on; no size when the window is too small.
     QRect SitioImagenes() const;
@@ -92,7 +92,7 @@ private:
     void CambioDeVentana(QWindow* activa);
 
     // Frame1, the tool bar.
-    QGroupBox* Frame1 = nullptr;
+    QGroupBox* fraHerramientas = nullptr;
     BotonGrafico* btnDibujar = nullptr;
     BotonGrafico* btnAnularDibujar = nullptr;
     BotonGrafico* btnDibujarCirculo = nullptr;
@@ -109,11 +109,11 @@ private:
     QLabel* lblCoordenadaY = nullptr;
 
     // Frame2, the drawing files.
-    QGroupBox* Frame2 = nullptr;
+    QGroupBox* fraFicheros = nullptr;
     ColumnaFicheros* ficheros_ = nullptr;
 
     // The board.
-    Lienzo* Picture1 = nullptr;
+    Lienzo* picTablero = nullptr;
 
     const DisenoDibujo diseno_;
     const Catalogo catalogo_;

@@ -24,7 +24,7 @@ frmEscalas::frmEscalas(Dialogos& dialogos, const QString& carpetaBase, QWidget* 
                      .altoLimpiar = 615,
                      .ficherosIconos = true},
                     padre) {
-    Picture2 = CrearImagen("Picture2", {4320, 2160, 4095, 4815}, tr("Plano"));
+    picPlano = CrearImagen("Picture2", {4320, 2160, 4095, 4815}, tr("Plano"));
     lblRealidad = Centrada(tr("Realidad"), "lblRealidad", this, Twips::Rect(120, 7080, 4095, 255));
     lblPlano = Centrada(tr("Plano"), "lblPlano", this, Twips::Rect(4320, 7080, 4095, 255));
 
@@ -75,7 +75,7 @@ frmEscalas::frmEscalas(Dialogos& dialogos, const QString& carpetaBase, QWidget* 
             [this] { MostrarPlano(Escalado::BorrarPlano()); });
 
     Inicializar();
-    Picture2->GrosorPluma(1);
+    picPlano->GrosorPluma(1);
     txtEscala->clear();
 }
 
@@ -88,13 +88,13 @@ void frmEscalas::MostrarCuadricula() {
 void frmEscalas::DisponerImagenes() {
     const int margen = Escala::Pixeles(*this, Twips::Margen);
     const int lado = std::max(0, SitioImagenes().width() / 2 - margen);
-    Lienzo& Picture1 = Imagen();
-    Picture1.resize(lado, lado);
-    Picture2->setGeometry(Picture1.x() + lado + margen, Picture2->y(), lado, lado);
+    Lienzo& picTablero = Imagen();
+    picTablero.resize(lado, lado);
+    picPlano->setGeometry(picTablero.x() + lado + margen, picPlano->y(), lado, lado);
     EscalarTablero();
-    Picture2->FijarEscala(QRectF(0, 0, AnchoTablero, AnchoTablero));
+    picPlano->FijarEscala(QRectF(0, 0, AnchoTablero, AnchoTablero));
     for (const auto& [imagen, rotulo] :
-         {std::pair{&Picture1, lblRealidad}, std::pair{Picture2, lblPlano}})
+         {std::pair{&picTablero, lblRealidad}, std::pair{picPlano, lblPlano}})
         rotulo->setGeometry(imagen->x(), imagen->y() + imagen->height() + margen, imagen->width(),
                             rotulo->height());
 }
@@ -121,5 +121,5 @@ void frmEscalas::DibujarEscalado(double escala) {
 }
 
 void frmEscalas::MostrarPlano(const Ordenes& ordenes) {
-    Reproducir(ordenes, *Picture2);
+    Reproducir(ordenes, *picPlano);
 }

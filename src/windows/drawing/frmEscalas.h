@@ -31,7 +31,7 @@ private:
     void MostrarPlano(const Ordenes& ordenes);
 
     // The plano and the captions below both pictures.
-    Lienzo* Picture2 = nullptr;
+    Lienzo* picPlano = nullptr;
     QLabel* lblRealidad = nullptr;
     QLabel* lblPlano = nullptr;
     // The scale that "Escalar" reads.

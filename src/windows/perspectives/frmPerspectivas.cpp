@@ -25,54 +25,55 @@
 
 frmPerspectivas::frmPerspectivas(Dialogos& dialogos, const QString& carpetaBase, QWidget* padre)
     : QWidget(padre), lienzo_(new Lienzo(this)), dialogos_(dialogos),
-      carpeta_(carpetaBase + QStringLiteral("Imagenes/")), Timer1_([this] { SiguientePaso(); }),
-      motor_(*lienzo_, Timer1_) {
+      carpeta_(carpetaBase + QStringLiteral("Imagenes/")),
+      temporizador_([this] { SiguientePaso(); }), motor_(*lienzo_, temporizador_) {
     setWindowTitle(Nombres::Perspectivas());
     resize(Twips::Tamano(10680, 9870));
     lienzo_->setObjectName(QStringLiteral("lienzo"));
     lienzo_->setAccessibleName(tr("Dibujo de la figura"));
 
-    Shape1 = new RectanguloControl(this, Twips::Rect(120, 120, 6015, 3495));
-    Shape1->setObjectName(QStringLiteral("Shape1"));
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(Figuras::CajaVistas());
-    Image1->setAccessibleName(tr("Vistas de la figura"));
+    shpFigura = new RectanguloControl(this, Twips::Rect(120, 120, 6015, 3495));
+    shpFigura->setObjectName(QStringLiteral("Shape1"));
+    imgVistas = new QLabel(this);
+    imgVistas->setObjectName(QStringLiteral("Image1"));
+    imgVistas->setGeometry(Figuras::CajaVistas());
+    imgVistas->setAccessibleName(tr("Vistas de la figura"));
     chkOcultarvistas = new QCheckBox(tr("Ocultar vistas"), this);
     chkOcultarvistas->setObjectName(QStringLiteral("chkOcultarvistas"));
     chkOcultarvistas->setGeometry(Twips::Rect(120, 3720, 1935, 255));
     chkOcultarvistas->setAutoFillBackground(true);
 
-    Frame2 = new QFrame(this);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
-    Frame2->setFrameShape(QFrame::NoFrame);
-    Frame2->setAutoFillBackground(true);
-    Frame2->setGeometry(Twips::Rect(7320, 120, 2775, 8655));
-    auto* Label1 = new QLabel(tr("Tiempo (s)"), Frame2);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(Twips::Rect(240, 360, 1215, 255));
-    cboTiempo = new QComboBox(Frame2);
+    fraMandos = new QFrame(this);
+    fraMandos->setObjectName(QStringLiteral("Frame2"));
+    fraMandos->setFrameShape(QFrame::NoFrame);
+    fraMandos->setAutoFillBackground(true);
+    fraMandos->setGeometry(Twips::Rect(7320, 120, 2775, 8655));
+    auto* lblTiempo = new QLabel(tr("Tiempo (s)"), fraMandos);
+    lblTiempo->setObjectName(QStringLiteral("Label1"));
+    lblTiempo->setGeometry(Twips::Rect(240, 360, 1215, 255));
+    cboTiempo = new QComboBox(fraMandos);
     cboTiempo->setObjectName(QStringLiteral("cboTiempo"));
     cboTiempo->setEditable(true);
     cboTiempo->setInsertPolicy(QComboBox::NoInsert);
     cboTiempo->setGeometry(Twips::Rect(1320, 360, 1215, 315));
-    Accesible::NombrarLista(*cboTiempo, Label1->text(),
+    Accesible::NombrarLista(*cboTiempo, lblTiempo->text(),
                             tr("Segundos entre dos pasos de la animación"));
-    auto* btnLimpiar = Boton(tr("LIMPIAR LA PANTALLA"), Frame2, Twips::Rect(240, 840, 2295, 615));
+    auto* btnLimpiar =
+        Boton(tr("LIMPIAR LA PANTALLA"), fraMandos, Twips::Rect(240, 840, 2295, 615));
     btnLimpiar->setObjectName(QStringLiteral("btnLimpiar"));
     btnLimpiar->hide();
-    for (int i = 0; i < static_cast<int>(Option1.size()); ++i) {
-        Option1[i] = new QRadioButton(Figuras::Titulo(i + 1), Frame2);
-        Option1[i]->setObjectName(QStringLiteral("Option1(%1)").arg(i));
-        Option1[i]->setGeometry(Twips::Rect(240, 1680 + 480 * i, 1935, 255));
-        connect(Option1[i], &QRadioButton::toggled, this, [this, i](bool elegida) {
+    for (int i = 0; i < static_cast<int>(optFiguras.size()); ++i) {
+        optFiguras[i] = new QRadioButton(Figuras::Titulo(i + 1), fraMandos);
+        optFiguras[i]->setObjectName(QStringLiteral("Option1(%1)").arg(i));
+        optFiguras[i]->setGeometry(Twips::Rect(240, 1680 + 480 * i, 1935, 255));
+        connect(optFiguras[i], &QRadioButton::toggled, this, [this, i](bool elegida) {
             if (elegida)
                 ElegirFigura(i);
         });
     }
-    btnEjecutar = Boton(tr("EJECUTAR"), Frame2, Twips::Rect(240, 6960, 2295, 615));
+    btnEjecutar = Boton(tr("EJECUTAR"), fraMandos, Twips::Rect(240, 6960, 2295, 615));
     btnEjecutar->setObjectName(QStringLiteral("btnEjecutar"));
-    btnDetener = Boton(motor_.TextoDetener(), Frame2, Twips::Rect(240, 7800, 2295, 615));
+    btnDetener = Boton(motor_.TextoDetener(), fraMandos, Twips::Rect(240, 7800, 2295, 615));
     btnDetener->setObjectName(QStringLiteral("btnDetener"));
 
     connect(btnEjecutar, &QPushButton::clicked, this, [this] {
@@ -103,7 +104,7 @@ void frmPerspectivas::Preparar() {
     setWindowState(windowState() | Qt::WindowMaximized);
     cboTiempo->setEditText(QStringLiteral("0.5"));
     // Selecting it chooses the figure, which also sets Paso to 0.
-    Option1[0]->setChecked(true);
+    optFiguras[0]->setChecked(true);
     Escala::AjustarAPantalla(*this);
 }
 
@@ -132,10 +133,10 @@ void frmPerspectivas::MostrarVistas(int figura) {
                                             : Fallo::NoExiste;
     QPixmap imagen;
     if (bytes && imagen.loadFromData(*bytes)) {
-        Image1->setPixmap(imagen);
-        Image1->resize(Escala::Tamano(*this, imagen.size()));
+        imgVistas->setPixmap(imagen);
+        imgVistas->resize(Escala::Tamano(*this, imagen.size()));
     } else {
-        Image1->clear();
+        imgVistas->clear();
     }
 }
 
@@ -147,7 +148,7 @@ void frmPerspectivas::ValidarTiempo() {
 }
 
 void frmPerspectivas::OcultarVistas() {
-    Image1->setVisible(!chkOcultarvistas->isChecked());
+    imgVistas->setVisible(!chkOcultarvistas->isChecked());
 }
 
 bool frmPerspectivas::eventFilter(QObject* objeto, QEvent* evento) {
@@ -168,16 +169,16 @@ void frmPerspectivas::resizeEvent(QResizeEvent*) {
 }
 
 void frmPerspectivas::closeEvent(QCloseEvent*) {
-    Timer1_.Detener();
+    temporizador_.Detener();
 }
 
 // The margin is the layout's, whatever the figures have drawn.
 void frmPerspectivas::Disponer() {
     const int margen = Escala::Pixeles(*this, Twips::Margen);
-    Frame2->move(width() - Frame2->width() - margen, Frame2->y());
+    fraMandos->move(width() - fraMandos->width() - margen, fraMandos->y());
     // Too narrow a window leaves the frame empty rather than turned inside out.
-    Shape1->resize(std::max(0, Frame2->x() - Shape1->x() - margen), Frame2->height());
-    chkOcultarvistas->move(chkOcultarvistas->x(), Frame2->height() + Frame2->y() + margen);
+    shpFigura->resize(std::max(0, fraMandos->x() - shpFigura->x() - margen), fraMandos->height());
+    chkOcultarvistas->move(chkOcultarvistas->x(), fraMandos->height() + fraMandos->y() + margen);
 }
 
 void frmPerspectivas::Reflejar() {

@@ -31,7 +31,7 @@ public:
     ~frmPerspectivas() override;
 
     const MotorPerspectivas& motor() const { return motor_; }
-    const TemporizadorQt& Timer1() const { return Timer1_; }
+    const TemporizadorQt& Temporizador() const { return temporizador_; }
 
 public slots:
     // What a tick of Timer1 does: the next step, and the commands shown as it leaves them.
@@ -56,17 +56,17 @@ private:
 
     // The window's own client area, named "lienzo", on which the figures are drawn.
     Lienzo* lienzo_ = nullptr;
-    RectanguloControl* Shape1 = nullptr;
-    QLabel* Image1 = nullptr;
+    RectanguloControl* shpFigura = nullptr;
+    QLabel* imgVistas = nullptr;
     QCheckBox* chkOcultarvistas = nullptr;
-    QFrame* Frame2 = nullptr;
+    QFrame* fraMandos = nullptr;
     QComboBox* cboTiempo = nullptr;
-    std::array<QRadioButton*, Figuras::Cantidad> Option1{};
+    std::array<QRadioButton*, Figuras::Cantidad> optFiguras{};
     QPushButton* btnEjecutar = nullptr;
     QPushButton* btnDetener = nullptr;
 
     Dialogos& dialogos_;
     const QString carpeta_;
-    TemporizadorQt Timer1_;
+    TemporizadorQt temporizador_;
     MotorPerspectivas motor_;
 };

@@ -9,12 +9,12 @@
 #include "toolkit/Dialogos.h"
 #include "toolkit/Escala.h"
 #include "toolkit/Teclado.h"
-#include "windows/views/DialogoAjustes.h"
 #include "windows/views/MarcaAlzado.h"
 #include "windows/views/MarcoVistas.h"
 #include "windows/views/PanelPractica.h"
 #include "windows/views/SuperficieSegmentos.h"
-#include "windows/views/VentanaPieza3D.h"
+#include "windows/views/frmAjustes.h"
+#include "windows/views/frmPieza3D.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -29,7 +29,7 @@ VentanaVistas::VentanaVistas(const QString& titulo, const QString& carpeta, bool
       curso_(Catalogo(carpeta), modoProfesor, Registro()) {
     setWindowTitle(titulo);
     MarcoVistas::Fijar(*this, MarcoVistas::AnchoConColumna, false);
-    Shape1 = MarcoVistas::Recuadro(*this);
+    shpRejillas = MarcoVistas::Recuadro(*this);
 }
 
 VentanaVistas::~VentanaVistas() = default;
@@ -43,7 +43,7 @@ bool VentanaVistas::event(QEvent* suceso) {
     if (suceso->type() == QEvent::ToolTip) {
         const auto* ayuda = static_cast<QHelpEvent*>(suceso);
         const QWidget* debajo = childAt(ayuda->pos());
-        if (Shape1->geometry().contains(ayuda->pos()) && (!debajo || debajo == Shape1)) {
+        if (shpRejillas->geometry().contains(ayuda->pos()) && (!debajo || debajo == shpRejillas)) {
             QToolTip::showText(ayuda->globalPos(),
                                tr("Con el teclado: Tab tras «Cargar» entra en las rejillas, las "
                                   "flechas mueven el cursor y Espacio hace un clic. F1: todas "
@@ -56,7 +56,7 @@ bool VentanaVistas::event(QEvent* suceso) {
 }
 
 void VentanaVistas::DebajoDelMarco(QWidget& capa) {
-    capa.stackUnder(Shape1);
+    capa.stackUnder(shpRejillas);
 }
 
 namespace {
@@ -101,17 +101,17 @@ void VentanaVistas::Montar(const Segmentos& segmentos, SuperficieSegmentos& supe
         tr("Señala los segmentos erróneos después de comprobar"));
     flechaAlzado = new MarcaAlzado(segmentos.FlechaAlzado(), this);
     flechaAlzado->setObjectName(QStringLiteral("flechaAlzado"));
-    Frame1 = new ColumnaComandos(*this, *this, dialogos_, curso_.catalogo(), titulo_,
-                                 {modoProfesor_, diseno.imprime, diseno.nuevaPieza});
-    Frame1->RejillasTrasCargar(diseno.rejillas);
-    connect(Frame1, &ColumnaComandos::CargarPedido, this, &VentanaVistas::Cargar);
-    connect(Frame1, &ColumnaComandos::ComprobarPedido, this, &VentanaVistas::Comprobar);
-    connect(Frame1, &ColumnaComandos::BorrarPedido, this, &VentanaVistas::LimpiarVentana);
+    fraComandos = new ColumnaComandos(*this, *this, dialogos_, curso_.catalogo(), titulo_,
+                                      {modoProfesor_, diseno.imprime, diseno.nuevaPieza});
+    fraComandos->RejillasTrasCargar(diseno.rejillas);
+    connect(fraComandos, &ColumnaComandos::CargarPedido, this, &VentanaVistas::Cargar);
+    connect(fraComandos, &ColumnaComandos::ComprobarPedido, this, &VentanaVistas::Comprobar);
+    connect(fraComandos, &ColumnaComandos::BorrarPedido, this, &VentanaVistas::LimpiarVentana);
     connect(practica_, &PanelPractica::PiezaAlAzar, this,
             [this](PiezaAlAzar::Nivel nivel) { HacerPiezaAlAzar(nivel); });
     // The button is offered only while the piece is known.
     connect(practica_, &PanelPractica::Ver3D, this,
-            [this] { VentanaPieza3D::Abrir(*curso_.Pieza(), this); });
+            [this] { frmPieza3D::Abrir(*curso_.Pieza(), this); });
     connect(practica_, &PanelPractica::Ajustes, this, [this] { FijarAjustes(); });
     AplicarAjustes();
 
@@ -148,7 +148,7 @@ void VentanaVistas::Cargar(const QString& nombre) {
     EjercicioEnCurso::Ejercicio ejercicio = curso_.Leer(nombre);
     // The load itself keeps to the settings of the exercise it loads.
     if (!CargarEjercicio(ejercicio.lineas, ejercicio.fichero,
-                         curso_.Opciones(ejercicio, Frame1->Opciones())))
+                         curso_.Opciones(ejercicio, fraComandos->Opciones())))
         return;
     const Resultado<Ficha> ficha = ejercicio.ficha;
     curso_.Empezar(std::move(ejercicio));
@@ -198,9 +198,9 @@ void VentanaVistas::HacerPiezaAlAzar(PiezaAlAzar::Nivel nivel) {
     EjercicioEnCurso::Ejercicio ejercicio = EjercicioEnCurso::AlAzar(
         tr("Pieza al azar (nivel %1, n.º %2)").arg(static_cast<int>(nivel)).arg(semilla), pieza,
         LineasDePieza(pieza));
-    Frame1->ElegirPieza(QString());
+    fraComandos->ElegirPieza(QString());
     if (!CargarEjercicio(ejercicio.lineas, ejercicio.fichero,
-                         curso_.Opciones(ejercicio, Frame1->Opciones())))
+                         curso_.Opciones(ejercicio, fraComandos->Opciones())))
         return;
     curso_.Empezar(std::move(ejercicio));
     AplicarAjustes();
@@ -230,7 +230,7 @@ void VentanaVistas::AplicarAjustes() {
 }
 
 void VentanaVistas::FijarAjustes() {
-    const QString nombre = Frame1->Pieza();
+    const QString nombre = fraComandos->Pieza();
     if (nombre.isEmpty()) {
         dialogos_.Mensaje(titulo_, Mensajes::NingunFichero());
         return;
@@ -262,8 +262,8 @@ void VentanaVistas::FijarAjustes() {
         !dialogos_.Pregunta(titulo_, FichaDanada(vistos->ficha) + u' ' +
                                          tr("¿DESEA ESCRIBIR DE NUEVO SUS OPCIONES DEL ALUMNO?")))
         return;
-    auto* dialogo = new DialogoAjustes(nombre, vistos->ajustes, this);
-    dialogo->setObjectName(QStringLiteral("DialogoAjustes"));
+    auto* dialogo = new frmAjustes(nombre, vistos->ajustes, this);
+    dialogo->setObjectName(QStringLiteral("frmAjustes"));
     dialogo->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialogo, &QDialog::accepted, this, [this, nombre, visto = vistos->visto, dialogo] {
         GuardarAjustes(nombre, dialogo->Ajustes(), visto);

@@ -88,7 +88,7 @@ protected:
     QCheckBox* chkLineasAuxiliares = nullptr;
     QLabel* lblFichero = nullptr;
     // The command column, with the list cboPieza, the load options and the buttons.
-    ColumnaComandos* Frame1 = nullptr;
+    ColumnaComandos* fraComandos = nullptr;
 
 private:
     // The companion saved with an exercise: the teacher's settings stay with the name; the
@@ -115,7 +115,7 @@ private:
     const bool modoProfesor_;
     EjercicioEnCurso curso_;
     PanelPractica* practica_ = nullptr;
-    RectanguloControl* Shape1 = nullptr;
+    RectanguloControl* shpRejillas = nullptr;
     // Off by default. On, the segments found wrong by an incorrect check are painted red until
     // the next click on the drawing, the clearing or a load.
     QCheckBox* chkMostrarErrores = nullptr;

@@ -47,31 +47,31 @@ frmPieza::frmPieza(Dialogos& dialogos, const QString& carpetaBase, QWidget* padr
     // The drawing stands where VISTAS has it, under every other control.
     superficie = new SuperficieSegmentos(segmentos_, this);
     superficie->setGeometry(rect());
-    Shape1 = MarcoVistas::Recuadro(*this);
+    shpRejillas = MarcoVistas::Recuadro(*this);
     Nota(tr("Alzado"), this, Twips::Rect(840, 570, 1800, 255));
     Nota(tr("Perfil"), this, Twips::Rect(3240, 570, 1800, 255));
     Nota(tr("Planta"), this, Twips::Rect(840, 2940, 1800, 255));
     Nota(tr("Perspectiva"), this, Twips::Rect(5520, 2160, 2055, 255));
     lblTrazos = Rotulo(this, Twips::Rect(240, 8160, 9615, 255), 9.75);
 
-    Frame1 = new QGroupBox(this);
-    Frame1->setGeometry(Twips::Rect(10320, 120, 2415, 8415));
-    Nota(tr("Planta: clic sube, clic derecho baja"), Frame1, Twips::Rect(120, 150, 2175, 480));
+    fraComandos = new QGroupBox(this);
+    fraComandos->setGeometry(Twips::Rect(10320, 120, 2415, 8415));
+    Nota(tr("Planta: clic sube, clic derecho baja"), fraComandos, Twips::Rect(120, 150, 2175, 480));
     Planta = new RejillaCubos(
         [this](int fila, int columna) {
             const int altura = pieza_.Altura(fila, columna);
             return RejillaCubos::Celda{GrisDeAltura(altura), QString::number(altura),
                                        tr("altura %1").arg(altura)};
         },
-        Frame1);
+        fraComandos);
     Planta->setGeometry(Twips::Rect(300, 660, 1800, 1800));
     Planta->setAccessibleName(tr("Planta"));
     //: Below a grid of the piece's plan: the side the alzado shows.
-    Nota(tr("frente"), Frame1, Twips::Rect(300, 2460, 1800, 255), Qt::AlignHCenter);
-    Nota(tr("Capa (1 abajo): clic pone o quita un cubo"), Frame1,
+    Nota(tr("frente"), fraComandos, Twips::Rect(300, 2460, 1800, 255), Qt::AlignHCenter);
+    Nota(tr("Capa (1 abajo): clic pone o quita un cubo"), fraComandos,
          Twips::Rect(120, 2820, 2175, 480));
     for (int i = 0; i < 3; ++i) {
-        optCapa[i] = new QRadioButton(QString::number(i + 1), Frame1);
+        optCapa[i] = new QRadioButton(QString::number(i + 1), fraComandos);
         optCapa[i]->setGeometry(Twips::Rect(300 + 600 * i, 3360, 600, 255));
         optCapa[i]->setAccessibleName(tr("Capa %1").arg(i + 1));
     }
@@ -82,14 +82,14 @@ frmPieza::frmPieza(Dialogos& dialogos, const QString& carpetaBase, QWidget* padr
             return RejillaCubos::Celda{GrisDeAltura(lleno ? 3 : 0), QString(),
                                        lleno ? tr("con cubo") : tr("vacía")};
         },
-        Frame1);
+        fraComandos);
     Capa->setGeometry(Twips::Rect(300, 3720, 1800, 1800));
     Capa->setAccessibleName(tr("Capa"));
-    Nota(tr("frente"), Frame1, Twips::Rect(300, 5520, 1800, 255), Qt::AlignHCenter);
-    new LineaControl(Frame1, {120, 5880}, {2280, 5880});
-    btnBorrar = Boton(tr("Borrar"), Frame1, Twips::Rect(120, 6000, 2175, 615));
-    btnGuardar = Boton(tr("Guardar"), Frame1, Twips::Rect(120, 6720, 2175, 615));
-    btnSalir = Boton(tr("Salir"), Frame1, Twips::Rect(120, 7680, 2175, 615));
+    Nota(tr("frente"), fraComandos, Twips::Rect(300, 5520, 1800, 255), Qt::AlignHCenter);
+    new LineaControl(fraComandos, {120, 5880}, {2280, 5880});
+    btnBorrar = Boton(tr("Borrar"), fraComandos, Twips::Rect(120, 6000, 2175, 615));
+    btnGuardar = Boton(tr("Guardar"), fraComandos, Twips::Rect(120, 6720, 2175, 615));
+    btnSalir = Boton(tr("Salir"), fraComandos, Twips::Rect(120, 7680, 2175, 615));
     for (QPushButton* boton : {btnBorrar, btnGuardar, btnSalir})
         boton->setAutoDefault(false);
 
@@ -103,7 +103,7 @@ frmPieza::frmPieza(Dialogos& dialogos, const QString& carpetaBase, QWidget* padr
 
     const std::pair<QWidget*, const char*> nombres[] = {
         {superficie, "superficie"}, {lblTrazos, "lblTrazos"},
-        {Frame1, "Frame1"},         {Planta, "Planta"},
+        {fraComandos, "Frame1"},    {Planta, "Planta"},
         {optCapa[0], "optCapa(0)"}, {optCapa[1], "optCapa(1)"},
         {optCapa[2], "optCapa(2)"}, {Capa, "Capa"},
         {btnBorrar, "btnBorrar"},   {btnGuardar, "btnGuardar"},

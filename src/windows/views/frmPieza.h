@@ -44,10 +44,10 @@ private:
     // Draws the piece's exercise and the two grids anew.
     void Actualizar();
 
-    RectanguloControl* Shape1 = nullptr;
+    RectanguloControl* shpRejillas = nullptr;
     SuperficieSegmentos* superficie = nullptr;
     QLabel* lblTrazos = nullptr; // how many cubes and strokes the piece has
-    QGroupBox* Frame1 = nullptr;
+    QGroupBox* fraComandos = nullptr;
     RejillaCubos* Planta = nullptr;
     std::array<QRadioButton*, 3> optCapa{}; // from the bottom layer up
     RejillaCubos* Capa = nullptr;

@@ -40,13 +40,13 @@ frmVistasIsoImprimir::frmVistasIsoImprimir(Dialogos& dialogos, Impresora& impres
     superficie = new SuperficieSegmentos(segmentos_, this);
     superficie->setGeometry(rect());
     flechaAlzado = new MarcaAlzado(segmentos_.FlechaAlzado(), this);
-    Shape1 = MarcoVistas::Recuadro(*this);
+    shpRejillas = MarcoVistas::Recuadro(*this);
     lblPieza = Rotulo(this, Twips::Rect(7680, 360, 2295, 255), 9.75, Qt::AlignRight);
     chkLineasAuxiliares =
         Casilla(tr("Ocultar líneas auxiliares"), this, Twips::Rect(7920, 720, 2055, 255), true);
     lblResultado = Rotulo(this, Twips::Rect(5520, 1320, 4455, 495), 18, Qt::AlignHCenter);
     lblFichero = Rotulo(this, Twips::Rect(240, 8160, 9735, 255), 9.75, Qt::AlignLeft);
-    Command1 = Boton(QStringLiteral("Command1"), this, Twips::Rect(3600, 7320, 1695, 495));
+    btnPrueba = Boton(QStringLiteral("Command1"), this, Twips::Rect(3600, 7320, 1695, 495));
     btnSalir = Boton(tr("Salir"), this, Twips::Rect(5520, 7320, 2175, 615));
     btnImprimir = Boton(tr("Imprimir"), this, Twips::Rect(7800, 7320, 2175, 615));
     // Left of Command1, below the grids.
@@ -54,14 +54,14 @@ frmVistasIsoImprimir::frmVistasIsoImprimir(Dialogos& dialogos, Impresora& impres
 
     // Plain buttons as in every other window: none of them becomes the dialog's default, so
     // Command1 prints as it looks and Enter presses nothing.
-    for (QPushButton* boton : {Command1, btnSalir, btnImprimir, btnGuardarPdf})
+    for (QPushButton* boton : {btnPrueba, btnSalir, btnImprimir, btnGuardarPdf})
         boton->setAutoDefault(false);
     const std::pair<QWidget*, const char*> nombres[] = {
         {superficie, "superficie"},     {flechaAlzado, "flechaAlzado"},
 
         {lblPieza, "lblPieza"},         {chkLineasAuxiliares, "chkLineasAuxiliares"},
         {lblResultado, "lblResultado"}, {lblFichero, "lblFichero"},
-        {Command1, "Command1"},         {btnSalir, "btnSalir"},
+        {btnPrueba, "Command1"},        {btnSalir, "btnSalir"},
         {btnImprimir, "btnImprimir"},   {btnGuardarPdf, "btnGuardarPdf"}};
     for (const auto& [control, nombre] : nombres)
         control->setObjectName(QString::fromLatin1(nombre));
@@ -69,12 +69,12 @@ frmVistasIsoImprimir::frmVistasIsoImprimir(Dialogos& dialogos, Impresora& impres
     Accesible::NombrarLectura(*lblResultado, tr("Resultado de la comprobación"));
     Accesible::NombrarLectura(*lblFichero, tr("Fichero cargado"));
     // Its caption is the designed control's name, which says nothing of what it does.
-    Command1->setAccessibleName(tr("Imprimir una página de prueba"));
+    btnPrueba->setAccessibleName(tr("Imprimir una página de prueba"));
 
     connect(chkLineasAuxiliares, &QCheckBox::toggled, this, [this] { AplicarLineasAuxiliares(); });
     connect(btnImprimir, &QPushButton::clicked, this, [this] { Imprimir(); });
     connect(btnSalir, &QPushButton::clicked, this, &QWidget::close);
-    connect(Command1, &QPushButton::clicked, this, [this] { ImprimirPrueba(); });
+    connect(btnPrueba, &QPushButton::clicked, this, [this] { ImprimirPrueba(); });
     connect(btnGuardarPdf, &QPushButton::clicked, this, [this] { GuardarPdf(); });
 
     Teclado::AyudaConF1(*this, {});
@@ -117,7 +117,7 @@ void frmVistasIsoImprimir::AplicarLineasAuxiliares() {
 void frmVistasIsoImprimir::ConControlesOcultos(const std::function<void(const QImage&)>& hoja) {
     // Command1 and "Guardar PDF" are hidden too, so that the sheet shows only the drawing and
     // its texts.
-    const std::array<QWidget*, 5> ocultos = {btnImprimir, btnSalir, chkLineasAuxiliares, Command1,
+    const std::array<QWidget*, 5> ocultos = {btnImprimir, btnSalir, chkLineasAuxiliares, btnPrueba,
                                              btnGuardarPdf};
     for (QWidget* control : ocultos)
         control->hide();

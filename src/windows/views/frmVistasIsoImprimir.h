@@ -43,12 +43,12 @@ private:
     // `hoja` before they come back.
     void ConControlesOcultos(const std::function<void(const QImage&)>& hoja);
 
-    RectanguloControl* Shape1 = nullptr;
+    RectanguloControl* shpRejillas = nullptr;
     QLabel* lblPieza = nullptr;
     QCheckBox* chkLineasAuxiliares = nullptr;
     QLabel* lblResultado = nullptr;
     QLabel* lblFichero = nullptr;
-    QPushButton* Command1 = nullptr;
+    QPushButton* btnPrueba = nullptr;
     QPushButton* btnSalir = nullptr;
     QPushButton* btnImprimir = nullptr;
     // The sheet as an A4 PDF file, for worksheets handed out as files.

@@ -38,9 +38,9 @@ frmVistasIsometrico::frmVistasIsometrico(Dialogos& dialogos, bool modoProfesor,
         this);
     cursor->setObjectName(QStringLiteral("cursorSegmentos"));
     DebajoDelMarco(*cursor);
-    Check1 =
+    chkOcultarAuxiliares =
         Casilla(tr("Ocultar líneas auxiliares"), this, Twips::Rect(7800, 360, 2055, 255), true);
-    Check1->setObjectName(QStringLiteral("Check1"));
+    chkOcultarAuxiliares->setObjectName(QStringLiteral("Check1"));
 
     Montar(segmentos_, *superficie,
            {.resultado = QRectF(5520, 840, 4335, 495),
@@ -50,17 +50,17 @@ frmVistasIsometrico::frmVistasIsometrico(Dialogos& dialogos, bool modoProfesor,
             .rejillas = {cursor},
             .imprime = true,
             .nuevaPieza = true});
-    connect(Frame1, &ColumnaComandos::ImprimirPedido, this, [this] { Imprimir(); });
-    connect(Frame1, &ColumnaComandos::NuevaPiezaPedida, this, [this] { NuevaPieza(); });
+    connect(fraComandos, &ColumnaComandos::ImprimirPedido, this, [this] { Imprimir(); });
+    connect(fraComandos, &ColumnaComandos::NuevaPiezaPedida, this, [this] { NuevaPieza(); });
     chkLineasAuxiliares->hide();
 
-    connect(Check1, &QCheckBox::toggled, this,
+    connect(chkOcultarAuxiliares, &QCheckBox::toggled, this,
             [this](bool marcada) { AplicarLineasAuxiliares(marcada); });
     connect(chkLineasAuxiliares, &QCheckBox::toggled, this, [this] { AlMarcarLineasAuxiliares(); });
 
     lblFichero->clear();
     lblResultado->Mostrar(EjercicioVistas::Veredicto::Ninguno);
-    Frame1->CargarLista();
+    fraComandos->CargarLista();
 }
 
 frmVistasIsometrico::~frmVistasIsometrico() = default;
@@ -154,7 +154,7 @@ void frmVistasIsometrico::AlMarcarLineasAuxiliares() {
 }
 
 void frmVistasIsometrico::AplicarLineasAuxiliares(bool visibles) {
-    if (Frame1->Pieza().isEmpty())
+    if (fraComandos->Pieza().isEmpty())
         return;
     segmentos_.AplicarLineasAuxiliares(visibles);
     superficie->update();
@@ -163,11 +163,11 @@ void frmVistasIsometrico::AplicarLineasAuxiliares(bool visibles) {
 // A fresh print view each time, loaded before anything is copied into it. It is modal to this
 // window, which stays blocked until the view closes; closing deletes it.
 void frmVistasIsometrico::Imprimir() {
-    if (Frame1->Pieza().isEmpty())
+    if (fraComandos->Pieza().isEmpty())
         return;
     auto* vista = new frmVistasIsoImprimir(dialogos_, impresora_, this);
     connect(vista, &QDialog::finished, vista, &QObject::deleteLater);
-    vista->Copiar(segmentos_, Frame1->Pieza(), lblFichero->text(), lblResultado->text());
+    vista->Copiar(segmentos_, fraComandos->Pieza(), lblFichero->text(), lblResultado->text());
     vista->open();
 }
 
@@ -177,8 +177,8 @@ void frmVistasIsometrico::NuevaPieza() {
     auto* editor = new frmPieza(dialogos_, carpetaBase_, this);
     connect(editor, &QDialog::finished, editor, &QObject::deleteLater);
     connect(editor, &frmPieza::Guardada, this, [this](const QString& nombre) {
-        Frame1->CargarLista();
-        Frame1->ElegirPieza(nombre);
+        fraComandos->CargarLista();
+        fraComandos->ElegirPieza(nombre);
     });
     editor->open();
 }

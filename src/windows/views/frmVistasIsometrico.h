@@ -56,7 +56,7 @@ private:
     CursorRejilla* cursor = nullptr;
     // Here always shown, above the verdict: it hides or shows the auxiliary lines of a loaded
     // exercise at any time.
-    QCheckBox* Check1 = nullptr;
+    QCheckBox* chkOcultarAuxiliares = nullptr;
 
     // The point of the last press on the window surface, twips.
     float PulsacionX = 0;

@@ -36,9 +36,9 @@ frmVistasIsometrico2::frmVistasIsometrico2(Dialogos& dialogos, bool modoProfesor
     superficie = new SuperficieSegmentos(tablero_.segmentos(), this);
     superficie->setObjectName(QStringLiteral("superficie"));
     superficie->setGeometry(rect());
-    Label1 = new SuperficiePuntos(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(rect());
+    picPuntos = new SuperficiePuntos(this);
+    picPuntos->setObjectName(QStringLiteral("Label1"));
+    picPuntos->setGeometry(rect());
     // A key on a mark or a segment is a left click at its middle, as the mouse makes it. The
     // marks' cursor stands apart from Label1, which "Ocultar puntos" hides.
     const auto clic = [this](QPointF punto) { ClicTeclado(punto); };
@@ -49,20 +49,22 @@ frmVistasIsometrico2::frmVistasIsometrico2(Dialogos& dialogos, bool modoProfesor
     cursorPuntos->Distinguir(tr("puntos"));
     cursorSegmentos->Distinguir(tr("segmentos"));
 
-    Command1 = Boton(QString(), this, Twips::Rect(240, 360, 975, 375));
-    Command3 = Boton(tr("Deshacer"), this, Twips::Rect(7800, 360, 1095, 375));
-    Command3->hide();
-    Command2 = Boton(QString(), this, Twips::Rect(9000, 360, 975, 375));
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command3->setObjectName(QStringLiteral("Command3"));
+    btnDibujar = Boton(QString(), this, Twips::Rect(240, 360, 975, 375));
+    btnDeshacer = Boton(tr("Deshacer"), this, Twips::Rect(7800, 360, 1095, 375));
+    btnDeshacer->hide();
+    btnBorrarTrazo = Boton(QString(), this, Twips::Rect(9000, 360, 975, 375));
+    btnDibujar->setObjectName(QStringLiteral("Command1"));
+    btnBorrarTrazo->setObjectName(QStringLiteral("Command2"));
+    btnDeshacer->setObjectName(QStringLiteral("Command3"));
     // Their captions say the mode they turn on or off, so they keep them as names.
-    Command1->setAccessibleDescription(
+    btnDibujar->setAccessibleDescription(
         tr("Une con trazos los puntos que se pulsen, uno tras otro"));
-    Command2->setAccessibleDescription(tr("Borra el trazo entre los dos puntos que se pulsen"));
-    Command3->setAccessibleDescription(tr("Quita el último trazo dibujado"));
-    Check1 = Casilla(tr("Ocultar puntos"), this, Twips::Rect(6840, 2280, 3135, 255), false);
-    Check1->setObjectName(QStringLiteral("Check1"));
+    btnBorrarTrazo->setAccessibleDescription(
+        tr("Borra el trazo entre los dos puntos que se pulsen"));
+    btnDeshacer->setAccessibleDescription(tr("Quita el último trazo dibujado"));
+    chkOcultarPuntos =
+        Casilla(tr("Ocultar puntos"), this, Twips::Rect(6840, 2280, 3135, 255), false);
+    chkOcultarPuntos->setObjectName(QStringLiteral("Check1"));
 
     Montar(tablero_.segmentos(), *superficie,
            {.resultado = QRectF(1560, 360, 6015, 495),
@@ -74,32 +76,32 @@ frmVistasIsometrico2::frmVistasIsometrico2(Dialogos& dialogos, bool modoProfesor
 
     // The three buttons above the board share one type, small enough for every caption, at the
     // size the window is shown.
-    LetraQueCabeEnBoton(*Command1, TableroVistas2::Rotulos());
-    for (QPushButton* boton : {Command2, Command3})
-        boton->setFont(Command1->font());
+    LetraQueCabeEnBoton(*btnDibujar, TableroVistas2::Rotulos());
+    for (QPushButton* boton : {btnBorrarTrazo, btnDeshacer})
+        boton->setFont(btnDibujar->font());
     lienzo->FijarEscala(QRectF(QPointF(0, 0), Escala::ATwips(*this, QPointF(width(), height()))));
 
-    connect(Command1, &QPushButton::clicked, this, [this] { AlternarDibujo(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { AlternarBorrado(); });
-    connect(Command3, &QPushButton::clicked, this, [this] { Deshacer(); });
-    connect(Check1, &QCheckBox::toggled, this, [this] { OcultarPuntos(); });
+    connect(btnDibujar, &QPushButton::clicked, this, [this] { AlternarDibujo(); });
+    connect(btnBorrarTrazo, &QPushButton::clicked, this, [this] { AlternarBorrado(); });
+    connect(btnDeshacer, &QPushButton::clicked, this, [this] { Deshacer(); });
+    connect(chkOcultarPuntos, &QCheckBox::toggled, this, [this] { OcultarPuntos(); });
     connect(chkLineasAuxiliares, &QCheckBox::toggled, this, [this] { OcultarLineasAuxiliares(); });
 
     MostrarEstado();
-    Frame1->CargarLista();
-    Check1->setChecked(true);
+    fraComandos->CargarLista();
+    chkOcultarPuntos->setChecked(true);
 }
 
 frmVistasIsometrico2::~frmVistasIsometrico2() = default;
 
 void frmVistasIsometrico2::MostrarEstado() {
     const TableroVistas2::Botones botones = tablero_.botones();
-    Command1->setText(botones.command1);
-    Command1->setEnabled(botones.command1Activo);
-    Command2->setText(botones.command2);
-    Command2->setEnabled(botones.command2Activo);
-    Command3->setEnabled(botones.command3Activo);
-    Command3->setVisible(botones.command3Visible);
+    btnDibujar->setText(botones.dibujar);
+    btnDibujar->setEnabled(botones.dibujarActivo);
+    btnBorrarTrazo->setText(botones.borrar);
+    btnBorrarTrazo->setEnabled(botones.borrarActivo);
+    btnDeshacer->setEnabled(botones.deshacerActivo);
+    btnDeshacer->setVisible(botones.deshacerVisible);
     lblResultado->Mostrar(tablero_.veredicto());
     lblFichero->setText(QDir::toNativeSeparators(tablero_.Fichero()));
     superficie->MarcarErrores(tablero_.Errores());
@@ -174,12 +176,12 @@ void frmVistasIsometrico2::AlternarBorrado() {
 }
 
 void frmVistasIsometrico2::Deshacer() {
-    tablero_.Deshacer(Frame1->Opciones());
+    tablero_.Deshacer(fraComandos->Opciones());
     RedibujarTrazos();
 }
 
 void frmVistasIsometrico2::AlPulsarPunto(int k) {
-    const TableroVistas2::EfectoPunto efecto = tablero_.ClicPunto(k, Frame1->Opciones());
+    const TableroVistas2::EfectoPunto efecto = tablero_.ClicPunto(k, fraComandos->Opciones());
     superficie->MarcarErrores(tablero_.Errores());
     switch (efecto) {
     case TableroVistas2::EfectoPunto::Trazado:
@@ -203,12 +205,12 @@ void frmVistasIsometrico2::AlPulsarSuperficie() {
 
 // Hidden marks keep their squares: the window still finds them under a press.
 void frmVistasIsometrico2::OcultarPuntos() {
-    Label1->setVisible(!Check1->isChecked());
+    picPuntos->setVisible(!chkOcultarPuntos->isChecked());
 }
 
 // Only visibility changes: every segment keeps its style, and clicks still switch it.
 void frmVistasIsometrico2::OcultarLineasAuxiliares() {
-    if (Frame1->Pieza().isEmpty())
+    if (fraComandos->Pieza().isEmpty())
         return;
     superficie->setVisible(!chkLineasAuxiliares->isChecked());
 }

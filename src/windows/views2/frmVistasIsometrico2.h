@@ -77,15 +77,15 @@ private:
     // every other control.
     Lienzo* lienzo = nullptr;
     SuperficieSegmentos* superficie = nullptr;
-    SuperficiePuntos* Label1 = nullptr;
+    SuperficiePuntos* picPuntos = nullptr;
     // The keyboard's cursors over the marks and over the segments, above every layer.
     CursorRejilla* cursorPuntos = nullptr;
     CursorRejilla* cursorSegmentos = nullptr;
-    QPushButton* Command1 = nullptr; // "Dibujar"
-    QPushButton* Command3 = nullptr; // "Deshacer"
-    QPushButton* Command2 = nullptr; // "Borrar"
+    QPushButton* btnDibujar = nullptr;     // "Dibujar"
+    QPushButton* btnDeshacer = nullptr;    // "Deshacer"
+    QPushButton* btnBorrarTrazo = nullptr; // "Borrar"
     // Here "Ocultar puntos": it hides the point marks, which still take their presses.
-    QCheckBox* Check1 = nullptr;
+    QCheckBox* chkOcultarPuntos = nullptr;
 
     Dialogos& dialogos_;
     TableroVistas2 tablero_;

@@ -10,10 +10,10 @@ class QComboBox;
 // The teacher's settings of one exercise for the student edition, as its companion keeps them:
 // which load options pupils may use, whether "Mostrar errores" is offered and when the piece
 // may be seen in 3D.
-class DialogoAjustes : public QDialog {
+class frmAjustes : public QDialog {
     Q_OBJECT
 public:
-    DialogoAjustes(const QString& ejercicio, const Ficha::Ajustes& ajustes, QWidget* padre);
+    frmAjustes(const QString& ejercicio, const Ficha::Ajustes& ajustes, QWidget* padre);
 
     Ficha::Ajustes Ajustes() const;
 

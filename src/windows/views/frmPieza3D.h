@@ -13,15 +13,15 @@ class QPushButton;
 // way they point, a drag turns it the way the mouse goes, "+" and "-" and the wheel zoom it,
 // "Posición inicial" brings it back to the exercise's position and "Ver aristas ocultas" shows
 // it see-through with its hidden edges dashed. Escape closes it.
-class VentanaPieza3D : public QWidget {
+class frmPieza3D : public QWidget {
     Q_OBJECT
 public:
     // Opens a window of its own on the piece, in front with the focus on the picture, and hands
     // it back; it goes when closed, or with its parent. A views window calls it for the piece of
-    // its exercise: VentanaPieza3D::Abrir(bloque, this).
-    static VentanaPieza3D* Abrir(const Bloque& bloque, QWidget* padre = nullptr);
+    // its exercise: frmPieza3D::Abrir(bloque, this).
+    static frmPieza3D* Abrir(const Bloque& bloque, QWidget* padre = nullptr);
 
-    explicit VentanaPieza3D(const Bloque& bloque, QWidget* padre = nullptr);
+    explicit frmPieza3D(const Bloque& bloque, QWidget* padre = nullptr);
 
     static constexpr double Paso = 15; // degrees a key turns the piece
 

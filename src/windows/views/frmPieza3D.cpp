@@ -1,4 +1,4 @@
-#include "windows/views/VentanaPieza3D.h"
+#include "windows/views/frmPieza3D.h"
 
 #include "base/Nombres.h"
 #include "base/Twips.h"
@@ -13,8 +13,8 @@
 #include <QVBoxLayout>
 #include <functional>
 
-VentanaPieza3D* VentanaPieza3D::Abrir(const Bloque& bloque, QWidget* padre) {
-    auto* ventana = new VentanaPieza3D(bloque, padre);
+frmPieza3D* frmPieza3D::Abrir(const Bloque& bloque, QWidget* padre) {
+    auto* ventana = new frmPieza3D(bloque, padre);
     ventana->setAttribute(Qt::WA_DeleteOnClose);
     ventana->show();
     ventana->raise();
@@ -22,7 +22,7 @@ VentanaPieza3D* VentanaPieza3D::Abrir(const Bloque& bloque, QWidget* padre) {
     return ventana;
 }
 
-VentanaPieza3D::VentanaPieza3D(const Bloque& bloque, QWidget* padre) : QWidget(padre, Qt::Window) {
+frmPieza3D::frmPieza3D(const Bloque& bloque, QWidget* padre) : QWidget(padre, Qt::Window) {
     setWindowTitle(Nombres::Pieza3D());
     imgPieza = new ImagenPieza3D(bloque, this);
     btnInicial = new QPushButton(tr("Posición inicial"), this);

@@ -1,4 +1,4 @@
-#include "windows/views/DialogoAjustes.h"
+#include "windows/views/frmAjustes.h"
 
 #include "toolkit/Accesible.h"
 
@@ -9,8 +9,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-DialogoAjustes::DialogoAjustes(const QString& ejercicio, const Ficha::Ajustes& ajustes,
-                               QWidget* padre)
+frmAjustes::frmAjustes(const QString& ejercicio, const Ficha::Ajustes& ajustes, QWidget* padre)
     : QDialog(padre) {
     setWindowTitle(tr("Opciones del alumno"));
     auto* capas = new QVBoxLayout(this);
@@ -64,7 +63,7 @@ DialogoAjustes::DialogoAjustes(const QString& ejercicio, const Ficha::Ajustes& a
         control->setObjectName(QString::fromLatin1(nombre));
 }
 
-Ficha::Ajustes DialogoAjustes::Ajustes() const {
+Ficha::Ajustes frmAjustes::Ajustes() const {
     return {{chkVistas->isChecked(), chkAlzado->isChecked(), chkPlanta->isChecked(),
              chkPerfil->isChecked(), chkPerspectiva->isChecked()},
             chkErrores->isChecked(),
