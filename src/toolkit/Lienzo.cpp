@@ -70,10 +70,12 @@ QPointF Lienzo::AUsuario(QPointF pixeles) const {
 }
 
 void Lienzo::Limpiar() {
-    Ajustar();
     fondo_ = palette().color(backgroundRole());
     liso_ = true;
-    imagen_.fill(fondo_);
+    if (!imagen_.isNull()) {
+        Ajustar();
+        imagen_.fill(fondo_);
+    }
     // The whole surface is asked for: what is drawn before the paint needs no asking of its own.
     pendiente_ = rect();
     pendientes_ = MaxPendientes + 1;
@@ -182,8 +184,8 @@ void Lienzo::paintEvent(QPaintEvent*) {
     pendientes_ = 0;
     // The painter is clipped to the region to repaint, so only that part of the image is copied.
     QPainter pintor(this);
-    if (liso_ && fondo_.alpha() == 255)
-        pintor.fillRect(rect(), fondo_);
+    if (liso_ && Fondo().alpha() == 255)
+        pintor.fillRect(rect(), Fondo());
     else
         pintor.drawImage(QPointF(0, 0), imagen_);
     if (!cursor_ || !hasFocus())
@@ -199,7 +201,9 @@ void Lienzo::paintEvent(QPaintEvent*) {
 }
 
 void Lienzo::resizeEvent(QResizeEvent*) {
-    Ajustar();
+    alcanzado_ = Necesario();
+    if (!imagen_.isNull())
+        Ajustar();
 }
 
 void Lienzo::mousePressEvent(QMouseEvent* evento) {
@@ -259,20 +263,41 @@ void Lienzo::focusOutEvent(QFocusEvent* evento) {
 
 // The image only grows, so a drawing survives making the window smaller and larger again.
 QSize Lienzo::Necesario() const {
-    return (QSizeF(size()) * devicePixelRatioF()).toSize().expandedTo(imagen_.size());
+    return (QSizeF(size()) * devicePixelRatioF())
+        .toSize()
+        .expandedTo(imagen_.size())
+        .expandedTo(alcanzado_);
+}
+
+QColor Lienzo::Fondo() const {
+    return fondo_.isValid() ? fondo_ : palette().color(backgroundRole());
+}
+
+QImage Lienzo::Imagen() const {
+    if (!imagen_.isNull())
+        return imagen_;
+    QImage lisa(Necesario(), QImage::Format_RGB32);
+    lisa.setDevicePixelRatio(devicePixelRatioF());
+    lisa.fill(Fondo());
+    return lisa;
 }
 
 void Lienzo::Ajustar() {
     const QSize necesario = Necesario();
-    if (necesario == imagen_.size())
+    if (!imagen_.isNull() && necesario == imagen_.size())
         return;
-    const QColor fondo = palette().color(backgroundRole());
     QImage mayor(necesario, QImage::Format_RGB32);
     mayor.setDevicePixelRatio(devicePixelRatioF());
-    mayor.fill(fondo);
-    QPainter(&mayor).drawImage(QPointF(0, 0), imagen_);
-    // A new image is all background; a grown one stays so when what it held was too.
-    liso_ = imagen_.isNull() || (liso_ && fondo == fondo_);
-    fondo_ = fondo;
+    if (imagen_.isNull()) {
+        fondo_ = Fondo();
+        mayor.fill(fondo_);
+    } else {
+        // A grown image stays all one colour when what it held was that of the background.
+        const QColor fondo = palette().color(backgroundRole());
+        mayor.fill(fondo);
+        QPainter(&mayor).drawImage(QPointF(0, 0), imagen_);
+        liso_ = liso_ && fondo == fondo_;
+        fondo_ = fondo;
+    }
     imagen_ = std::move(mayor);
 }

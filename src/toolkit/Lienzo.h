@@ -56,7 +56,7 @@ public:
 
     // What is drawn, at the screen's pixel ratio; it may be larger than the widget after the
     // widget has shrunk.
-    const QImage& Imagen() const { return imagen_; }
+    QImage Imagen() const;
 
 signals:
     void RatonPulsado(Qt::MouseButton boton, QPointF posicion);
@@ -74,7 +74,7 @@ protected:
     void focusOutEvent(QFocusEvent* evento) override;
 
 private:
-    // Grows the image to the widget's size, keeping what it holds.
+    // Makes the image, or grows it to the surface's size keeping what it holds.
     void Ajustar();
     // The image's size once grown so, in physical pixels.
     QSize Necesario() const;
@@ -82,8 +82,15 @@ private:
     // Shows a change within `pixeles`, logical pixels, grown by the pen's reach.
     void Mostrar(const QRectF& pixeles);
 
+    // The colour of a surface that holds nothing else: the clearing's, or before any the
+    // background's.
+    QColor Fondo() const;
+
+    // Made at the first drawing: a surface that only shows its background needs none. It is
+    // as large as the surface has ever been, physical pixels, which it is kept to before too.
     QImage imagen_;
-    // Whether the image holds nothing but `fondo_`, as it does after clearing: it is then
+    QSize alcanzado_;
+    // Whether the surface holds nothing but Fondo(), as it does after clearing: it is then
     // painted as that colour, far quicker than the image.
     bool liso_ = true;
     QColor fondo_;
