@@ -214,16 +214,19 @@ void VentanaDibujo::CrearFrame2() {
     fraFicheros = new QGroupBox(this);
     fraFicheros->setObjectName(QStringLiteral("Frame2"));
     fraFicheros->setGeometry(Twips::Rect(8640, 1320, 2175, 5175));
-    const auto icono = [this](QIcon dibujo) { return diseno_.ficherosIconos ? dibujo : QIcon(); };
+    // A picture is drawn only for the window that shows it.
+    const auto icono = [this](QIcon (*dibujo)()) {
+        return diseno_.ficherosIconos ? dibujo() : QIcon();
+    };
     ficheros_ = new ColumnaFicheros(
         *this, *this, *fraFicheros, dialogos_, catalogo_, diseno_.titulo,
         ColumnaFicheros::Diseno{
             .ancho = 1935,
-            .cargar = {1080, 495, tr("Cargar fichero"), icono(IconosDibujo::Cargar())},
-            .guardar = {1800, 495, tr("Guardar fichero"), icono(IconosDibujo::Guardar())},
-            .eliminar = {2400, 495, tr("Eliminar fichero"), icono(IconosDibujo::Eliminar())},
-            .imprimir = {3120, 495, tr("Imprimir"), icono(IconosDibujo::Imprimir())},
-            .salir = {4440, 615, tr("Salir"), icono(IconosDibujo::Salir())},
+            .cargar = {1080, 495, tr("Cargar fichero"), icono(&IconosDibujo::Cargar)},
+            .guardar = {1800, 495, tr("Guardar fichero"), icono(&IconosDibujo::Guardar)},
+            .eliminar = {2400, 495, tr("Eliminar fichero"), icono(&IconosDibujo::Eliminar)},
+            .imprimir = {3120, 495, tr("Imprimir"), icono(&IconosDibujo::Imprimir)},
+            .salir = {4440, 615, tr("Salir"), icono(&IconosDibujo::Salir)},
             .lineas = {1680, 3000, 3720},
             .cambios = true,
             .imprime = false,
