@@ -2,7 +2,8 @@
 
 #include <QIcon>
 
-// The small pictures of the drawing windows' buttons, drawn by the program.
+// The small pictures of the drawing windows' buttons, drawn when the program is built
+// (tools/generar_iconos) and shown from its resources.
 namespace IconosDibujo {
 
 QIcon Dibujar();         // a line between two grid points
