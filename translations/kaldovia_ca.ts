@@ -1176,6 +1176,34 @@ d&apos;esborrar</translation>
         <source>+, -: la acercan y la alejan</source>
         <translation>+, -: l&apos;acosten i l&apos;allunyen</translation>
     </message>
+    <message>
+        <source>Alzado</source>
+        <translation>Alçat</translation>
+    </message>
+    <message>
+        <source>Planta</source>
+        <translation>Planta</translation>
+    </message>
+    <message>
+        <source>Perfil</source>
+        <translation>Perfil</translation>
+    </message>
+    <message>
+        <source>Gira la pieza hasta verla de frente</source>
+        <translation>Gira la peça fins a veure-la de front</translation>
+    </message>
+    <message>
+        <source>Gira la pieza hasta verla desde arriba</source>
+        <translation>Gira la peça fins a veure-la des de dalt</translation>
+    </message>
+    <message>
+        <source>Gira la pieza hasta verla desde la izquierda</source>
+        <translation>Gira la peça fins a veure-la des de l&apos;esquerra</translation>
+    </message>
+    <message>
+        <source>1, 2, 3: la giran hasta el alzado, la planta y el perfil; 0: hasta la posición inicial</source>
+        <translation>1, 2, 3: la giren fins a l&apos;alçat, la planta i el perfil; 0: fins a la posició inicial</translation>
+    </message>
 </context>
 <context>
     <name>frmPrincipal</name>

@@ -1174,6 +1174,34 @@ Do you want to replace it?</translation>
         <source>+, -: la acercan y la alejan</source>
         <translation>+, -: zoom in and out</translation>
     </message>
+    <message>
+        <source>Alzado</source>
+        <translation>Front view</translation>
+    </message>
+    <message>
+        <source>Planta</source>
+        <translation>Top view</translation>
+    </message>
+    <message>
+        <source>Perfil</source>
+        <translation>Side view</translation>
+    </message>
+    <message>
+        <source>Gira la pieza hasta verla de frente</source>
+        <translation>Turns the piece until it is seen from the front</translation>
+    </message>
+    <message>
+        <source>Gira la pieza hasta verla desde arriba</source>
+        <translation>Turns the piece until it is seen from above</translation>
+    </message>
+    <message>
+        <source>Gira la pieza hasta verla desde la izquierda</source>
+        <translation>Turns the piece until it is seen from the left</translation>
+    </message>
+    <message>
+        <source>1, 2, 3: la giran hasta el alzado, la planta y el perfil; 0: hasta la posición inicial</source>
+        <translation>1, 2, 3: turn it to the front, top and side views; 0: to the starting position</translation>
+    </message>
 </context>
 <context>
     <name>frmPrincipal</name>

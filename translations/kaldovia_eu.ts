@@ -1176,6 +1176,34 @@ ezabatzeari</translation>
         <source>+, -: la acercan y la alejan</source>
         <translation>+, -: hurbildu eta urruntzen dute</translation>
     </message>
+    <message>
+        <source>Alzado</source>
+        <translation>Altxaera</translation>
+    </message>
+    <message>
+        <source>Planta</source>
+        <translation>Oinplanoa</translation>
+    </message>
+    <message>
+        <source>Perfil</source>
+        <translation>Profila</translation>
+    </message>
+    <message>
+        <source>Gira la pieza hasta verla de frente</source>
+        <translation>Pieza biratzen du aurretik ikusi arte</translation>
+    </message>
+    <message>
+        <source>Gira la pieza hasta verla desde arriba</source>
+        <translation>Pieza biratzen du goitik ikusi arte</translation>
+    </message>
+    <message>
+        <source>Gira la pieza hasta verla desde la izquierda</source>
+        <translation>Pieza biratzen du ezkerretik ikusi arte</translation>
+    </message>
+    <message>
+        <source>1, 2, 3: la giran hasta el alzado, la planta y el perfil; 0: hasta la posición inicial</source>
+        <translation>1, 2, 3: altxaeraraino, oinplanoraino eta profileraino biratzen dute; 0: hasierako posizioraino</translation>
+    </message>
 </context>
 <context>
     <name>frmPrincipal</name>

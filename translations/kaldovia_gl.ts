@@ -1176,6 +1176,34 @@ borrar</translation>
         <source>+, -: la acercan y la alejan</source>
         <translation>+, -: achégana e afástana</translation>
     </message>
+    <message>
+        <source>Alzado</source>
+        <translation>Alzado</translation>
+    </message>
+    <message>
+        <source>Planta</source>
+        <translation>Planta</translation>
+    </message>
+    <message>
+        <source>Perfil</source>
+        <translation>Perfil</translation>
+    </message>
+    <message>
+        <source>Gira la pieza hasta verla de frente</source>
+        <translation>Xira a peza ata vela de fronte</translation>
+    </message>
+    <message>
+        <source>Gira la pieza hasta verla desde arriba</source>
+        <translation>Xira a peza ata vela desde arriba</translation>
+    </message>
+    <message>
+        <source>Gira la pieza hasta verla desde la izquierda</source>
+        <translation>Xira a peza ata vela desde a esquerda</translation>
+    </message>
+    <message>
+        <source>1, 2, 3: la giran hasta el alzado, la planta y el perfil; 0: hasta la posición inicial</source>
+        <translation>1, 2, 3: xírana ata o alzado, a planta e o perfil; 0: ata a posición inicial</translation>
+    </message>
 </context>
 <context>
     <name>frmPrincipal</name>

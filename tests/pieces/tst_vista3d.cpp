@@ -11,6 +11,8 @@ using Lados = Vista3D::Lados;
 Q_DECLARE_METATYPE(Bloque)
 Q_DECLARE_METATYPE(Lados)
 
+Q_DECLARE_METATYPE(Vista3D::Posicion)
+
 namespace {
 
 // Cubes as the list of pieces writes them: "BOTTOM / MIDDLE / TOP", each layer three rows from
@@ -180,6 +182,9 @@ private slots:
     void proyeccion_data();
     void proyeccion();
     void pasosVuelvenExactos();
+    void posiciones_data();
+    void posiciones();
+    void entreGiraPorLoCorto();
     void zoom();
     void lados_data();
     void lados();
@@ -233,6 +238,56 @@ void TstVista3D::proyeccion() {
     const Punto3 hacia = vista.HaciaElObservador();
     QVERIFY(Iguales(vista.Proyectar(Mas({1.5, 1.5, 1.5}, 2, hacia)), QPointF(0, 0)));
     QCOMPARE(vista.Proyectar({1.5, 1.5, 1.5}), QPointF(0, 0));
+}
+
+void TstVista3D::posiciones_data() {
+    QTest::addColumn<Vista3D::Posicion>("posicion");
+    QTest::addColumn<QPointF>("x");
+    QTest::addColumn<QPointF>("y");
+    QTest::addColumn<QPointF>("z");
+    QTest::addColumn<QList<int>>("lados"); // front, left, above
+    using P = Vista3D::Posicion;
+    const double r2 = std::sqrt(0.5), r6 = 1 / std::sqrt(6.0);
+    // As the views windows draw the views: the alzado with y to the right and z up, the planta
+    // with y to the right and the front at the bottom, the perfil with x to the right and z up.
+    QTest::newRow("alzado") << P::Alzado << QPointF(0, 0) << QPointF(1, 0) << QPointF(0, -1)
+                            << QList<int>{1, 0, 0};
+    QTest::newRow("planta") << P::Planta << QPointF(0, 1) << QPointF(1, 0) << QPointF(0, 0)
+                            << QList<int>{0, 0, 1};
+    QTest::newRow("perfil") << P::Perfil << QPointF(1, 0) << QPointF(0, 0) << QPointF(0, -1)
+                            << QList<int>{0, 1, 0};
+    QTest::newRow("perspectiva") << P::Perspectiva << QPointF(r2, r6) << QPointF(r2, -r6)
+                                 << QPointF(0, -2 * r6) << QList<int>{1, 1, 1};
+}
+
+// Each named position shows the block as its view is drawn, from any orientation before it.
+void TstVista3D::posiciones() {
+    QFETCH(Vista3D::Posicion, posicion);
+    QFETCH(QPointF, x);
+    QFETCH(QPointF, y);
+    QFETCH(QPointF, z);
+    QFETCH(QList<int>, lados);
+    Vista3D vista = Orientada(DeCeldas(UnCubo), 100, 50);
+    vista.Acercar(2);
+    vista.Orientar(Vista3D::De(posicion));
+    vista.Acercar(-2);
+    const std::array<QPointF, 3> ejes = Ejes(vista);
+    QVERIFY(Iguales(ejes[0], x));
+    QVERIFY(Iguales(ejes[1], y));
+    QVERIFY(Iguales(ejes[2], z));
+    const Vista3D::Lados vistos = vista.Vista();
+    QCOMPARE((QList<int>{vistos.delante, vistos.izquierda, vistos.arriba}), lados);
+}
+
+// A turn to a position goes the shorter way round and ends where it is going.
+void TstVista3D::entreGiraPorLoCorto() {
+    const Vista3D::Orientacion desde{170, 10}, hasta{-170, 50};
+    QCOMPARE(Vista3D::Entre(desde, hasta, 0), desde);
+    QCOMPARE(Vista3D::Entre(desde, hasta, 0.5), (Vista3D::Orientacion{-180, 30}));
+    const Vista3D::Orientacion final = Vista3D::Entre(desde, hasta, 1);
+    QCOMPARE(final.acimut, hasta.acimut);
+    QCOMPARE(final.elevacion, hasta.elevacion);
+    QCOMPARE(Vista3D::Entre({-45, 35}, {0, 90}, 0.5), (Vista3D::Orientacion{-22.5, 62.5}));
 }
 
 // Steps of the keys and turns all the way round come back to the very same picture.

@@ -6,8 +6,10 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <functional>
 
@@ -56,6 +58,8 @@ int Pintados(const QImage& imagen, QColor fondo) {
 
 } // namespace
 
+Q_DECLARE_METATYPE(Vista3D::Posicion)
+
 class TstPieza3D : public QObject {
     Q_OBJECT
 private slots:
@@ -70,6 +74,8 @@ private slots:
     void posicionInicialDevuelveLaPrimera();
     void aristasOcultasDiscontinuas();
     void teclado();
+    void vistasConNombre_data();
+    void vistasConNombre();
 
 private:
     ImagenPieza3D& Imagen() const { return Control<ImagenPieza3D>(*ventana_, "imgPieza"); }
@@ -202,7 +208,7 @@ void TstPieza3D::posicionInicialDevuelveLaPrimera() {
         cambio(Imagen());
     QVERIFY(Pintura() != primera);
     QTest::mouseClick(&Control<QPushButton>(*ventana_, "btnInicial"), Qt::LeftButton);
-    QVERIFY(Imagen().vista().EnPosicionInicial());
+    QTRY_VERIFY(Imagen().vista().EnPosicionInicial());
     QCOMPARE(Imagen().accessibleDescription(), descrita);
     QCOMPARE(Pintura(), primera);
 }
@@ -242,8 +248,12 @@ void TstPieza3D::teclado() {
     QCOMPARE(QApplication::focusWidget(), &boton);
     QVERIFY(!Imagen().vista().EnPosicionInicial());
     QTest::keyClick(&boton, Qt::Key_Space);
-    QVERIFY(Imagen().vista().EnPosicionInicial());
-    QTest::keyClick(&boton, Qt::Key_Tab);
+    QTRY_VERIFY(Imagen().vista().EnPosicionInicial());
+    for (const char* vista : {"btnAlzado", "btnPlanta", "btnPerfil"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), &Control<QPushButton>(*ventana_, vista));
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), &casilla);
     QTest::keyClick(&casilla, Qt::Key_Space);
     QVERIFY(casilla.isChecked());
@@ -253,6 +263,47 @@ void TstPieza3D::teclado() {
     QVERIFY(!ventana_->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(ventana_.isNull());
+}
+
+void TstPieza3D::vistasConNombre_data() {
+    QTest::addColumn<QString>("boton");
+    QTest::addColumn<int>("tecla");
+    QTest::addColumn<Vista3D::Posicion>("posicion");
+    using P = Vista3D::Posicion;
+    QTest::newRow("alzado") << "btnAlzado" << int(Qt::Key_1) << P::Alzado;
+    QTest::newRow("planta") << "btnPlanta" << int(Qt::Key_2) << P::Planta;
+    QTest::newRow("perfil") << "btnPerfil" << int(Qt::Key_3) << P::Perfil;
+}
+
+// A button or its key turns the piece, through the orientations between, until it is seen as
+// that view; 0 takes it back to the exercise's position. The zoom stays.
+void TstPieza3D::vistasConNombre() {
+    QFETCH(QString, boton);
+    QFETCH(int, tecla);
+    QFETCH(Vista3D::Posicion, posicion);
+    Imagen().Cambiar([](Vista3D& v) { v.Acercar(2); });
+    const Vista3D::Orientacion hasta = Vista3D::De(posicion);
+    for (const bool porTecla : {false, true}) {
+        if (porTecla)
+            QTest::keyClick(&Imagen(), Qt::Key(tecla));
+        else
+            QTest::mouseClick(&Control<QPushButton>(*ventana_, qPrintable(boton)), Qt::LeftButton);
+        // The orientations shown on the way.
+        QSet<std::pair<double, double>> vistas;
+        QElapsedTimer plazo;
+        plazo.start();
+        while (!(Imagen().vista().Actual() == hasta) && plazo.elapsed() < 5000) {
+            const Vista3D::Orientacion ahora = Imagen().vista().Actual();
+            vistas.insert({ahora.acimut, ahora.elevacion});
+            QTest::qWait(5);
+        }
+        QCOMPARE(Imagen().vista().Actual(), hasta);
+        QVERIFY2(vistas.size() > 1, "no turn between");
+        QCOMPARE(Imagen().vista().Nivel(), 2);
+        QTest::keyClick(&Imagen(), Qt::Key_0);
+        QTRY_VERIFY(Imagen().vista().EnPosicionInicial());
+        Imagen().Cambiar([](Vista3D& v) { v.Acercar(2); });
+    }
 }
 
 QTEST_MAIN(TstPieza3D)

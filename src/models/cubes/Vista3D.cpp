@@ -6,6 +6,15 @@
 
 namespace {
 
+// An azimuth in [-180, 180).
+double Normal(double acimut) {
+    while (acimut >= 180)
+        acimut -= 360;
+    while (acimut < -180)
+        acimut += 360;
+    return acimut;
+}
+
 using Punto3 = Vista3D::Punto3;
 
 Punto3 operator+(const Punto3& a, const Punto3& b) {
@@ -172,11 +181,33 @@ QList<Vista3D::Tramo> Vista3D::AristasDe(const Bloque& bloque) {
 }
 
 void Vista3D::Girar(double grados) {
-    acimut_ -= grados;
-    while (acimut_ >= 180)
-        acimut_ -= 360;
-    while (acimut_ < -180)
-        acimut_ += 360;
+    acimut_ = Normal(acimut_ - grados);
+}
+
+Vista3D::Orientacion Vista3D::De(Posicion posicion) {
+    switch (posicion) {
+    case Posicion::Perspectiva:
+        return {AcimutInicial, ElevacionInicial};
+    case Posicion::Alzado:
+        return {0, 0};
+    case Posicion::Planta:
+        return {0, 90};
+    case Posicion::Perfil:
+        return {-90, 0};
+    }
+    return {AcimutInicial, ElevacionInicial};
+}
+
+void Vista3D::Orientar(Orientacion orientacion) {
+    acimut_ = Normal(orientacion.acimut);
+    elevacion_ = std::clamp(orientacion.elevacion, -90.0, 90.0);
+}
+
+Vista3D::Orientacion Vista3D::Entre(Orientacion desde, Orientacion hasta, double t) {
+    t = std::clamp(t, 0.0, 1.0);
+    const double giro = Normal(hasta.acimut - desde.acimut);
+    return {Normal(desde.acimut + giro * t),
+            desde.elevacion + (hasta.elevacion - desde.elevacion) * t};
 }
 
 void Vista3D::Inclinar(double grados) {

@@ -42,6 +42,23 @@ public:
     void PosicionInicial();
     bool EnPosicionInicial() const;
 
+    // Where the viewer stands: degrees about the vertical and above the floor.
+    struct Orientacion {
+        double acimut, elevacion;
+        bool operator==(const Orientacion&) const = default;
+    };
+    // The positions a pupil turns to at once: the exercise's perspective and the three views of
+    // the European system the exercises draw, the alzado from the front, the planta from above
+    // with the front at the bottom and the perfil from the left.
+    enum class Posicion { Perspectiva, Alzado, Planta, Perfil };
+    static Orientacion De(Posicion posicion);
+    Orientacion Actual() const { return {acimut_, elevacion_}; }
+    // Turns it to that orientation; the zoom stays.
+    void Orientar(Orientacion orientacion);
+    // The orientation a fraction `t` (0 to 1) of the way from one to the other, turning the
+    // shorter way about the vertical.
+    static Orientacion Entre(Orientacion desde, Orientacion hasta, double t);
+
     double Acimut() const { return acimut_; }
     double Elevacion() const { return elevacion_; }
     int Nivel() const { return nivel_; }

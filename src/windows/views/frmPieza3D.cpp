@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 #include <functional>
 
 frmPieza3D* frmPieza3D::Abrir(const Bloque& bloque, QWidget* padre) {
@@ -29,11 +30,29 @@ frmPieza3D::frmPieza3D(const Bloque& bloque, QWidget* padre) : QWidget(padre, Qt
     btnInicial->setAccessibleDescription(tr("Vuelve a ver la pieza como en la perspectiva del "
                                             "ejercicio"));
     btnInicial->setAutoDefault(false);
+    btnAlzado = new QPushButton(tr("Alzado"), this);
+    btnPlanta = new QPushButton(tr("Planta"), this);
+    btnPerfil = new QPushButton(tr("Perfil"), this);
+    btnAlzado->setAccessibleDescription(tr("Gira la pieza hasta verla de frente"));
+    btnPlanta->setAccessibleDescription(tr("Gira la pieza hasta verla desde arriba"));
+    btnPerfil->setAccessibleDescription(tr("Gira la pieza hasta verla desde la izquierda"));
     chkOcultas = new QCheckBox(tr("Ver aristas ocultas"), this);
     imgPieza->setObjectName(QStringLiteral("imgPieza"));
     btnInicial->setObjectName(QStringLiteral("btnInicial"));
+    btnAlzado->setObjectName(QStringLiteral("btnAlzado"));
+    btnPlanta->setObjectName(QStringLiteral("btnPlanta"));
+    btnPerfil->setObjectName(QStringLiteral("btnPerfil"));
     chkOcultas->setObjectName(QStringLiteral("chkOcultas"));
+    giro_ = new QVariantAnimation(this);
+    giro_->setDuration(TiempoGiro);
 
+    // The named views on a row of their own, so the window stays narrow on a small screen.
+    auto* vistas = new QHBoxLayout;
+    for (QPushButton* vista : {btnAlzado, btnPlanta, btnPerfil}) {
+        vista->setAutoDefault(false);
+        vistas->addWidget(vista);
+    }
+    vistas->addStretch();
     auto* mandos = new QHBoxLayout;
     mandos->addWidget(btnInicial);
     mandos->addWidget(chkOcultas);
@@ -43,10 +62,16 @@ frmPieza3D::frmPieza3D(const Bloque& bloque, QWidget* padre) : QWidget(padre, Qt
     columna->setContentsMargins(margen, margen, margen, margen);
     columna->setSpacing(margen);
     columna->addWidget(imgPieza, 1);
+    columna->addLayout(vistas);
     columna->addLayout(mandos);
 
-    connect(btnInicial, &QPushButton::clicked, this,
-            [this] { imgPieza->Cambiar([](Vista3D& v) { v.PosicionInicial(); }); });
+    using P = Vista3D::Posicion;
+    const std::pair<QPushButton*, P> posiciones[] = {{btnInicial, P::Perspectiva},
+                                                     {btnAlzado, P::Alzado},
+                                                     {btnPlanta, P::Planta},
+                                                     {btnPerfil, P::Perfil}};
+    for (const auto& [boton, posicion] : posiciones)
+        connect(boton, &QPushButton::clicked, this, [this, cual = posicion] { IrA(cual); });
     connect(chkOcultas, &QCheckBox::toggled, imgPieza, &ImagenPieza3D::VerOcultas);
     // The keys act wherever the focus is in the window.
     const std::pair<QKeySequence, std::function<void(Vista3D&)>> teclas[] = {
@@ -56,14 +81,49 @@ frmPieza3D::frmPieza3D(const Bloque& bloque, QWidget* padre) : QWidget(padre, Qt
         {Qt::Key_Down, [](Vista3D& v) { v.Inclinar(-Paso); }},
         {Qt::Key_Plus, [](Vista3D& v) { v.Acercar(1); }},
         {Qt::Key_Minus, [](Vista3D& v) { v.Acercar(-1); }}};
+    // A key of its own stops a turn under way.
     for (const auto& tecla : teclas)
         connect(new QShortcut(tecla.first, this), &QShortcut::activated, imgPieza,
-                [this, cambio = tecla.second] { imgPieza->Cambiar(cambio); });
+                [this, cambio = tecla.second] {
+                    giro_->stop();
+                    imgPieza->Cambiar(cambio);
+                });
+    const std::pair<Qt::Key, P> atajos[] = {{Qt::Key_0, P::Perspectiva},
+                                            {Qt::Key_1, P::Alzado},
+                                            {Qt::Key_2, P::Planta},
+                                            {Qt::Key_3, P::Perfil}};
+    for (const auto& [tecla, posicion] : atajos)
+        connect(new QShortcut(tecla, this), &QShortcut::activated, this,
+                [this, cual = posicion] { IrA(cual); });
     Teclado::CerrarConEscape(*this);
-    Teclado::AyudaConF1(*this, {tr("Flechas: giran la pieza"), tr("+, -: la acercan y la alejan")});
+    Teclado::AyudaConF1(*this, {tr("Flechas: giran la pieza"), tr("+, -: la acercan y la alejan"),
+                                tr("1, 2, 3: la giran hasta el alzado, la planta y el perfil; 0: "
+                                   "hasta la posición inicial")});
 
     setFocusProxy(imgPieza);
     imgPieza->setFocus();
     resize(sizeHint());
     Escala::AjustarAPantalla(*this);
+}
+
+void frmPieza3D::IrA(Vista3D::Posicion posicion) {
+    giro_->stop();
+    giro_->disconnect(this);
+    const Vista3D::Orientacion desde = imgPieza->vista().Actual();
+    const Vista3D::Orientacion hasta = Vista3D::De(posicion);
+    giro_->setStartValue(0.0);
+    giro_->setEndValue(1.0);
+    connect(giro_, &QVariantAnimation::valueChanged, this, [this, desde, hasta](const QVariant& t) {
+        imgPieza->Cambiar(
+            [&](Vista3D& v) { v.Orientar(Vista3D::Entre(desde, hasta, t.toDouble())); });
+    });
+    connect(giro_, &QVariantAnimation::finished, this, [this, hasta, posicion] {
+        imgPieza->Cambiar([&](Vista3D& v) {
+            if (posicion == Vista3D::Posicion::Perspectiva)
+                v.PosicionInicial();
+            else
+                v.Orientar(hasta);
+        });
+    });
+    giro_->start();
 }
