@@ -122,7 +122,7 @@ void TstEjercicioEnCurso::opciones() {
     QTEST(curso.Vigentes().mostrarErrores, "errores");
 }
 
-// "Ver en 3D" before and after a check of the exercise, and of another one.
+// "Ver en 3D" before and after a check of the exercise, empty or not, and of another one.
 void TstEjercicioEnCurso::ver3D_data() {
     QTest::addColumn<bool>("profesor");
     QTest::addColumn<QByteArray>("ficha");
@@ -145,12 +145,15 @@ void TstEjercicioEnCurso::ver3D() {
     QCOMPARE(curso.Ver3D(), Permiso3D::SinPieza);
     curso.Empezar(curso.Leer(QStringLiteral("E")));
     QTEST(curso.Ver3D(), "antes");
-    curso.Anotar(QStringLiteral("Otro"), true);
+    curso.Anotar(QStringLiteral("Otro"), true, true);
     QTEST(curso.Ver3D(), "antes");
-    curso.Anotar(QStringLiteral("E"), false);
+    // A check of nothing drawn is noted, and opens nothing.
+    curso.Anotar(QStringLiteral("E"), false, false);
+    QTEST(curso.Ver3D(), "antes");
+    curso.Anotar(QStringLiteral("E"), false, true);
     QTEST(curso.Ver3D(), "despues");
     QCOMPARE(registro_.Entradas(), (QList<RegistroSesion::Entrada>{{QStringLiteral("Otro"), 1, 1},
-                                                                   {QStringLiteral("E"), 1, 0}}));
+                                                                   {QStringLiteral("E"), 2, 0}}));
 }
 
 // A piece at random is checked against while the list names nothing, until a file is loaded.

@@ -6,6 +6,7 @@
 #include "models/pieces/Ficha.h"
 #include "models/pieces/GeneradorPiezas.h"
 #include "models/views/RegistroSesion.h"
+#include "toolkit/Escala.h"
 #include "windows/views/frmPieza3D.h"
 #include "windows/views/frmVistasIsometrico.h"
 #include "windows/views2/frmVistasIsometrico2.h"
@@ -69,6 +70,16 @@ void Pulsar(QWidget& ventana, const char* nombre) {
     QPushButton& boton = Control<QPushButton>(ventana, nombre);
     QVERIFY2(boton.isVisible() && boton.isEnabled(), nombre);
     QTest::mouseClick(&boton, Qt::LeftButton);
+}
+
+// A click at the middle of the alzado's first segment, which switches it: the pupil begins to
+// draw.
+void Intentar(QWidget& ventana, bool puntos) {
+    const Segmentos& segmentos = puntos ? static_cast<frmVistasIsometrico2&>(ventana).segmentos()
+                                        : static_cast<frmVistasIsometrico&>(ventana).segmentos();
+    const Segmento& primero = segmentos.Todos().front();
+    QTest::mouseClick(&ventana, Qt::LeftButton, {},
+                      Escala::Punto(ventana, (primero.desde + primero.hasta) / 2));
 }
 
 QString Veredicto(QWidget& ventana) {
@@ -186,6 +197,11 @@ void TstPractica::piezaAlAzar() {
     QCOMPARE(VentanaVistas::Registro().Entradas().last(), (RegistroSesion::Entrada{nombre, 1, 1}));
     Pulsar(*ventana, "btnRegistro");
     QVERIFY(dialogos.Mensajes().last().contains(nombre + ": 1 comprobación; correcto en la 1.ª"));
+    // Nothing was drawn: that check shows no piece yet; one of an attempt does.
+    QVERIFY(!Control<QPushButton>(*ventana, "btnVer3D").isEnabled());
+    Intentar(*ventana, puntos);
+    Pulsar(*ventana, "btnComprobar");
+    QCOMPARE(VentanaVistas::Registro().Entradas().last(), (RegistroSesion::Entrada{nombre, 2, 1}));
 
     Pulsar(*ventana, "btnVer3D");
     QCOMPARE(Ventanas3D().size(), 1);
@@ -232,6 +248,10 @@ void TstPractica::ajustesDelAlumno() {
         QCOMPARE(ver3D.toolTip(),
                  QStringLiteral("La pieza en 3D se podrá ver después de comprobar"));
 
+    // A check of nothing drawn opens nothing; a check of an attempt does.
+    Pulsar(*ventana, "btnComprobar");
+    QCOMPARE(ver3D.isEnabled(), profesor);
+    Intentar(*ventana, puntos);
     Pulsar(*ventana, "btnComprobar");
     QVERIFY(ver3D.isEnabled());
     Pulsar(*ventana, "btnVer3D");

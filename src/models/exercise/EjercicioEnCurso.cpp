@@ -42,9 +42,9 @@ std::optional<EjercicioEnCurso::Ejercicio> EjercicioEnCurso::AlAzarEnCurso() con
     return enCurso_->ejercicio;
 }
 
-void EjercicioEnCurso::Anotar(const QString& nombre, bool correcto) {
+void EjercicioEnCurso::Anotar(const QString& nombre, bool correcto, bool intento) {
     registro_.Anotar(nombre, correcto);
-    if (enCurso_ && enCurso_->ejercicio.nombre == nombre)
+    if (intento && enCurso_ && enCurso_->ejercicio.nombre == nombre)
         enCurso_->comprobado = true;
 }
 

@@ -50,8 +50,9 @@ public:
     // What "Comprobar" compares the drawing with when the list names no exercise: the piece at
     // random in course, if that is what was loaded last.
     std::optional<Ejercicio> AlAzarEnCurso() const;
-    // A check's verdict on that exercise, in the record; the exercise in course is then checked.
-    void Anotar(const QString& nombre, bool correcto);
+    // A check's verdict on that exercise, in the record; the exercise in course is then checked
+    // when the pupil had drawn something (`intento`): an empty check opens no 3D view.
+    void Anotar(const QString& nombre, bool correcto, bool intento);
 
     // The settings in force now: the exercise in course's in the student edition (a new
     // exercise's before any load), none in the teacher's.

@@ -187,7 +187,7 @@ void VentanaVistas::Comprobar(const QString& nombre) {
     const std::optional<bool> correcto = ComprobarEjercicio(ejercicio->lineas);
     if (!correcto)
         return;
-    curso_.Anotar(ejercicio->nombre, *correcto);
+    curso_.Anotar(ejercicio->nombre, *correcto, HayIntento());
     AplicarAjustes();
 }
 

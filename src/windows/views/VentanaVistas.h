@@ -70,6 +70,9 @@ protected:
     virtual std::optional<bool> ComprobarEjercicio(const Resultado<QStringList>& lineas) = 0;
     // The lines of the window's exercise of a piece.
     virtual QStringList LineasDePieza(const Bloque& pieza) const = 0;
+    // Whether the pupil has drawn anything since the exercise was loaded or the drawing
+    // cleared: only the check of an attempt opens the 3D view kept for after a check.
+    virtual bool HayIntento() const = 0;
     // "Borrar"; also after every save and delete.
     virtual void LimpiarVentana() = 0;
 

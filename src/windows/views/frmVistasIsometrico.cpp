@@ -89,11 +89,14 @@ void frmVistasIsometrico::AlPulsarSuperficie() {
     superficie->MarcarErrores({});
     chkLineasAuxiliares->setChecked(true);
     chkLineasAuxiliares->hide();
-    for (const int posicion : segmentos_.ConmutarTodos({PulsacionX, PulsacionY}))
+    for (const int posicion : segmentos_.ConmutarTodos({PulsacionX, PulsacionY})) {
         superficie->ActualizarSegmento(segmentos_.Todos()[posicion]);
+        intento_ = true;
+    }
 }
 
 void frmVistasIsometrico::LimpiarVentana() {
+    intento_ = false;
     segmentos_.Limpiar();
     superficie->update();
     lblFichero->clear();

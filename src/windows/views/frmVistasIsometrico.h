@@ -37,6 +37,7 @@ private:
                          const EjercicioVistas::OpcionesCarga& opciones) override;
     std::optional<bool> ComprobarEjercicio(const Resultado<QStringList>& lineas) override;
     QStringList LineasDePieza(const Bloque& pieza) const override;
+    bool HayIntento() const override { return intento_; }
     // The clearing; also what runs before every load and after every save and delete.
     void LimpiarVentana() override;
     QStringList EscribirContenido() const override;
@@ -58,6 +59,8 @@ private:
     // exercise at any time.
     QCheckBox* chkOcultarAuxiliares = nullptr;
 
+    // A segment switched since the last load or clearing.
+    bool intento_ = false;
     // The point of the last press on the window surface, twips.
     float PulsacionX = 0;
     float PulsacionY = 0;

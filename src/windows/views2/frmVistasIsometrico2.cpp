@@ -185,9 +185,11 @@ void frmVistasIsometrico2::AlPulsarPunto(int k) {
     superficie->MarcarErrores(tablero_.Errores());
     switch (efecto) {
     case TableroVistas2::EfectoPunto::Trazado:
+        intento_ = true;
         DibujarLineas(tablero_.Dibujo().size() - 1);
         break;
     case TableroVistas2::EfectoPunto::Borrado:
+        intento_ = true;
         RedibujarTrazos();
         break;
     case TableroVistas2::EfectoPunto::Nada:
@@ -198,8 +200,10 @@ void frmVistasIsometrico2::AlPulsarPunto(int k) {
 }
 
 void frmVistasIsometrico2::AlPulsarSuperficie() {
-    for (const int posicion : tablero_.ClicSuperficie())
+    for (const int posicion : tablero_.ClicSuperficie()) {
         superficie->ActualizarSegmento(tablero_.segmentos().Todos()[posicion]);
+        intento_ = true;
+    }
     MostrarEstado();
 }
 
@@ -216,6 +220,7 @@ void frmVistasIsometrico2::OcultarLineasAuxiliares() {
 }
 
 void frmVistasIsometrico2::LimpiarVentana() {
+    intento_ = false;
     tablero_.LimpiarTablero();
     lienzo->Limpiar();
     superficie->update();
@@ -235,6 +240,7 @@ QStringList frmVistasIsometrico2::LineasDePieza(const Bloque& pieza) const {
 bool frmVistasIsometrico2::CargarEjercicio(const Resultado<QStringList>& lineas,
                                            const QString& fichero,
                                            const EjercicioVistas::OpcionesCarga& opciones) {
+    intento_ = false;
     const Resultado<> cargado = tablero_.Cargar(lineas.value_or(QStringList()), opciones, fichero);
     RedibujarTrazos();
     superficie->update();

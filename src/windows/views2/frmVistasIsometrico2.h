@@ -48,6 +48,7 @@ private:
                          const EjercicioVistas::OpcionesCarga& opciones) override;
     std::optional<bool> ComprobarEjercicio(const Resultado<QStringList>& lineas) override;
     QStringList LineasDePieza(const Bloque& pieza) const override;
+    bool HayIntento() const override { return intento_; }
     // Clears the board; also what runs before every load and after every save and delete.
     void LimpiarVentana() override;
     QStringList EscribirContenido() const override;
@@ -89,5 +90,7 @@ private:
 
     Dialogos& dialogos_;
     TableroVistas2 tablero_;
+    // A stroke drawn or erased, or a segment switched, since the last load or clearing.
+    bool intento_ = false;
     std::optional<Pulsada> pulsada_;
 };
