@@ -892,6 +892,26 @@ d&apos;esborrar</translation>
         <source>Espacio, Intro: en una rejilla, lo que hace un clic en el cursor</source>
         <translation>Espai, Retorn: en una graella, el que fa un clic al cursor</translation>
     </message>
+    <message>
+        <source>ALZADO %1</source>
+        <translation>ALÇAT %1</translation>
+    </message>
+    <message>
+        <source>PLANTA %1</source>
+        <translation>PLANTA %1</translation>
+    </message>
+    <message>
+        <source>PERFIL %1</source>
+        <translation>PERFIL %1</translation>
+    </message>
+    <message>
+        <source>PERSPECTIVA %1</source>
+        <translation>PERSPECTIVA %1</translation>
+    </message>
+    <message>
+        <source>FALTAN LÍNEAS POR DIBUJAR: %1</source>
+        <translation>FALTEN LÍNIES PER DIBUIXAR: %1</translation>
+    </message>
 </context>
 <context>
     <name>basVistas</name>
@@ -969,6 +989,10 @@ d&apos;esborrar</translation>
     <message>
         <source>Siempre</source>
         <translation>Sempre</translation>
+    </message>
+    <message>
+        <source>Tras una comprobación incorrecta, el alumno ve en rojo las líneas que ha dibujado mal y cuántas le faltan en cada vista; las que faltan no se dibujan nunca.</source>
+        <translation>Després d&apos;una comprovació incorrecta, l&apos;alumne veu en vermell les línies que ha dibuixat malament i quantes li falten a cada vista; les que falten no es dibuixen mai.</translation>
     </message>
 </context>
 <context>

@@ -890,6 +890,26 @@ Do you want to replace it?</translation>
         <source>Espacio, Intro: en una rejilla, lo que hace un clic en el cursor</source>
         <translation>Space, Enter: in a grid, what a click at the cursor does</translation>
     </message>
+    <message>
+        <source>ALZADO %1</source>
+        <translation>FRONT VIEW %1</translation>
+    </message>
+    <message>
+        <source>PLANTA %1</source>
+        <translation>TOP VIEW %1</translation>
+    </message>
+    <message>
+        <source>PERFIL %1</source>
+        <translation>SIDE VIEW %1</translation>
+    </message>
+    <message>
+        <source>PERSPECTIVA %1</source>
+        <translation>PERSPECTIVE %1</translation>
+    </message>
+    <message>
+        <source>FALTAN LÍNEAS POR DIBUJAR: %1</source>
+        <translation>LINES STILL TO DRAW: %1</translation>
+    </message>
 </context>
 <context>
     <name>basVistas</name>
@@ -967,6 +987,10 @@ Do you want to replace it?</translation>
     <message>
         <source>Siempre</source>
         <translation>Always</translation>
+    </message>
+    <message>
+        <source>Tras una comprobación incorrecta, el alumno ve en rojo las líneas que ha dibujado mal y cuántas le faltan en cada vista; las que faltan no se dibujan nunca.</source>
+        <translation>After a wrong check, the pupil sees in red the lines drawn wrong and how many are missing in each view; the missing ones are never drawn.</translation>
     </message>
 </context>
 <context>

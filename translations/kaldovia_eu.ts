@@ -892,6 +892,26 @@ ezabatzeari</translation>
         <source>Espacio, Intro: en una rejilla, lo que hace un clic en el cursor</source>
         <translation>Zuriunea, Sartu: sare batean, kurtsorean klik egiteak egiten duena</translation>
     </message>
+    <message>
+        <source>ALZADO %1</source>
+        <translation>ALTXAERA %1</translation>
+    </message>
+    <message>
+        <source>PLANTA %1</source>
+        <translation>OINPLANOA %1</translation>
+    </message>
+    <message>
+        <source>PERFIL %1</source>
+        <translation>PROFILA %1</translation>
+    </message>
+    <message>
+        <source>PERSPECTIVA %1</source>
+        <translation>PERSPEKTIBA %1</translation>
+    </message>
+    <message>
+        <source>FALTAN LÍNEAS POR DIBUJAR: %1</source>
+        <translation>MARRAZTEKE DAUDEN LERROAK: %1</translation>
+    </message>
 </context>
 <context>
     <name>basVistas</name>
@@ -969,6 +989,10 @@ ezabatzeari</translation>
     <message>
         <source>Siempre</source>
         <translation>Beti</translation>
+    </message>
+    <message>
+        <source>Tras una comprobación incorrecta, el alumno ve en rojo las líneas que ha dibujado mal y cuántas le faltan en cada vista; las que faltan no se dibujan nunca.</source>
+        <translation>Egiaztapen oker baten ondoren, ikasleak gorriz ikusten ditu gaizki marraztu dituen lerroak eta bista bakoitzean zenbat falta zaizkion; falta direnak ez dira inoiz marrazten.</translation>
     </message>
 </context>
 <context>

@@ -892,6 +892,26 @@ borrar</translation>
         <source>Espacio, Intro: en una rejilla, lo que hace un clic en el cursor</source>
         <translation>Espazo, Intro: nunha grella, o que fai un clic no cursor</translation>
     </message>
+    <message>
+        <source>ALZADO %1</source>
+        <translation>ALZADO %1</translation>
+    </message>
+    <message>
+        <source>PLANTA %1</source>
+        <translation>PLANTA %1</translation>
+    </message>
+    <message>
+        <source>PERFIL %1</source>
+        <translation>PERFIL %1</translation>
+    </message>
+    <message>
+        <source>PERSPECTIVA %1</source>
+        <translation>PERSPECTIVA %1</translation>
+    </message>
+    <message>
+        <source>FALTAN LÍNEAS POR DIBUJAR: %1</source>
+        <translation>FALTAN LIÑAS POR DEBUXAR: %1</translation>
+    </message>
 </context>
 <context>
     <name>basVistas</name>
@@ -969,6 +989,10 @@ borrar</translation>
     <message>
         <source>Siempre</source>
         <translation>Sempre</translation>
+    </message>
+    <message>
+        <source>Tras una comprobación incorrecta, el alumno ve en rojo las líneas que ha dibujado mal y cuántas le faltan en cada vista; las que faltan no se dibujan nunca.</source>
+        <translation>Tras unha comprobación incorrecta, o alumno ve en vermello as liñas que debuxou mal e cantas lle faltan en cada vista; as que faltan non se debuxan nunca.</translation>
     </message>
 </context>
 <context>

@@ -67,6 +67,7 @@ private slots:
     void mostrarErroresApagado();
     void erroresEnRojo_data();
     void erroresEnRojo();
+    void comprobarSinDibujarNoEnsena();
 };
 
 // The base folder holds isometrico/ with the fixture as "Dibujada".
@@ -602,9 +603,10 @@ void TstVistasIsometrico::mostrarErroresApagado() {
     QVERIFY(PantallaVistas::IgualesSalvo(PantallaVistas::Pantalla(*w_), despues, QRect()));
 }
 
-// With the box on, an incorrect check paints red exactly the segments that differ from the
-// file, also in a group the options left unloaded; the red goes with the next click on the
-// drawing, "Borrar" or "Cargar". A correct check paints nothing red.
+// With the box on, an incorrect check paints red exactly the segments the pupil drew that differ
+// from the file; the lines of the file not drawn, as in a group the options left unloaded, are
+// counted in a message and never painted. The red goes with the next click on the drawing,
+// "Borrar" or "Cargar". A correct check paints nothing red.
 void TstVistasIsometrico::erroresEnRojo_data() {
     QTest::addColumn<bool>("conPlanta");
     QTest::addColumn<int>("paso"); // 0 a click on the drawing, 1 "Borrar", 2 "Cargar"
@@ -633,19 +635,24 @@ void TstVistasIsometrico::erroresEnRojo() {
     ClicEn(Matriz::AH, 2);
     Control<QPushButton>(*w_, "btnComprobar").click();
     QCOMPARE(Resultado(), QStringLiteral("EJERCICIO INCORRECTO"));
-    // The planta of the file is not all dotted, so left unloaded it holds mistakes too.
+    // The planta of the file is not all dotted, so left unloaded it lacks lines, which are told.
     const Segmentos::Estilos fichero =
         EstilosFichero(Carpeta() + QStringLiteral("Dibujada.txt")).value();
+    int faltan = 0;
     QList<QRect> zonas = {veredicto};
     for (int p = 0; p < Segmentos::Total; ++p) {
-        const bool mal = p == Segmentos::Posicion(Matriz::AH, 2) ||
-                         (!conPlanta && Segmentos::Grupo(p) == Grupo::Planta &&
-                          fichero[p] != EstiloLinea::Punteada);
+        const bool mal = p == Segmentos::Posicion(Matriz::AH, 2);
         QCOMPARE(Control<SuperficieSegmentos>(*w_, "superficie").EnRojo(p), mal);
         if (mal)
             zonas.append(PantallaVistas::Zona(w_->segmentos().Todos()[p]));
+        faltan += !conPlanta && Segmentos::Grupo(p) == Grupo::Planta &&
+                  (fichero[p] == EstiloLinea::Continua || fichero[p] == EstiloLinea::Discontinua);
     }
-    QCOMPARE(zonas.size() > 2, !conPlanta);
+    QCOMPARE(dialogos_.Mensajes(),
+             conPlanta
+                 ? QStringList{}
+                 : QStringList{QStringLiteral("FALTAN LÍNEAS POR DIBUJAR: PLANTA %1").arg(faltan)});
+    QVERIFY(conPlanta || faltan > 0);
     const QImage rojo = PantallaVistas::Pantalla(*w_);
     QVERIFY(PantallaVistas::Rojos(rojo, zonas[1]) > 0);
     QCOMPARE(PantallaVistas::RojosFuera(rojo, zonas), 0);
@@ -666,6 +673,37 @@ void TstVistasIsometrico::erroresEnRojo() {
         QVERIFY(!Control<SuperficieSegmentos>(*w_, "superficie").EnRojo(p));
     QCOMPARE(PantallaVistas::RojosFuera(PantallaVistas::Pantalla(*w_), {}), 0);
     QVERIFY(Control<QCheckBox>(*w_, "chkMostrarErrores").isChecked());
+}
+
+// The views unloaded and nothing drawn: the check paints no line of the answer in red, and says
+// how many lines each view lacks.
+void TstVistasIsometrico::comprobarSinDibujarNoEnsena() {
+    Abrir(false);
+    Control<QCheckBox>(*w_, "chkMostrarErrores").click();
+    Elegir(QStringLiteral("Dibujada"));
+    Control<QCheckBox>(*w_, "chkVistas").click();
+    Control<QPushButton>(*w_, "btnCargar").click();
+    Control<QPushButton>(*w_, "btnComprobar").click();
+    QCOMPARE(Resultado(), QStringLiteral("EJERCICIO INCORRECTO"));
+    for (int p = 0; p < Segmentos::Total; ++p)
+        QVERIFY(!Control<SuperficieSegmentos>(*w_, "superficie").EnRojo(p));
+    const QRect veredicto = Control<QLabel>(*w_, "lblResultado").geometry();
+    QCOMPARE(PantallaVistas::RojosFuera(PantallaVistas::Pantalla(*w_), {veredicto}), 0);
+    const Segmentos::Estilos fichero =
+        EstilosFichero(Carpeta() + QStringLiteral("Dibujada.txt")).value();
+    std::array<int, 3> lineas{};
+    for (int p = 0; p < Segmentos::Total; ++p)
+        if (Segmentos::Grupo(p) != Grupo::Perspectiva &&
+            (fichero[p] == EstiloLinea::Continua || fichero[p] == EstiloLinea::Discontinua))
+            ++lineas[static_cast<std::size_t>(Segmentos::Grupo(p))];
+    QStringList partes;
+    for (const auto& [vista, n] :
+         {std::pair{"ALZADO", lineas[0]}, {"PLANTA", lineas[1]}, {"PERFIL", lineas[2]}})
+        if (n > 0)
+            partes.append(QStringLiteral("%1 %2").arg(QLatin1String(vista)).arg(n));
+    QVERIFY(partes.size() >= 2);
+    QCOMPARE(dialogos_.Mensajes(),
+             QStringList{QStringLiteral("FALTAN LÍNEAS POR DIBUJAR: ") + partes.join(u", ")});
 }
 
 QTEST_MAIN(TstVistasIsometrico)

@@ -537,9 +537,10 @@ void TstTableroVistas2::correctoSinEjercicioCargado() {
 }
 
 // The exercise loaded under the options, the segments given switched by clicks, perhaps a
-// stroke drawn, then checked: the mistakes are every segment that differs from the file, in
-// file order, whether the verdict comes as a message (AH) or in the label, and whatever the
-// options left unloaded; a check that finds the segments right has none.
+// stroke drawn, then checked: the mistakes shown are the segments the pupil drew that differ
+// from the file, in file order, whether the verdict comes as a message (AH) or in the label; a
+// line of the file left undrawn, as in a group the options left unloaded, is only counted in its
+// group; a check that finds the segments right has none.
 void TstTableroVistas2::errores_data() {
     QTest::addColumn<Tablero::OpcionesCarga>("opciones");
     QTest::addColumn<QList<int>>("conmutados");
@@ -561,7 +562,7 @@ void TstTableroVistas2::errores_data() {
     QTest::newRow("IV(5) made dashed")
         << Todas << QList<int>{PosIV5} << false << R::Incorrecto << QList<int>{PosIV5};
     QTest::newRow("planta unloaded, not drawn")
-        << sinPlanta << QList<int>{} << false << R::Incorrecto << QList<int>{PosPH2};
+        << sinPlanta << QList<int>{} << false << R::Incorrecto << QList<int>{};
     QTest::newRow("planta unloaded, drawn right")
         << sinPlanta << QList<int>{PosPH2} << false << R::Correcto << QList<int>{};
     QTest::newRow("segments right, a stroke too many")
@@ -581,6 +582,9 @@ void TstTableroVistas2::errores() {
         Dibujar(t, {{2, 3}});
     QCOMPARE(De(t.Comprobar(EjercicioConErrores())), resultado);
     QCOMPARE(QList<int>(t.Errores().begin(), t.Errores().end()), errores);
+    // PH(2) is the one line of the file the pupil can have left undrawn here.
+    const bool faltaPH2 = !opciones.planta && conmutados.isEmpty();
+    QCOMPARE(t.Faltan(), (std::array<int, 4>{0, faltaPH2 ? 1 : 0, 0, 0}));
 }
 
 // After a check that found mistakes: what takes them away and what leaves them.

@@ -65,6 +65,22 @@ std::vector<int> Diferencias(const Segmentos& segmentos, const Segmentos::Estilo
     return diferentes;
 }
 
+Senalados Senalar(const Segmentos& dibujo, const std::vector<int>& diferencias,
+                  const QStringList& lineas) {
+    const auto esLinea = [](int estilo) {
+        return estilo == static_cast<int>(EstiloLinea::Continua) ||
+               estilo == static_cast<int>(EstiloLinea::Discontinua);
+    };
+    Senalados senalados;
+    for (const int posicion : diferencias) {
+        if (esLinea(static_cast<int>(dibujo.Todos()[posicion].estilo)))
+            senalados.mal.push_back(posicion);
+        else if (esLinea(static_cast<int>(Numeros::NumeroInicial(lineas.value(posicion)))))
+            ++senalados.faltan[static_cast<std::size_t>(Segmentos::Grupo(posicion))];
+    }
+    return senalados;
+}
+
 Resultado<Comprobacion> Comprobar(const Segmentos& segmentos, const QStringList& lineas) {
     Comprobacion comprobacion;
     const auto leidas = static_cast<int>(std::min<qsizetype>(lineas.size(), Segmentos::Total));

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <vector>
 
 // The exercise file of the views window: 162 lines, one style each, in file order.
@@ -45,6 +46,20 @@ struct Comprobacion {
     std::vector<int> errores;
     bool operator==(const Comprobacion&) const = default;
 };
+
+// What "Mostrar errores" may show of a check without giving the answer away: of its
+// differences, the mistakes the pupil drew (a line drawn, solid or dashed, where the answer has
+// another or none), and for each group, in the order of Grupo, how many lines of the answer the
+// drawing still lacks, which are never shown.
+struct Senalados {
+    std::vector<int> mal;
+    std::array<int, 4> faltan{};
+    bool operator==(const Senalados&) const = default;
+};
+// The differences are places of the lines of an exercise file, each read for the number it
+// begins with, as Comprobar reads them.
+Senalados Senalar(const Segmentos& dibujo, const std::vector<int>& diferencias,
+                  const QStringList& lineas);
 
 // "Comprobar": the drawing against the lines of an exercise file, each taken for the number it
 // begins with (blanks before it skipped, a line without one counting as 0), so a stray blank or

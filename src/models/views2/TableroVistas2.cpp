@@ -42,6 +42,7 @@ void TableroVistas2::PulsarPunto(Qt::MouseButton boton) {
 
 TableroVistas2::EfectoPunto TableroVistas2::ClicPunto(int k, const OpcionesCarga& opciones) {
     errores_.clear();
+    faltan_ = {};
     if (modo_ == Modo::Ninguno || !Puntos::Valido(k))
         return EfectoPunto::Nada;
     const QPointF centro = Puntos::CentroPunto(k);
@@ -90,6 +91,7 @@ void TableroVistas2::PulsarSuperficie(QPointF punto, Qt::MouseButton boton) {
 std::vector<int> TableroVistas2::ClicSuperficie() {
     veredicto_ = Veredicto::Ninguno;
     errores_.clear();
+    faltan_ = {};
     return segmentos_.ConmutarTodos(Pulsacion());
 }
 
@@ -125,6 +127,7 @@ void TableroVistas2::LimpiarTablero() {
     fichero_.clear();
     veredicto_ = Veredicto::Ninguno;
     errores_.clear();
+    faltan_ = {};
 }
 
 void TableroVistas2::VaciarTrazos() {
@@ -188,15 +191,20 @@ Resultado<> TableroVistas2::Cargar(const QStringList& lineas, const OpcionesCarg
 
 Resultado<TableroVistas2::Comprobacion> TableroVistas2::Comprobar(const QStringList& lineas) {
     errores_.clear();
+    faltan_ = {};
     const Resultado<Segmentos::Estilos> estilos = EjercicioVistas::Interpretar(lineas);
     if (!estilos) {
         veredicto_ = Veredicto::Ninguno;
         return estilos.fallo();
     }
-    errores_ = EjercicioVistas::Diferencias(segmentos_, *estilos);
-    if (!errores_.empty()) {
+    const std::vector<int> diferencias = EjercicioVistas::Diferencias(segmentos_, *estilos);
+    const EjercicioVistas::Senalados senalados =
+        EjercicioVistas::Senalar(segmentos_, diferencias, lineas);
+    errores_ = senalados.mal;
+    faltan_ = senalados.faltan;
+    if (!diferencias.empty()) {
         // The first difference in file order decides how the verdict is given.
-        if (errores_.front() < SegmentosAlzado)
+        if (diferencias.front() < SegmentosAlzado)
             return Comprobacion::IncorrectoAlzado;
         veredicto_ = Veredicto::Incorrecto;
         return Comprobacion::Incorrecto;

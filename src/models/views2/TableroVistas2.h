@@ -10,6 +10,7 @@
 #include <QPointF>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <vector>
 
 // The board of the point-joining window "VISTAS 2", without a screen: the segment grids (drawn
@@ -121,9 +122,11 @@ public:
     Botones botones() const;
     // Every caption Command1 and Command2 take.
     static QStringList Rotulos();
-    // The places in file order of the segments found wrong by the last check, until the next
-    // click on the board, the clearing or a load; none after any other outcome.
+    // The places in file order of the segments the pupil drew that the last check found wrong,
+    // until the next click on the board, the clearing or a load; none after any other outcome.
+    // A segment of the answer not drawn is never among them: Faltan counts those, by group.
     const std::vector<int>& Errores() const { return errores_; }
+    const std::array<int, 4>& Faltan() const { return faltan_; }
     // What lblResultado shows.
     EjercicioVistas::Veredicto veredicto() const { return veredicto_; }
     // The caption of lblFichero: the path of the loaded file, empty after clearing.
@@ -156,6 +159,7 @@ private:
     bool deshacerVisible_ = false;
     EjercicioVistas::Veredicto veredicto_ = EjercicioVistas::Veredicto::Ninguno;
     std::vector<int> errores_;
+    std::array<int, 4> faltan_{};
     QString fichero_;
     QList<Linea> dibujo_;
 };

@@ -191,6 +191,19 @@ void VentanaVistas::Comprobar(const QString& nombre) {
     AplicarAjustes();
 }
 
+void VentanaVistas::DecirFaltan(const std::array<int, 4>& faltan) {
+    if (!chkMostrarErrores->isChecked())
+        return;
+    const char* const vistas[] = {QT_TR_NOOP("ALZADO %1"), QT_TR_NOOP("PLANTA %1"),
+                                  QT_TR_NOOP("PERFIL %1"), QT_TR_NOOP("PERSPECTIVA %1")};
+    QStringList partes;
+    for (std::size_t i = 0; i < faltan.size(); ++i)
+        if (faltan[i] > 0)
+            partes.append(tr(vistas[i]).arg(faltan[i]));
+    if (!partes.isEmpty())
+        dialogos_.Mensaje(titulo_, tr("FALTAN LÍNEAS POR DIBUJAR: %1").arg(partes.join(u", ")));
+}
+
 void VentanaVistas::HacerPiezaAlAzar(PiezaAlAzar::Nivel nivel) {
     // A seed the pupil can read, so a piece worth keeping can be told apart from the others.
     const std::uint32_t semilla = QRandomGenerator::global()->bounded(100000u);

@@ -8,6 +8,7 @@
 
 #include <QRectF>
 #include <QWidget>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -78,6 +79,10 @@ protected:
 
     // Over the grids, where no control stands, the tooltip says how to reach them by the keys.
     bool event(QEvent* suceso) override;
+
+    // After an incorrect check, with "Mostrar errores" on, says how many lines of the answer the
+    // drawing still lacks in each view (in the order of Grupo); they are never drawn.
+    void DecirFaltan(const std::array<int, 4>& faltan);
 
     // Puts a layer as large as the window below Shape1.
     void DebajoDelMarco(QWidget& capa);

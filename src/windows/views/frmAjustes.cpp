@@ -36,6 +36,13 @@ frmAjustes::frmAjustes(const QString& ejercicio, const Ficha::Ajustes& ajustes, 
     chkErrores = new QCheckBox(tr("Ofrecer «Mostrar errores»"), this);
     chkErrores->setChecked(ajustes.mostrarErrores);
     capas->addWidget(chkErrores);
+    // What the pupil will see with it, which never shows the answer: on the box itself, as the
+    // dialog has no room to spare on a small screen.
+    const QString conErrores = tr("Tras una comprobación incorrecta, el alumno ve en rojo las "
+                                  "líneas que ha dibujado mal y cuántas le faltan en cada vista; "
+                                  "las que faltan no se dibujan nunca.");
+    chkErrores->setToolTip(conErrores);
+    chkErrores->setAccessibleDescription(conErrores);
 
     auto* rotulo3D = new QLabel(tr("La pieza en 3D se puede ver:"), this);
     cboVista3D = new QComboBox(this);

@@ -141,11 +141,15 @@ std::optional<bool> frmVistasIsometrico::ComprobarEjercicio(const Resultado<QStr
         return std::nullopt;
     }
     lblResultado->Mostrar(comprobacion->veredicto);
-    superficie->MarcarErrores(comprobacion->errores);
+    const EjercicioVistas::Senalados senalados =
+        EjercicioVistas::Senalar(segmentos_, comprobacion->errores, *lineas);
+    superficie->MarcarErrores(senalados.mal);
     const bool correcto = comprobacion->veredicto == EjercicioVistas::Veredicto::Correcto;
     if (correcto) {
         chkLineasAuxiliares->setChecked(true);
         chkLineasAuxiliares->show();
+    } else {
+        DecirFaltan(senalados.faltan);
     }
     return correcto;
 }

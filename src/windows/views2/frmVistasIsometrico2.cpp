@@ -258,8 +258,10 @@ std::optional<bool> frmVistasIsometrico2::ComprobarEjercicio(const Resultado<QSt
         dialogos_.Mensaje(Nombres::Vistas2(), Mensajes::FicheroNoValido());
         return std::nullopt;
     }
-    if (*comprobacion == C::IncorrectoAlzado) {
+    if (*comprobacion == C::IncorrectoAlzado)
         dialogos_.Mensaje(Nombres::Vistas2(), tr("EJERCICIO INCORRECTO"));
+    if (*comprobacion == C::IncorrectoAlzado || *comprobacion == C::Incorrecto) {
+        DecirFaltan(tablero_.Faltan());
     } else if (*comprobacion == C::Incorrecto2) {
         // The pupil's strokes, then the exercise's.
         dialogos_.Mensaje(Nombres::Programa, QString::number(tablero_.NumTrazos()));
