@@ -381,10 +381,6 @@
         <translation>Nivell %1</translation>
     </message>
     <message>
-        <source>1: hasta 4 cubos; 2: hasta 10, con escalones y voladizos; 3: cualquier pieza</source>
-        <translation>1: fins a 4 cubs; 2: fins a 10, amb graons i voladissos; 3: qualsevol peça</translation>
-    </message>
-    <message>
         <source>Nivel de la pieza al azar</source>
         <translation>Nivell de la peça a l&apos;atzar</translation>
     </message>
@@ -437,6 +433,10 @@
             <numerusform>%1: %n comprovació; encara no és correcte</numerusform>
             <numerusform>%1: %n comprovacions; encara no és correcte</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>1: de 2 a 4 cubos, todos apoyados; 2: de 5 a 10, con un voladizo o una arista oculta; 3: más de 8, con aristas ocultas en dos vistas</source>
+        <translation>1: de 2 a 4 cubs, tots recolzats; 2: de 5 a 10, amb un voladís o una aresta oculta; 3: més de 8, amb arestes ocultes en dues vistes</translation>
     </message>
 </context>
 <context>

@@ -381,10 +381,6 @@
         <translation>Level %1</translation>
     </message>
     <message>
-        <source>1: hasta 4 cubos; 2: hasta 10, con escalones y voladizos; 3: cualquier pieza</source>
-        <translation>1: up to 4 cubes; 2: up to 10, with steps and overhangs; 3: any piece</translation>
-    </message>
-    <message>
         <source>Nivel de la pieza al azar</source>
         <translation>Level of the random piece</translation>
     </message>
@@ -437,6 +433,10 @@
             <numerusform>%1: %n check; not correct yet</numerusform>
             <numerusform>%1: %n checks; not correct yet</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>1: de 2 a 4 cubos, todos apoyados; 2: de 5 a 10, con un voladizo o una arista oculta; 3: más de 8, con aristas ocultas en dos vistas</source>
+        <translation>1: 2 to 4 cubes, all resting; 2: 5 to 10, with an overhang or a hidden edge; 3: more than 8, with hidden edges in two views</translation>
     </message>
 </context>
 <context>

@@ -381,10 +381,6 @@
         <translation>%1. maila</translation>
     </message>
     <message>
-        <source>1: hasta 4 cubos; 2: hasta 10, con escalones y voladizos; 3: cualquier pieza</source>
-        <translation>1: 4 kubo gehienez; 2: 10 gehienez, koskekin eta hegalekin; 3: edozein pieza</translation>
-    </message>
-    <message>
         <source>Nivel de la pieza al azar</source>
         <translation>Ausazko piezaren maila</translation>
     </message>
@@ -437,6 +433,10 @@
             <numerusform>%1: egiaztapen %n; oraindik ez da zuzena</numerusform>
             <numerusform>%1: %n egiaztapen; oraindik ez da zuzena</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>1: de 2 a 4 cubos, todos apoyados; 2: de 5 a 10, con un voladizo o una arista oculta; 3: más de 8, con aristas ocultas en dos vistas</source>
+        <translation>1: 2tik 4ra kubo, denak bermatuta; 2: 5etik 10era, hegal batekin edo ertz ezkutu batekin; 3: 8 baino gehiago, bi bistatan ertz ezkutuekin</translation>
     </message>
 </context>
 <context>

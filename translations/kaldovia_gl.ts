@@ -381,10 +381,6 @@
         <translation>Nivel %1</translation>
     </message>
     <message>
-        <source>1: hasta 4 cubos; 2: hasta 10, con escalones y voladizos; 3: cualquier pieza</source>
-        <translation>1: ata 4 cubos; 2: ata 10, con chanzos e voadizos; 3: calquera peza</translation>
-    </message>
-    <message>
         <source>Nivel de la pieza al azar</source>
         <translation>Nivel da peza ao chou</translation>
     </message>
@@ -437,6 +433,10 @@
             <numerusform>%1: %n comprobación; aínda non é correcto</numerusform>
             <numerusform>%1: %n comprobacións; aínda non é correcto</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>1: de 2 a 4 cubos, todos apoyados; 2: de 5 a 10, con un voladizo o una arista oculta; 3: más de 8, con aristas ocultas en dos vistas</source>
+        <translation>1: de 2 a 4 cubos, todos apoiados; 2: de 5 a 10, cun voadizo ou unha aresta oculta; 3: máis de 8, con arestas ocultas en dúas vistas</translation>
     </message>
 </context>
 <context>

@@ -32,6 +32,8 @@ private slots:
     void solida_data();
     void solida();
     void piezasEnviadasSeLeen();
+    void rasgos_data();
+    void rasgos();
     void alAzar_data();
     void alAzar();
 };
@@ -94,6 +96,32 @@ void TstPiezaAlAzar::piezasEnviadasSeLeen() {
     }
 }
 
+void TstPiezaAlAzar::rasgos_data() {
+    QTest::addColumn<QString>("celdas");
+    QTest::addColumn<QList<bool>>("rasgos"); // of levels 1, 2 and 3
+    // Two cubes side by side on the ground: nothing hidden, nothing overhanging.
+    QTest::newRow("flat") << "##. ... ... / ... ... ... / ... ... ..."
+                          << QList<bool>{true, false, false};
+    // A groove from left to right behind the front row: hidden from the front alone.
+    QTest::newRow("groove") << "### ### ### / ### ... ### / ... ... ..."
+                            << QList<bool>{false, true, false};
+    // A cube held out behind the front one: hidden under it from above, behind it from the
+    // front.
+    QTest::newRow("overhang") << "... ... #.. / ... #.. #.. / ... ... ..."
+                              << QList<bool>{false, true, true};
+}
+
+// The trait of each level, as a teacher reads the piece.
+void TstPiezaAlAzar::rasgos() {
+    QFETCH(QString, celdas);
+    QFETCH(QList<bool>, rasgos);
+    const Bloque pieza = DeCeldas(celdas);
+    QCOMPARE((QList<bool>{PiezaAlAzar::Rasgo(Nivel::Facil, pieza),
+                          PiezaAlAzar::Rasgo(Nivel::Medio, pieza),
+                          PiezaAlAzar::Rasgo(Nivel::Dificil, pieza)}),
+             rasgos);
+}
+
 void TstPiezaAlAzar::alAzar_data() {
     QTest::addColumn<Nivel>("nivel");
     QTest::newRow("1") << Nivel::Facil;
@@ -101,24 +129,26 @@ void TstPiezaAlAzar::alAzar_data() {
     QTest::newRow("3") << Nivel::Dificil;
 }
 
-// Over many seeds: each piece is sound and readable, within its level, drawn again the same
-// from its seed, and both its exercises check correct against their own answer. A failing seed
-// is named, so it can be replayed.
+// Over a thousand seeds: each piece is sound and readable, of its level's size and trait, and
+// drawn again the same from its seed; the first ones' exercises check correct against their own
+// answer. A failing seed is named, so it can be replayed.
 void TstPiezaAlAzar::alAzar() {
     QFETCH(Nivel, nivel);
     QSet<QString> distintas;
-    for (std::uint32_t semilla = 0; semilla < 150; ++semilla) {
+    for (std::uint32_t semilla = 0; semilla < 1000; ++semilla) {
         const QByteArray cual = QByteArray::number(semilla);
         const Bloque pieza = PiezaAlAzar::Generar(nivel, semilla);
         QCOMPARE(PiezaAlAzar::Generar(nivel, semilla).Celdas(), pieza.Celdas());
         distintas.insert(pieza.Celdas());
         QVERIFY2(Lectura::Solida(pieza), cual);
         QVERIFY2(Lectura::HuecosOcultos(pieza).isEmpty(), cual);
+        QVERIFY2(Cubos(pieza) >= PiezaAlAzar::MinimoCubos(nivel), cual);
         QVERIFY2(Cubos(pieza) <= PiezaAlAzar::MaximoCubos(nivel), cual);
+        QVERIFY2(PiezaAlAzar::Rasgo(nivel, pieza), cual);
+        // The exercises of the first ones, which take longer to check.
+        if (semilla >= 150)
+            continue;
         const Segmentos::Estilos estilos = GeneradorPiezas::Estilos(pieza);
-        if (nivel == Nivel::Facil)
-            QVERIFY2(std::count(estilos.begin(), estilos.end(), EstiloLinea::Discontinua) == 0,
-                     cual);
 
         // The views exercise: the perspective given, the three views drawn as they should be.
         const QStringList vistas = GeneradorPiezas::LineasVistas(pieza);

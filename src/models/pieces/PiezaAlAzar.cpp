@@ -25,21 +25,57 @@ struct Cubos {
     }
 };
 
-bool SinAristasOcultas(const Bloque& bloque) {
+// How many of the three views show a hidden edge.
+int VistasConOcultas(const Bloque& bloque) {
     const Segmentos::Estilos estilos = GeneradorPiezas::Estilos(bloque);
-    for (int i = 0; i < Segmentos::Total; ++i)
-        if (estilos[i] == EstiloLinea::Discontinua)
-            return false;
-    return true;
+    std::array<bool, 3> conOcultas{};
+    for (int i = 0; i < Segmentos::Total; ++i) {
+        const Grupo grupo = Segmentos::Grupo(i);
+        if (grupo != Grupo::Perspectiva && estilos[i] == EstiloLinea::Discontinua)
+            conOcultas[static_cast<std::size_t>(grupo)] = true;
+    }
+    return static_cast<int>(std::count(conOcultas.begin(), conOcultas.end(), true));
+}
+
+bool Voladizo(const Bloque& bloque) {
+    for (int x = 0; x < Lado; ++x)
+        for (int y = 0; y < Lado; ++y)
+            for (int z = 1; z < Lado; ++z)
+                if (bloque.Lleno(x, y, z) && !bloque.Lleno(x, y, z - 1))
+                    return true;
+    return false;
 }
 
 bool Aceptable(Nivel nivel, const Bloque& bloque) {
     return Lectura::Solida(bloque) && Lectura::HuecosOcultos(bloque).isEmpty() &&
-           (nivel != Nivel::Facil || SinAristasOcultas(bloque)) &&
-           GeneradorPiezas::Trazos(GeneradorPiezas::Estilos(bloque));
+           Rasgo(nivel, bloque) && GeneradorPiezas::Trazos(GeneradorPiezas::Estilos(bloque));
 }
 
 } // namespace
+
+int MinimoCubos(Nivel nivel) {
+    switch (nivel) {
+    case Nivel::Facil:
+        return 2;
+    case Nivel::Medio:
+        return 5;
+    case Nivel::Dificil:
+        break;
+    }
+    return 9;
+}
+
+bool Rasgo(Nivel nivel, const Bloque& bloque) {
+    switch (nivel) {
+    case Nivel::Facil:
+        return !Voladizo(bloque) && VistasConOcultas(bloque) == 0;
+    case Nivel::Medio:
+        return Voladizo(bloque) || VistasConOcultas(bloque) > 0;
+    case Nivel::Dificil:
+        break;
+    }
+    return VistasConOcultas(bloque) >= 2;
+}
 
 int MaximoCubos(Nivel nivel) {
     switch (nivel) {
@@ -61,7 +97,8 @@ Bloque Generar(Nivel nivel, std::uint32_t semilla) {
     const bool soloApoyados = nivel == Nivel::Facil;
     // A drawn piece that is refused is drawn again from where the engine stands: most are taken.
     for (;;) {
-        const int objetivo = 1 + tirada(MaximoCubos(nivel));
+        const int objetivo =
+            MinimoCubos(nivel) + tirada(MaximoCubos(nivel) - MinimoCubos(nivel) + 1);
         Cubos cubos;
         cubos.Poner({tirada(Lado), tirada(Lado), 0});
         for (int puestos = 1; puestos < objetivo; ++puestos) {

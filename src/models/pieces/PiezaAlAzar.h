@@ -10,14 +10,18 @@
 // its strokes. The same seed gives the same piece, so a piece can be drawn again.
 namespace PiezaAlAzar {
 
+// Each level has its size and a trait (Rasgo): a piece of another level's kind is drawn again.
 enum class Nivel {
-    Facil = 1,   // up to 4 cubes, each on the ground or on a cube, and no hidden edge in a view
-    Medio = 2,   // up to 10 cubes; steps and overhangs
-    Dificil = 3, // any number of cubes
+    Facil = 1,   // 2 to 4 cubes, each on the ground or on a cube, and no hidden edge in a view
+    Medio = 2,   // 5 to 10 cubes, with an overhang (a cube over an empty cell) or a hidden edge
+    Dificil = 3, // more than 8 cubes, with hidden edges in at least two views
 };
 
-// The most cubes a piece of the level has.
+// The fewest and the most cubes a piece of the level has.
+int MinimoCubos(Nivel nivel);
 int MaximoCubos(Nivel nivel);
+// Whether the piece has the trait of the level, whatever its size.
+bool Rasgo(Nivel nivel, const Bloque& bloque);
 
 Bloque Generar(Nivel nivel, std::uint32_t semilla);
 

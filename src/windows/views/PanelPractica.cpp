@@ -20,7 +20,8 @@ PanelPractica::PanelPractica(QWidget& ventana, double arriba, bool modoProfesor,
          {PiezaAlAzar::Nivel::Facil, PiezaAlAzar::Nivel::Medio, PiezaAlAzar::Nivel::Dificil})
         cboNivel->addItem(tr("Nivel %1").arg(static_cast<int>(nivel)), static_cast<int>(nivel));
     const QString niveles =
-        tr("1: hasta 4 cubos; 2: hasta 10, con escalones y voladizos; 3: cualquier pieza");
+        tr("1: de 2 a 4 cubos, todos apoyados; 2: de 5 a 10, con un voladizo o una arista oculta; "
+           "3: más de 8, con aristas ocultas en dos vistas");
     Accesible::NombrarLista(*cboNivel, tr("Nivel de la pieza al azar"), niveles);
     cboNivel->setToolTip(niveles);
     btnPiezaAlAzar = Boton(tr("Pieza al azar"), &ventana, Twips::Rect(1935, arriba, 2175, 375));
