@@ -274,30 +274,29 @@ QColor Lienzo::Fondo() const {
 }
 
 QImage Lienzo::Imagen() const {
-    if (!imagen_.isNull())
-        return imagen_;
+    return imagen_.isNull() ? Lisa(Fondo()) : imagen_;
+}
+
+QImage Lienzo::Lisa(const QColor& color) const {
     QImage lisa(Necesario(), QImage::Format_RGB32);
     lisa.setDevicePixelRatio(devicePixelRatioF());
-    lisa.fill(Fondo());
+    lisa.fill(color);
     return lisa;
 }
 
 void Lienzo::Ajustar() {
-    const QSize necesario = Necesario();
-    if (!imagen_.isNull() && necesario == imagen_.size())
+    if (!imagen_.isNull() && Necesario() == imagen_.size())
         return;
-    QImage mayor(necesario, QImage::Format_RGB32);
-    mayor.setDevicePixelRatio(devicePixelRatioF());
     if (imagen_.isNull()) {
         fondo_ = Fondo();
-        mayor.fill(fondo_);
-    } else {
-        // A grown image stays all one colour when what it held was that of the background.
-        const QColor fondo = palette().color(backgroundRole());
-        mayor.fill(fondo);
-        QPainter(&mayor).drawImage(QPointF(0, 0), imagen_);
-        liso_ = liso_ && fondo == fondo_;
-        fondo_ = fondo;
+        imagen_ = Lisa(fondo_);
+        return;
     }
+    // A grown image stays all one colour when what it held was that of the background.
+    const QColor fondo = palette().color(backgroundRole());
+    QImage mayor = Lisa(fondo);
+    QPainter(&mayor).drawImage(QPointF(0, 0), imagen_);
+    liso_ = liso_ && fondo == fondo_;
+    fondo_ = fondo;
     imagen_ = std::move(mayor);
 }

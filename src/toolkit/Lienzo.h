@@ -85,6 +85,8 @@ private:
     // The colour of a surface that holds nothing else: the clearing's, or before any the
     // background's.
     QColor Fondo() const;
+    // An image as large as Necesario, all of that colour.
+    QImage Lisa(const QColor& color) const;
 
     // Made at the first drawing: a surface that only shows its background needs none. It is
     // as large as the surface has ever been, physical pixels, which it is kept to before too.

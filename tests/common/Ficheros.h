@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QTest>
 
 // The files of a folder by name, with their bytes, so a test can see that nothing else changed.
 using Ficheros = QMap<QString, QByteArray>;
@@ -20,4 +21,11 @@ inline Ficheros Contenido(const QString& carpeta) {
             todo.insert(QFileInfo(f).fileName(), f.readAll());
     }
     return todo;
+}
+
+// Writes the bytes into a file a test lays out, whole.
+inline void Poner(const QString& ruta, const QByteArray& bytes) {
+    QFile f(ruta);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
 }

@@ -46,12 +46,6 @@ EjercicioVistas::OpcionesCarga Nada() {
     return cargar;
 }
 
-void Poner(const QString& ruta, const QByteArray& bytes) {
-    QFile f(ruta);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
 } // namespace
 
 class TstFicha : public QObject {

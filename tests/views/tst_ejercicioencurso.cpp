@@ -1,4 +1,5 @@
 #include "common/FallosReales.h"
+#include "common/Ficheros.h"
 #include "models/exercise/EjercicioEnCurso.h"
 #include "models/views/RegistroSesion.h"
 
@@ -23,12 +24,6 @@ const QByteArray Limitada = Cubos + "CARGAR: PERSPECTIVA\nERRORES: NO\nVISTA 3D:
 
 OpcionesCarga SoloPerspectiva() {
     return {false, false, false, false, true};
-}
-
-void Poner(const QString& ruta, const QByteArray& bytes) {
-    QFile f(ruta);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
 }
 
 } // namespace

@@ -45,6 +45,21 @@ frmPieza3D::frmPieza3D(const Bloque& bloque, QWidget* padre) : QWidget(padre, Qt
     chkOcultas->setObjectName(QStringLiteral("chkOcultas"));
     giro_ = new QVariantAnimation(this);
     giro_->setDuration(TiempoGiro);
+    giro_->setStartValue(0.0);
+    giro_->setEndValue(1.0);
+    connect(giro_, &QVariantAnimation::valueChanged, this, [this](const QVariant& t) {
+        imgPieza->Cambiar([&](Vista3D& v) {
+            v.Orientar(Vista3D::Entre(desde_, Vista3D::De(destino_), t.toDouble()));
+        });
+    });
+    connect(giro_, &QVariantAnimation::finished, this, [this] {
+        imgPieza->Cambiar([this](Vista3D& v) {
+            if (destino_ == Vista3D::Posicion::Perspectiva)
+                v.PosicionInicial();
+            else
+                v.Orientar(Vista3D::De(destino_));
+        });
+    });
 
     // The named views on a row of their own, so the window stays narrow on a small screen.
     auto* vistas = new QHBoxLayout;
@@ -108,22 +123,7 @@ frmPieza3D::frmPieza3D(const Bloque& bloque, QWidget* padre) : QWidget(padre, Qt
 
 void frmPieza3D::IrA(Vista3D::Posicion posicion) {
     giro_->stop();
-    giro_->disconnect(this);
-    const Vista3D::Orientacion desde = imgPieza->vista().Actual();
-    const Vista3D::Orientacion hasta = Vista3D::De(posicion);
-    giro_->setStartValue(0.0);
-    giro_->setEndValue(1.0);
-    connect(giro_, &QVariantAnimation::valueChanged, this, [this, desde, hasta](const QVariant& t) {
-        imgPieza->Cambiar(
-            [&](Vista3D& v) { v.Orientar(Vista3D::Entre(desde, hasta, t.toDouble())); });
-    });
-    connect(giro_, &QVariantAnimation::finished, this, [this, hasta, posicion] {
-        imgPieza->Cambiar([&](Vista3D& v) {
-            if (posicion == Vista3D::Posicion::Perspectiva)
-                v.PosicionInicial();
-            else
-                v.Orientar(hasta);
-        });
-    });
+    desde_ = imgPieza->vista().Actual();
+    destino_ = posicion;
     giro_->start();
 }

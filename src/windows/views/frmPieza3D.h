@@ -39,5 +39,8 @@ private:
     QPushButton* btnPlanta = nullptr;
     QPushButton* btnPerfil = nullptr;
     QCheckBox* chkOcultas = nullptr;
+    // The turn under way, from where it started to where it goes.
     QVariantAnimation* giro_ = nullptr;
+    Vista3D::Orientacion desde_{};
+    Vista3D::Posicion destino_ = Vista3D::Posicion::Perspectiva;
 };
