@@ -1,20 +1,14 @@
 #include "models/catalogue/Catalogo.h"
 
+#include "base/Cerrojo.h"
 #include "base/TextoFichero.h"
 #include "base/basBasico.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <algorithm>
 
 namespace {
-
-// A lock older than this was left by a program that stopped (or a machine that went off):
-// it is taken over, so nobody's crash blocks the class. A change takes milliseconds.
-constexpr int CerrojoAbandonado = 5000;
-// A lock holds a process number and the names of the program and the machine.
-constexpr qint64 LimiteCerrojo = 4096;
 
 // The bytes of a file, nothing when its path is free; NoLegible when the path holds anything but
 // a regular file within the limit: a link, a folder or a FIFO could not be put back as it was,
@@ -78,19 +72,7 @@ Resultado<QStringList> Catalogo::LeerLista() const {
 }
 
 Resultado<> Catalogo::ConCerrojo(const std::function<Resultado<>()>& cambio) const {
-    // QLockFile reads a lock it finds, to judge whether it was abandoned, and takes an abandoned
-    // one over under a second lock beside it, read the same way: a FIFO at either path would
-    // block it for good, a link to /dev/zero would have it read without end.
-    const QStringList rutas = {RutaCerrojo(), RutaCerrojo() + QStringLiteral(".rmlock")};
-    if (!std::all_of(rutas.begin(), rutas.end(), [](const QString& ruta) {
-            return TextoFichero::SitioDeFichero(ruta, LimiteCerrojo);
-        }))
-        return Fallo::Cerrojo;
-    QLockFile cerrojo(RutaCerrojo());
-    cerrojo.setStaleLockTime(CerrojoAbandonado);
-    if (!cerrojo.tryLock(CerrojoAbandonado + 1000))
-        return Fallo::Cerrojo;
-    return cambio();
+    return Cerrojo::Con(RutaCerrojo(), cambio);
 }
 
 Resultado<> Catalogo::Anadir(const QString& nombre) const {

@@ -1,0 +1,155 @@
+#include "models/classroom/RegistroClase.h"
+
+#include "base/Cerrojo.h"
+#include "base/TextoFichero.h"
+#include "models/catalogue/Catalogo.h"
+
+#include <QFile>
+#include <cerrno>
+#include <sys/stat.h>
+
+namespace {
+
+const QString FormatoFecha = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+const QString Correcto = QStringLiteral("CORRECTO");
+const QString Incorrecto = QStringLiteral("INCORRECTO");
+
+// A folder's path as lstat must be given it: with its last separator, a link to a folder would
+// be followed.
+QString SinSeparador(const QString& carpeta) {
+    return carpeta.endsWith(u'/') ? carpeta.chopped(1) : carpeta;
+}
+
+// Whether the path is a real folder, made now with `modo` when nothing was there; a link, even
+// to a folder, is not one.
+bool Carpeta(const QString& ruta, mode_t modo) {
+    const QByteArray nombre = QFile::encodeName(SinSeparador(ruta));
+    struct stat datos {};
+    if (::lstat(nombre.constData(), &datos) != 0) {
+        // Another program may make it at the same moment.
+        if (errno != ENOENT || (::mkdir(nombre.constData(), modo) != 0 && errno != EEXIST))
+            return false;
+        if (::lstat(nombre.constData(), &datos) != 0)
+            return false;
+    }
+    return S_ISDIR(datos.st_mode);
+}
+
+std::optional<int> Cuenta(const QString& texto) {
+    bool ok = false;
+    const int n = texto.toInt(&ok);
+    if (!ok || n < 0 || n > Comprobacion::MaximoLineas || texto != QString::number(n))
+        return std::nullopt;
+    return n;
+}
+
+} // namespace
+
+QString Comprobacion::AlAzar(int nivel, quint32 numero) {
+    return QStringLiteral("*%1 %2").arg(nivel).arg(numero);
+}
+
+std::optional<Comprobacion::PiezaAlAzar> Comprobacion::DeAlAzar(const QString& ejercicio) {
+    if (!ejercicio.startsWith(u'*'))
+        return std::nullopt;
+    const QStringList partes = ejercicio.mid(1).split(u' ');
+    bool nivelOk = false;
+    bool numeroOk = false;
+    const PiezaAlAzar pieza{partes.value(0).toInt(&nivelOk), partes.value(1).toUInt(&numeroOk)};
+    if (partes.size() != 2 || !nivelOk || !numeroOk ||
+        AlAzar(pieza.nivel, pieza.numero) != ejercicio)
+        return std::nullopt;
+    return pieza;
+}
+
+QString Comprobacion::Linea() const {
+    return QStringList{cuando.toString(FormatoFecha),
+                       ventana,
+                       ejercicio,
+                       correcto ? Correcto : Incorrecto,
+                       QString::number(mal),
+                       QString::number(faltan)}
+        .join(u'\t');
+}
+
+std::optional<Comprobacion> Comprobacion::DeLinea(const QString& linea) {
+    const QStringList campos = linea.split(u'\t');
+    if (campos.size() != 6)
+        return std::nullopt;
+    Comprobacion c;
+    c.cuando = QDateTime::fromString(campos[0], FormatoFecha);
+    c.ventana = campos[1];
+    c.ejercicio = campos[2];
+    const std::optional<int> mal = Cuenta(campos[4]);
+    const std::optional<int> faltan = Cuenta(campos[5]);
+    if (!c.cuando.isValid() || !Catalogo::NombreValido(c.ventana) ||
+        (!Catalogo::NombreValido(c.ejercicio) && !DeAlAzar(c.ejercicio)) ||
+        (campos[3] != Correcto && campos[3] != Incorrecto) || !mal || !faltan)
+        return std::nullopt;
+    c.correcto = campos[3] == Correcto;
+    c.mal = *mal;
+    c.faltan = *faltan;
+    return c;
+}
+
+RegistroClase::RegistroClase(QString carpeta) : carpeta_(std::move(carpeta)) {}
+
+QString RegistroClase::CarpetaAlumno(const Alumno& alumno) const {
+    return carpeta_ + alumno.Carpeta() + u'/';
+}
+
+QString RegistroClase::RutaRegistro(const Alumno& alumno) const {
+    return CarpetaAlumno(alumno) + QStringLiteral("Comprobaciones.txt");
+}
+
+Resultado<> RegistroClase::Anotar(const Alumno& alumno, const Comprobacion& comprobacion) const {
+    if (!alumno.Valido())
+        return Fallo::NombreNoValido;
+    // A line that would not read back is not written.
+    if (!Comprobacion::DeLinea(comprobacion.Linea()))
+        return Fallo::NoValido;
+    // Only the pupil and the group of the class's folder (the teachers, on a share set up for
+    // it) may enter a pupil's folder.
+    if (!Carpeta(carpeta_, 0777) || !Carpeta(CarpetaAlumno(alumno), 0770))
+        return Fallo::NoEscrito;
+    const QString ruta = RutaRegistro(alumno);
+    return Cerrojo::Con(
+        CarpetaAlumno(alumno) + QStringLiteral("Comprobaciones.lock"), [&]() -> Resultado<> {
+            if (!TextoFichero::SitioDeFichero(ruta, LimiteRegistro))
+                return Fallo::NoLegible;
+            Resultado<QByteArray> antes = TextoFichero::LeerBytes(ruta, LimiteRegistro);
+            if (!antes && antes.fallo() != Fallo::NoExiste)
+                return antes.fallo();
+            QByteArray despues = antes.value_or(QByteArray());
+            // A last line cut short of its line end stays a line of its own.
+            if (!despues.isEmpty() && !despues.endsWith('\n') && !despues.endsWith('\r'))
+                despues += "\r\n";
+            despues += TextoFichero::Componer({comprobacion.Linea()});
+            if (despues.size() > LimiteRegistro)
+                return Fallo::SinSitio;
+            return TextoFichero::EscribirBytes(ruta, despues);
+        });
+}
+
+Resultado<RegistroClase::Registro> RegistroClase::Leer(const Alumno& alumno) const {
+    if (!alumno.Valido())
+        return Fallo::NombreNoValido;
+    const QString carpeta = CarpetaAlumno(alumno);
+    struct stat datos {};
+    if (::lstat(QFile::encodeName(SinSeparador(carpeta)).constData(), &datos) != 0)
+        return errno == ENOENT ? Resultado<Registro>(Registro()) : Fallo::NoLegible;
+    const QString ruta = RutaRegistro(alumno);
+    if (!S_ISDIR(datos.st_mode) || !TextoFichero::SitioDeFichero(ruta, LimiteRegistro))
+        return Fallo::NoLegible;
+    const Resultado<QStringList> lineas = TextoFichero::LeerLineas(ruta, LimiteRegistro);
+    if (!lineas)
+        return lineas.fallo() == Fallo::NoExiste ? Resultado<Registro>(Registro()) : lineas.fallo();
+    Registro registro;
+    for (const QString& linea : *lineas) {
+        if (const std::optional<Comprobacion> c = Comprobacion::DeLinea(linea))
+            registro.comprobaciones.append(*c);
+        else
+            ++registro.danadas;
+    }
+    return registro;
+}
