@@ -58,6 +58,11 @@ public:
         vistos << titulo + QStringLiteral(": ") + indicacion;
         return {};
     }
+    QStringList Formulario(const QString& titulo, const QString& texto, const QStringList&,
+                           const QStringList&) override {
+        vistos << titulo + QStringLiteral(": ") + texto;
+        return {};
+    }
     QString GuardarComo(const QString& titulo, const QString&, const QString&) override {
         vistos << titulo;
         return {};

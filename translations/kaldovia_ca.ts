@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ca_ES" sourcelanguage="es">
 <context>
+    <name>AlumnoEnClase</name>
+    <message>
+        <source>Escribe tu nombre y tu grupo: tus comprobaciones se guardarán con ellos en la carpeta de la clase, para que las vea tu profesor.</source>
+        <translation>Escriu el teu nom i el teu grup: les teves comprovacions es desaran amb ells a la carpeta de la classe, perquè les vegi el teu professor.</translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>Nom:</translation>
+    </message>
+    <message>
+        <source>Grupo (por ejemplo, 2.º B):</source>
+        <translation>Grup (per exemple, 2n B):</translation>
+    </message>
+    <message>
+        <source>EL NOMBRE Y EL GRUPO DEBEN TENER DE 1 A %1 LETRAS, SIN PUNTO AL FINAL NI LOS SIGNOS \ / : * ? &quot; &lt; &gt; |; EL GRUPO, SIN PARÉNTESIS</source>
+        <translation>EL NOM I EL GRUP HAN DE TENIR D&apos;1 A %1 LLETRES, SENSE PUNT AL FINAL NI ELS SIGNES \ / : * ? &quot; &lt; &gt; |; EL GRUP, SENSE PARÈNTESIS</translation>
+    </message>
+    <message>
+        <source>TU NOMBRE SE USARÁ EN ESTA SESIÓN, PERO NO SE PODRÁ RECORDAR: NO SE PUEDEN GUARDAR LOS AJUSTES</source>
+        <translation>EL TEU NOM S&apos;USARÀ EN AQUESTA SESSIÓ, PERÒ NO ES PODRÀ RECORDAR: NO ES PODEN DESAR ELS AJUSTAMENTS</translation>
+    </message>
+    <message>
+        <source>ESTA COMPROBACIÓN NO SE HA GUARDADO EN TUS RESULTADOS: NO SE PUEDE ESCRIBIR %1. LAS ANTERIORES SIGUEN GUARDADAS</source>
+        <translation>AQUESTA COMPROVACIÓ NO S&apos;HA DESAT ALS TEUS RESULTATS: NO ES POT ESCRIURE %1. LES ANTERIORS CONTINUEN DESADES</translation>
+    </message>
+    <message>
+        <source>TUS RESULTADOS NO SE PUEDEN LEER EN %1; ESTOS SON LOS DE ESTA SESIÓN</source>
+        <translation>ELS TEUS RESULTATS NO ES PODEN LLEGIR A %1; AQUESTS SÓN ELS D&apos;AQUESTA SESSIÓ</translation>
+    </message>
+    <message>
+        <source>Pieza al azar (nivel %1, n.º %2)</source>
+        <translation>Peça a l&apos;atzar (nivell %1, núm. %2)</translation>
+    </message>
+</context>
+<context>
     <name>ColumnaComandos</name>
     <message>
         <source>Cargar</source>
@@ -438,6 +473,26 @@
         <source>1: de 2 a 4 cubos, todos apoyados; 2: de 5 a 10, con un voladizo o una arista oculta; 3: más de 8, con aristas ocultas en dos vistas</source>
         <translation>1: de 2 a 4 cubs, tots recolzats; 2: de 5 a 10, amb un voladís o una aresta oculta; 3: més de 8, amb arestes ocultes en dues vistes</translation>
     </message>
+    <message>
+        <source>Dice con qué nombre y grupo se guardan tus comprobaciones, y lo cambia</source>
+        <translation>Diu amb quin nom i grup es desen les teves comprovacions, i el canvia</translation>
+    </message>
+    <message>
+        <source>¿Quién eres?</source>
+        <translation>Qui ets?</translation>
+    </message>
+    <message>
+        <source>Alumno: sin nombre</source>
+        <translation>Alumne: sense nom</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Alumno: %1</source>
+        <translation>Alumne: %1</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -818,10 +873,6 @@ d&apos;esborrar</translation>
     <message>
         <source>Perfil</source>
         <translation>Perfil</translation>
-    </message>
-    <message>
-        <source>Pieza al azar (nivel %1, n.º %2)</source>
-        <translation>Peça a l&apos;atzar (nivell %1, núm. %2)</translation>
     </message>
     <message>
         <source>No se conoce la pieza de este ejercicio</source>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="es">
 <context>
+    <name>AlumnoEnClase</name>
+    <message>
+        <source>Escribe tu nombre y tu grupo: tus comprobaciones se guardarán con ellos en la carpeta de la clase, para que las vea tu profesor.</source>
+        <translation>Type your name and your class: your checks will be kept with them in the class&apos;s folder, for your teacher to see.</translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Grupo (por ejemplo, 2.º B):</source>
+        <translation>Class (for example, 8B):</translation>
+    </message>
+    <message>
+        <source>EL NOMBRE Y EL GRUPO DEBEN TENER DE 1 A %1 LETRAS, SIN PUNTO AL FINAL NI LOS SIGNOS \ / : * ? &quot; &lt; &gt; |; EL GRUPO, SIN PARÉNTESIS</source>
+        <translation>THE NAME AND THE CLASS MUST HAVE 1 TO %1 LETTERS, NO FULL STOP AT THE END AND NONE OF \ / : * ? &quot; &lt; &gt; |; THE CLASS, NO BRACKETS</translation>
+    </message>
+    <message>
+        <source>TU NOMBRE SE USARÁ EN ESTA SESIÓN, PERO NO SE PODRÁ RECORDAR: NO SE PUEDEN GUARDAR LOS AJUSTES</source>
+        <translation>YOUR NAME WILL BE USED IN THIS SESSION, BUT IT CANNOT BE REMEMBERED: THE SETTINGS CANNOT BE SAVED</translation>
+    </message>
+    <message>
+        <source>ESTA COMPROBACIÓN NO SE HA GUARDADO EN TUS RESULTADOS: NO SE PUEDE ESCRIBIR %1. LAS ANTERIORES SIGUEN GUARDADAS</source>
+        <translation>THIS CHECK HAS NOT BEEN KEPT IN YOUR RESULTS: %1 CANNOT BE WRITTEN. THE EARLIER ONES ARE STILL KEPT</translation>
+    </message>
+    <message>
+        <source>TUS RESULTADOS NO SE PUEDEN LEER EN %1; ESTOS SON LOS DE ESTA SESIÓN</source>
+        <translation>YOUR RESULTS CANNOT BE READ IN %1; THESE ARE THIS SESSION&apos;S</translation>
+    </message>
+    <message>
+        <source>Pieza al azar (nivel %1, n.º %2)</source>
+        <translation>Random piece (level %1, no. %2)</translation>
+    </message>
+</context>
+<context>
     <name>ColumnaComandos</name>
     <message>
         <source>Cargar</source>
@@ -438,6 +473,26 @@
         <source>1: de 2 a 4 cubos, todos apoyados; 2: de 5 a 10, con un voladizo o una arista oculta; 3: más de 8, con aristas ocultas en dos vistas</source>
         <translation>1: 2 to 4 cubes, all resting; 2: 5 to 10, with an overhang or a hidden edge; 3: more than 8, with hidden edges in two views</translation>
     </message>
+    <message>
+        <source>Dice con qué nombre y grupo se guardan tus comprobaciones, y lo cambia</source>
+        <translation>Tells under which name and class your checks are kept, and changes it</translation>
+    </message>
+    <message>
+        <source>¿Quién eres?</source>
+        <translation>Who are you?</translation>
+    </message>
+    <message>
+        <source>Alumno: sin nombre</source>
+        <translation>Pupil: no name</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Alumno: %1</source>
+        <translation>Pupil: %1</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -816,10 +871,6 @@ Do you want to replace it?</translation>
     <message>
         <source>Perfil</source>
         <translation>Side view</translation>
-    </message>
-    <message>
-        <source>Pieza al azar (nivel %1, n.º %2)</source>
-        <translation>Random piece (level %1, no. %2)</translation>
     </message>
     <message>
         <source>No se conoce la pieza de este ejercicio</source>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="eu_ES" sourcelanguage="es">
 <context>
+    <name>AlumnoEnClase</name>
+    <message>
+        <source>Escribe tu nombre y tu grupo: tus comprobaciones se guardarán con ellos en la carpeta de la clase, para que las vea tu profesor.</source>
+        <translation>Idatzi zure izena eta taldea: zure egiaztapenak haiekin gordeko dira klaseko karpetan, irakasleak ikus ditzan.</translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>Izena:</translation>
+    </message>
+    <message>
+        <source>Grupo (por ejemplo, 2.º B):</source>
+        <translation>Taldea (adibidez, 2. B):</translation>
+    </message>
+    <message>
+        <source>EL NOMBRE Y EL GRUPO DEBEN TENER DE 1 A %1 LETRAS, SIN PUNTO AL FINAL NI LOS SIGNOS \ / : * ? &quot; &lt; &gt; |; EL GRUPO, SIN PARÉNTESIS</source>
+        <translation>IZENAK ETA TALDEAK 1 ETA %1 LETRA ARTEAN IZAN BEHAR DITUZTE, AMAIERAN PUNTURIK ETA \ / : * ? &quot; &lt; &gt; | IKURRIK GABE; TALDEAK, PARENTESIRIK GABE</translation>
+    </message>
+    <message>
+        <source>TU NOMBRE SE USARÁ EN ESTA SESIÓN, PERO NO SE PODRÁ RECORDAR: NO SE PUEDEN GUARDAR LOS AJUSTES</source>
+        <translation>ZURE IZENA SAIO HONETAN ERABILIKO DA, BAINA EZIN IZANGO DA GOGORATU: EZIN DIRA EZARPENAK GORDE</translation>
+    </message>
+    <message>
+        <source>ESTA COMPROBACIÓN NO SE HA GUARDADO EN TUS RESULTADOS: NO SE PUEDE ESCRIBIR %1. LAS ANTERIORES SIGUEN GUARDADAS</source>
+        <translation>EGIAZTAPEN HAU EZ DA ZURE EMAITZETAN GORDE: EZIN DA %1 IDATZI. AURREKOAK GORDETA DAUDE ORAINDIK</translation>
+    </message>
+    <message>
+        <source>TUS RESULTADOS NO SE PUEDEN LEER EN %1; ESTOS SON LOS DE ESTA SESIÓN</source>
+        <translation>ZURE EMAITZAK EZIN DIRA IRAKURRI HEMEN: %1; HAUEK DIRA SAIO HONETAKOAK</translation>
+    </message>
+    <message>
+        <source>Pieza al azar (nivel %1, n.º %2)</source>
+        <translation>Ausazko pieza (%1. maila, %2. zk.)</translation>
+    </message>
+</context>
+<context>
     <name>ColumnaComandos</name>
     <message>
         <source>Cargar</source>
@@ -438,6 +473,26 @@
         <source>1: de 2 a 4 cubos, todos apoyados; 2: de 5 a 10, con un voladizo o una arista oculta; 3: más de 8, con aristas ocultas en dos vistas</source>
         <translation>1: 2tik 4ra kubo, denak bermatuta; 2: 5etik 10era, hegal batekin edo ertz ezkutu batekin; 3: 8 baino gehiago, bi bistatan ertz ezkutuekin</translation>
     </message>
+    <message>
+        <source>Dice con qué nombre y grupo se guardan tus comprobaciones, y lo cambia</source>
+        <translation>Zure egiaztapenak zein izen eta talderekin gordetzen diren esaten du, eta aldatzen du</translation>
+    </message>
+    <message>
+        <source>¿Quién eres?</source>
+        <translation>Nor zara?</translation>
+    </message>
+    <message>
+        <source>Alumno: sin nombre</source>
+        <translation>Ikaslea: izenik gabe</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Alumno: %1</source>
+        <translation>Ikaslea: %1</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -818,10 +873,6 @@ ezabatzeari</translation>
     <message>
         <source>Perfil</source>
         <translation>Profila</translation>
-    </message>
-    <message>
-        <source>Pieza al azar (nivel %1, n.º %2)</source>
-        <translation>Ausazko pieza (%1. maila, %2. zk.)</translation>
     </message>
     <message>
         <source>No se conoce la pieza de este ejercicio</source>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="gl_ES" sourcelanguage="es">
 <context>
+    <name>AlumnoEnClase</name>
+    <message>
+        <source>Escribe tu nombre y tu grupo: tus comprobaciones se guardarán con ellos en la carpeta de la clase, para que las vea tu profesor.</source>
+        <translation>Escribe o teu nome e o teu grupo: as túas comprobacións gardaranse con eles no cartafol da clase, para que as vexa o teu profesor.</translation>
+    </message>
+    <message>
+        <source>Nombre:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Grupo (por ejemplo, 2.º B):</source>
+        <translation>Grupo (por exemplo, 2.º B):</translation>
+    </message>
+    <message>
+        <source>EL NOMBRE Y EL GRUPO DEBEN TENER DE 1 A %1 LETRAS, SIN PUNTO AL FINAL NI LOS SIGNOS \ / : * ? &quot; &lt; &gt; |; EL GRUPO, SIN PARÉNTESIS</source>
+        <translation>O NOME E O GRUPO DEBEN TER DE 1 A %1 LETRAS, SEN PUNTO AO FINAL NIN OS SIGNOS \ / : * ? &quot; &lt; &gt; |; O GRUPO, SEN PARÉNTESES</translation>
+    </message>
+    <message>
+        <source>TU NOMBRE SE USARÁ EN ESTA SESIÓN, PERO NO SE PODRÁ RECORDAR: NO SE PUEDEN GUARDAR LOS AJUSTES</source>
+        <translation>O TEU NOME USARASE NESTA SESIÓN, PERO NON SE PODERÁ LEMBRAR: NON SE PODEN GARDAR OS AXUSTES</translation>
+    </message>
+    <message>
+        <source>ESTA COMPROBACIÓN NO SE HA GUARDADO EN TUS RESULTADOS: NO SE PUEDE ESCRIBIR %1. LAS ANTERIORES SIGUEN GUARDADAS</source>
+        <translation>ESTA COMPROBACIÓN NON SE GARDOU NOS TEUS RESULTADOS: NON SE PODE ESCRIBIR %1. AS ANTERIORES SEGUEN GARDADAS</translation>
+    </message>
+    <message>
+        <source>TUS RESULTADOS NO SE PUEDEN LEER EN %1; ESTOS SON LOS DE ESTA SESIÓN</source>
+        <translation>OS TEUS RESULTADOS NON SE PODEN LER EN %1; ESTES SON OS DESTA SESIÓN</translation>
+    </message>
+    <message>
+        <source>Pieza al azar (nivel %1, n.º %2)</source>
+        <translation>Peza ao chou (nivel %1, n.º %2)</translation>
+    </message>
+</context>
+<context>
     <name>ColumnaComandos</name>
     <message>
         <source>Cargar</source>
@@ -438,6 +473,26 @@
         <source>1: de 2 a 4 cubos, todos apoyados; 2: de 5 a 10, con un voladizo o una arista oculta; 3: más de 8, con aristas ocultas en dos vistas</source>
         <translation>1: de 2 a 4 cubos, todos apoiados; 2: de 5 a 10, cun voadizo ou unha aresta oculta; 3: máis de 8, con arestas ocultas en dúas vistas</translation>
     </message>
+    <message>
+        <source>Dice con qué nombre y grupo se guardan tus comprobaciones, y lo cambia</source>
+        <translation>Di con que nome e grupo se gardan as túas comprobacións, e cámbiao</translation>
+    </message>
+    <message>
+        <source>¿Quién eres?</source>
+        <translation>Quen es?</translation>
+    </message>
+    <message>
+        <source>Alumno: sin nombre</source>
+        <translation>Alumno: sen nome</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Alumno: %1</source>
+        <translation>Alumno: %1</translation>
+    </message>
 </context>
 <context>
     <name>QFileDialog</name>
@@ -818,10 +873,6 @@ borrar</translation>
     <message>
         <source>Perfil</source>
         <translation>Perfil</translation>
-    </message>
-    <message>
-        <source>Pieza al azar (nivel %1, n.º %2)</source>
-        <translation>Peza ao chou (nivel %1, n.º %2)</translation>
     </message>
     <message>
         <source>No se conoce la pieza de este ejercicio</source>

@@ -1,6 +1,7 @@
 #include "app/basVistas.h"
 
 #include "app/frmPrincipal.h"
+#include "models/classroom/Aula.h"
 #include "toolkit/Dialogos.h"
 #include "toolkit/MarcaFoco.h"
 #include "toolkit/Teclado.h"
@@ -152,7 +153,12 @@ int Responder(QCoreApplication& aplicacion, const Resultado<Argumentos::Opciones
 } // namespace
 
 std::map<OpcionMenu, EntradaMenu> Entradas(Dialogos& dialogos, bool modoProfesor,
-                                           const QString& datos) {
+                                           const QString& datos, Aula* aula) {
+    const auto enClase = [aula](VentanaVistas* ventana) {
+        if (aula)
+            ventana->EnClase(*aula);
+        return ventana;
+    };
     // The menu's one table: a new entry is a value of OpcionMenu and a row here.
     return {
         {OpcionMenu::DibujarPerspectivas,
@@ -166,8 +172,10 @@ std::map<OpcionMenu, EntradaMenu> Entradas(Dialogos& dialogos, bool modoProfesor
           .descripcion = QT_TRANSLATE_NOOP(
               "frmPrincipal", "Dibujar las vistas de una pieza en perspectiva isométrica"),
           .arriba = 1080,
-          .crear = [&dialogos, modoProfesor,
-                    datos] { return new frmVistasIsometrico(dialogos, modoProfesor, datos); },
+          .crear =
+              [&dialogos, modoProfesor, datos, enClase] {
+                  return enClase(new frmVistasIsometrico(dialogos, modoProfesor, datos));
+              },
           .modal = true}},
         {OpcionMenu::Pruebas,
          {.texto = QT_TRANSLATE_NOOP("frmPrincipal", "PRUEBAS"),
@@ -175,8 +183,10 @@ std::map<OpcionMenu, EntradaMenu> Entradas(Dialogos& dialogos, bool modoProfesor
               QT_TRANSLATE_NOOP("frmPrincipal", "Unir puntos para dibujar las vistas de una pieza"),
           .arriba = 1920,
           .soloProfesor = true,
-          .crear = [&dialogos, modoProfesor,
-                    datos] { return new frmVistasIsometrico2(dialogos, modoProfesor, datos); },
+          .crear =
+              [&dialogos, modoProfesor, datos, enClase] {
+                  return enClase(new frmVistasIsometrico2(dialogos, modoProfesor, datos));
+              },
           .modal = true}},
         {OpcionMenu::Dibujar,
          {.texto = QT_TRANSLATE_NOOP("frmPrincipal", "DIBUJAR"),
@@ -222,7 +232,12 @@ int Main(int argc, char** argv, bool modoProfesor) {
     const QString datos = CarpetaDatos(opciones->datos);
     if (const std::optional<QString> aviso = AvisoDatos(datos))
         dialogos.Mensaje(Nombres::Programa, *aviso);
-    auto* menu = new frmPrincipal(Entradas(dialogos, modoProfesor, datos), modoProfesor);
+    // The pupil's checks go to the class's folder; the teacher's are for trying exercises out.
+    std::optional<Aula> aula;
+    if (!modoProfesor)
+        aula.emplace(datos, ajustes.get());
+    auto* menu = new frmPrincipal(Entradas(dialogos, modoProfesor, datos, aula ? &*aula : nullptr),
+                                  modoProfesor);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(menu, &frmPrincipal::IdiomaElegido, menu,
                      [&dialogos, &ajustes](const QString& codigo) {

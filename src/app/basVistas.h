@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+class Aula;
 class Dialogos;
 class QCoreApplication;
 class QSettings;
@@ -38,9 +39,10 @@ std::unique_ptr<QSettings> AjustesUsuario();
 void RecordarIdioma(Dialogos& dialogos, QSettings* ajustes, const QString& codigo);
 
 // What each entry of the main menu opens, and whether the menu waits for it. The exercise
-// windows find their folders in `datos`.
+// windows find their folders in `datos`; the views windows keep the pupil's checks in `aula`
+// when there is one.
 std::map<OpcionMenu, EntradaMenu> Entradas(Dialogos& dialogos, bool modoProfesor,
-                                           const QString& datos);
+                                           const QString& datos, Aula* aula = nullptr);
 
 // Start-up of either edition (false: student, true: teacher): shows the main menu with the
 // edition's entries and runs until the last window has closed. "--help" and "--version" print

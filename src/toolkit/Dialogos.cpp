@@ -4,9 +4,13 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFormLayout>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <utility>
 
@@ -35,6 +39,34 @@ QString DialogosQt::Entrada(const QString& titulo, const QString& indicacion,
     const QString texto = QInputDialog::getText(QApplication::activeWindow(), titulo, indicacion,
                                                 QLineEdit::Normal, respuesta, &aceptada);
     return aceptada ? texto : QString();
+}
+
+QStringList DialogosQt::Formulario(const QString& titulo, const QString& texto,
+                                   const QStringList& rotulos, const QStringList& respuestas) {
+    QDialog dialogo(QApplication::activeWindow());
+    dialogo.setWindowTitle(titulo);
+    auto* forma = new QFormLayout(&dialogo);
+    auto* explicacion = new QLabel(texto, &dialogo);
+    explicacion->setWordWrap(true);
+    forma->addRow(explicacion);
+    QList<QLineEdit*> campos;
+    for (qsizetype i = 0; i < rotulos.size(); ++i) {
+        auto* campo = new QLineEdit(respuestas.value(i), &dialogo);
+        auto* rotulo = new QLabel(rotulos[i], &dialogo);
+        rotulo->setBuddy(campo);
+        forma->addRow(rotulo, campo);
+        campos.append(campo);
+    }
+    auto* botones = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialogo);
+    forma->addRow(botones);
+    QObject::connect(botones, &QDialogButtonBox::accepted, &dialogo, &QDialog::accept);
+    QObject::connect(botones, &QDialogButtonBox::rejected, &dialogo, &QDialog::reject);
+    if (dialogo.exec() != QDialog::Accepted)
+        return {};
+    QStringList escritas;
+    for (const QLineEdit* campo : campos)
+        escritas.append(campo->text());
+    return escritas;
 }
 
 QString DialogosQt::GuardarComo(const QString& titulo, const QString& propuesta,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The modal dialogs every window uses, so that tests can answer them.
 class Dialogos {
@@ -14,6 +15,10 @@ public:
     // An input box; cancelling gives an empty answer.
     virtual QString Entrada(const QString& titulo, const QString& indicacion,
                             const QString& respuesta) = 0;
+    // A form of a few lines to fill in, each with its label and the answer it starts with;
+    // the answers in their order, or none when it is cancelled.
+    virtual QStringList Formulario(const QString& titulo, const QString& texto,
+                                   const QStringList& rotulos, const QStringList& respuestas) = 0;
     // The platform's dialog that chooses a file to write, starting at `propuesta`, showing the
     // files of `filtro` ("PDF (*.pdf)"); cancelling gives an empty answer.
     virtual QString GuardarComo(const QString& titulo, const QString& propuesta,
@@ -27,6 +32,8 @@ public:
     bool Pregunta(const QString& titulo, const QString& texto) override;
     QString Entrada(const QString& titulo, const QString& indicacion,
                     const QString& respuesta) override;
+    QStringList Formulario(const QString& titulo, const QString& texto, const QStringList& rotulos,
+                           const QStringList& respuestas) override;
     QString GuardarComo(const QString& titulo, const QString& propuesta,
                         const QString& filtro) override;
 };

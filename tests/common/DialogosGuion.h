@@ -11,7 +11,7 @@
 class DialogosGuion : public Dialogos {
 public:
     struct Visto {
-        QString tipo; // "mensaje", "pregunta", "entrada" or "guardar"
+        QString tipo; // "mensaje", "pregunta", "entrada", "formulario" or "guardar"
         QString titulo;
         QString texto;
     };
@@ -19,6 +19,7 @@ public:
     QList<Visto> vistos;
     QQueue<bool> respuestas;
     QQueue<QString> entradas;
+    QQueue<QStringList> formularios; // answers of forms, which are cancelled when none is left
     QQueue<QString> ficheros; // answers of the save dialog, which is cancelled when none is left
 
     void Mensaje(const QString& titulo, const QString& texto) override {
@@ -34,6 +35,15 @@ public:
         Q_UNUSED(respuesta);
         return entradas.isEmpty() ? QString() : entradas.dequeue();
     }
+
+    QStringList Formulario(const QString& titulo, const QString& texto, const QStringList& rotulos,
+                           const QStringList& respuestas) override {
+        vistos.append({QStringLiteral("formulario"), titulo, texto});
+        Q_UNUSED(rotulos);
+        propuestas.append(respuestas);
+        return formularios.isEmpty() ? QStringList() : formularios.dequeue();
+    }
+    QList<QStringList> propuestas; // what each form started with
 
     QString GuardarComo(const QString& titulo, const QString& propuesta,
                         const QString& filtro) override {

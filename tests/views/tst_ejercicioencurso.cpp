@@ -158,7 +158,8 @@ void TstEjercicioEnCurso::piezaAlAzar() {
     QVERIFY(!curso.AlAzarEnCurso());
     const Bloque pieza = Bloque::DeCeldas(QString::fromLatin1(Celdas)).value();
     const QStringList lineas(162, QStringLiteral("2"));
-    curso.Empezar(EjercicioEnCurso::AlAzar(QStringLiteral("Azar"), pieza, lineas));
+    curso.Empezar(
+        EjercicioEnCurso::AlAzar(QStringLiteral("Azar"), QStringLiteral("*1 7"), pieza, lineas));
     const std::optional<EjercicioEnCurso::Ejercicio> azar = curso.AlAzarEnCurso();
     QVERIFY(azar);
     QCOMPARE(azar->lineas.value(), lineas);
@@ -236,7 +237,8 @@ void TstEjercicioEnCurso::fichaAlGuardar() {
     EjercicioEnCurso curso = Curso(true);
     const Bloque pieza = Bloque::DeCeldas(QString::fromLatin1(Celdas)).value();
     QCOMPARE(curso.FichaAlGuardar(std::nullopt, [](const Bloque&) { return true; }), std::nullopt);
-    curso.Empezar(EjercicioEnCurso::AlAzar(QStringLiteral("Azar"), pieza, {}));
+    curso.Empezar(
+        EjercicioEnCurso::AlAzar(QStringLiteral("Azar"), QStringLiteral("*1 7"), pieza, {}));
     const std::optional<QStringList> suya =
         curso.FichaAlGuardar(std::nullopt, [&](const Bloque& b) { return b == pieza; });
     QVERIFY(suya);

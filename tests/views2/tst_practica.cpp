@@ -3,6 +3,7 @@
 #include "common/Control.h"
 #include "common/DialogosGuion.h"
 #include "common/FallosReales.h"
+#include "models/classroom/Aula.h"
 #include "models/pieces/Ficha.h"
 #include "models/pieces/GeneradorPiezas.h"
 #include "models/views/RegistroSesion.h"
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -122,6 +124,22 @@ void Guardar(QDialog& dialogo) {
                       Qt::LeftButton);
 }
 
+// A pupil's window in a class: the views window of the student edition, with its checks kept
+// under the pupil's name in the class's folder of `base`.
+struct EnClase {
+    EnClase(bool puntos, const QString& base, const QString& ajustes)
+        : ajustes(ajustes, QSettings::IniFormat), aula(base, &this->ajustes),
+          ventana(Ventana(puntos, dialogos, false, base)) {
+        static_cast<VentanaVistas&>(*ventana).EnClase(aula);
+    }
+    QSettings ajustes;
+    Aula aula;
+    DialogosGuion dialogos;
+    std::unique_ptr<QWidget> ventana;
+};
+
+const Alumno Ana{QStringLiteral("Ana Peña"), QStringLiteral("2.º B")};
+
 QList<frmPieza3D*> Ventanas3D() {
     QList<frmPieza3D*> abiertas;
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -151,6 +169,10 @@ private slots:
     void guardarSobreFicha();
     void dosProfesores_data();
     void dosProfesores();
+    void resultadosEnLaClase_data();
+    void resultadosEnLaClase();
+    void resultadosDeOtrasSesiones();
+    void resultadoQueNoSeGuarda();
 };
 
 // The texts of the session's record in Spanish, with the forms of its plurals, as the start-up
@@ -551,6 +573,106 @@ void TstPractica::dosProfesores() {
     QCOMPARE(Ficha::Leer(catalogo, "01 Cubo")->ajustes.mostrarErrores, !guardar);
     if (!guardar)
         QCOMPARE(TextoFichero::LeerBytes(catalogo.RutaFicha("01 Cubo")).value_or({}), deB);
+}
+
+void TstPractica::resultadosEnLaClase_data() {
+    QTest::addColumn<bool>("puntos");
+    QTest::newRow("VISTAS") << false;
+    QTest::newRow("VISTAS 2") << true;
+}
+
+// The pupil's first check asks who they are, once, until the name is valid; every check then
+// goes to their record in the class's folder, "Mis resultados" reads it back, and the name is
+// remembered for the next session.
+void TstPractica::resultadosEnLaClase() {
+    QFETCH(bool, puntos);
+    Carpeta carpeta;
+    QVERIFY(carpeta.Preparar(Ficha::Ajustes::SinLimites()));
+    const QString ajustes = carpeta.Base() + "KALDOVIA.conf";
+    EnClase clase(puntos, carpeta.Base(), ajustes);
+    QWidget& ventana = *clase.ventana;
+    QCOMPARE(Control<QPushButton>(ventana, "btnAlumno").text(), QStringLiteral("¿Quién eres?"));
+    clase.dialogos.formularios.enqueue({"Ana/..", "2.º B"});
+    clase.dialogos.formularios.enqueue({" Ana Peña ", "2.º B"});
+
+    Control<QComboBox>(ventana, "cboPieza").setEditText("01 Cubo");
+    Pulsar(ventana, "btnCargar");
+    Intentar(ventana, puntos);
+    Pulsar(ventana, "btnComprobar");
+    Pulsar(ventana, "btnComprobar");
+
+    QCOMPARE(clase.dialogos.propuestas.size(), 2);
+    QCOMPARE(clase.dialogos.propuestas[0], (QStringList{Aula::NombreCuenta(), QString()}));
+    QCOMPARE(clase.dialogos.propuestas[1], (QStringList{"Ana/..", "2.º B"}));
+    QCOMPARE(clase.dialogos.Mensajes().filter("EL NOMBRE Y EL GRUPO DEBEN TENER").size(), 1);
+    QCOMPARE(Control<QPushButton>(ventana, "btnAlumno").text(), QStringLiteral("Ana Peña, 2.º B"));
+    const Resultado<RegistroClase::Registro> registro =
+        RegistroClase(carpeta.Base() + "Resultados/").Leer(Ana);
+    QVERIFY(registro);
+    QCOMPARE(registro->comprobaciones.size(), 2);
+    for (const Comprobacion& c : registro->comprobaciones) {
+        QCOMPARE(c.ventana, puntos ? QStringLiteral("isometrico02") : QStringLiteral("isometrico"));
+        QCOMPARE(c.ejercicio, QStringLiteral("01 Cubo"));
+        QVERIFY(!c.correcto);
+        QVERIFY(c.mal + c.faltan > 0);
+        QVERIFY(qAbs(c.cuando.secsTo(QDateTime::currentDateTime())) < 60);
+    }
+
+    Pulsar(ventana, "btnRegistro");
+    QVERIFY2(clase.dialogos.Mensajes().last().contains(
+                 "01 Cubo: 2 comprobaciones; todavía no es correcto"),
+             qPrintable(clase.dialogos.Mensajes().last()));
+    QSettings leidos(ajustes, QSettings::IniFormat);
+    QCOMPARE(Aula(carpeta.Base(), &leidos).Quien(), Ana);
+}
+
+// "Mis resultados" reads the record of every session of the window's exercises, random pieces
+// by their names, and skips the other window's checks and a damaged line.
+void TstPractica::resultadosDeOtrasSesiones() {
+    Carpeta carpeta;
+    QVERIFY(carpeta.Preparar(Ficha::Ajustes::SinLimites()));
+    QVERIFY(QDir(carpeta.Base()).mkpath("Resultados/" + Ana.Carpeta()));
+    QFile registro(RegistroClase(carpeta.Base() + "Resultados/").RutaRegistro(Ana));
+    QVERIFY(registro.open(QIODevice::WriteOnly));
+    registro.write(TextoFichero::Componer(
+        {"2026-12-01 09:00:00\tisometrico\t05 Ele\tINCORRECTO\t1\t0",
+         "2026-12-01 09:05:00\tisometrico\t05 Ele\tCORRECTO\t0\t0",
+         "2026-12-01 09:06:00\tisometrico02\t05 Ele\tINCORRECTO\t0\t3", "roto",
+         "2026-12-02 10:00:00\tisometrico\t*2 4963\tCORRECTO\t0\t0"}));
+    registro.close();
+    EnClase clase(false, carpeta.Base(), carpeta.Base() + "KALDOVIA.conf");
+    QVERIFY(clase.aula.Recordar(Ana));
+
+    Pulsar(*clase.ventana, "btnRegistro");
+
+    QCOMPARE(clase.dialogos.Mensajes(),
+             QStringList{"05 Ele: 2 comprobaciones; correcto en la 2.ª\n"
+                         "Pieza al azar (nivel 2, n.º 4963): 1 comprobación; correcto en la 1.ª"});
+}
+
+// A check that cannot be kept shows its verdict and says so; a pupil who will not give a name
+// is asked once, and nothing is written.
+void TstPractica::resultadoQueNoSeGuarda() {
+    Carpeta carpeta;
+    QVERIFY(carpeta.Preparar(Ficha::Ajustes::SinLimites()));
+    {
+        EnClase clase(false, carpeta.Base(), carpeta.Base() + "KALDOVIA.conf");
+        Pulsar(*clase.ventana, "btnComprobar");
+        Control<QComboBox>(*clase.ventana, "cboPieza").setEditText("01 Cubo");
+        Pulsar(*clase.ventana, "btnComprobar");
+        Pulsar(*clase.ventana, "btnComprobar");
+        QCOMPARE(clase.dialogos.propuestas.size(), 1);
+        QVERIFY(!QFileInfo::exists(carpeta.Base() + "Resultados"));
+    }
+    QVERIFY(QDir(carpeta.Base()).mkpath("Resultados/" + Ana.Carpeta() + "/Comprobaciones.txt"));
+    EnClase clase(false, carpeta.Base(), carpeta.Base() + "KALDOVIA.conf");
+    QVERIFY(clase.aula.Recordar(Ana));
+    Control<QComboBox>(*clase.ventana, "cboPieza").setEditText("01 Cubo");
+    Pulsar(*clase.ventana, "btnComprobar");
+    QCOMPARE(Veredicto(*clase.ventana), QStringLiteral("EJERCICIO INCORRECTO"));
+    QVERIFY2(clase.dialogos.Mensajes().value(0).startsWith(
+                 "ESTA COMPROBACIÓN NO SE HA GUARDADO EN TUS RESULTADOS"),
+             qPrintable(clase.dialogos.Mensajes().value(0)));
 }
 
 QTEST_MAIN(TstPractica)

@@ -14,6 +14,7 @@ EjercicioEnCurso::Ejercicio EjercicioEnCurso::Leer(const QString& nombre) const 
     std::optional<Bloque> pieza = ficha ? ficha->bloque : std::nullopt;
     const Ficha::Ajustes ajustes = Ficha::AjustesDe(ficha);
     return {nombre,
+            nombre,
             QDir::toNativeSeparators(ruta),
             TextoFichero::LeerLineas(ruta),
             std::move(ficha),
@@ -21,9 +22,10 @@ EjercicioEnCurso::Ejercicio EjercicioEnCurso::Leer(const QString& nombre) const 
             ajustes};
 }
 
-EjercicioEnCurso::Ejercicio EjercicioEnCurso::AlAzar(const QString& nombre, const Bloque& pieza,
-                                                     QStringList lineas) {
-    return {nombre, nombre, std::move(lineas), Fallo::NoExiste, pieza, Ficha::Ajustes{}, true};
+EjercicioEnCurso::Ejercicio EjercicioEnCurso::AlAzar(const QString& nombre, const QString& clave,
+                                                     const Bloque& pieza, QStringList lineas) {
+    return {nombre,          clave, nombre,           std::move(lineas),
+            Fallo::NoExiste, pieza, Ficha::Ajustes{}, true};
 }
 
 EjercicioVistas::OpcionesCarga

@@ -26,7 +26,8 @@ public:
 
     // An exercise as read, before a window loads it or checks against it.
     struct Ejercicio {
-        QString nombre;                // as the record names it
+        QString nombre;                // as the session's record names it
+        QString clave;                 // as the class's record names it (RegistroClase)
         QString fichero;               // what the window shows as loaded
         Resultado<QStringList> lineas; // its file's lines, or why they cannot be read
         Resultado<Ficha> ficha;        // its companion as Ficha::Leer gives it
@@ -39,7 +40,8 @@ public:
     // file shown by its path.
     Ejercicio Leer(const QString& nombre) const;
     // A piece at random made into an exercise of these lines, with a new exercise's settings.
-    static Ejercicio AlAzar(const QString& nombre, const Bloque& pieza, QStringList lineas);
+    static Ejercicio AlAzar(const QString& nombre, const QString& clave, const Bloque& pieza,
+                            QStringList lineas);
 
     // The load options the settings in force leave of those ticked.
     EjercicioVistas::OpcionesCarga Opciones(const Ejercicio& ejercicio,

@@ -4,16 +4,13 @@
 #include "models/views/RegistroSesion.h"
 #include "toolkit/Accesible.h"
 #include "toolkit/Controles.h"
-#include "toolkit/Dialogos.h"
 
 #include <QComboBox>
 #include <QPushButton>
 #include <QWidget>
 
-PanelPractica::PanelPractica(QWidget& ventana, double arriba, bool modoProfesor,
-                             const QString& titulo, Dialogos& dialogos,
-                             const RegistroSesion& registro)
-    : QObject(&ventana) {
+PanelPractica::PanelPractica(QWidget& ventana, double arriba, bool modoProfesor)
+    : QObject(&ventana), arriba_(arriba) {
     cboNivel = new QComboBox(&ventana);
     cboNivel->setGeometry(Twips::Rect(240, arriba + 30, 1575, 315));
     for (const PiezaAlAzar::Nivel nivel :
@@ -53,8 +50,31 @@ PanelPractica::PanelPractica(QWidget& ventana, double arriba, bool modoProfesor,
         emit PiezaAlAzar(static_cast<PiezaAlAzar::Nivel>(cboNivel->currentData().toInt()));
     });
     connect(btnVer3D, &QPushButton::clicked, this, &PanelPractica::Ver3D);
-    connect(btnRegistro, &QPushButton::clicked, this,
-            [titulo, &dialogos, &registro] { dialogos.Mensaje(titulo, TextoRegistro(registro)); });
+    connect(btnRegistro, &QPushButton::clicked, this, &PanelPractica::VerRegistro);
+}
+
+void PanelPractica::EnClase() {
+    auto& ventana = static_cast<QWidget&>(*parent());
+    btnAlumno = Boton(QString(), &ventana, Twips::Rect(240, arriba_ + 960, 3870, 375));
+    btnAlumno->setObjectName(QStringLiteral("btnAlumno"));
+    btnAlumno->setAccessibleDescription(
+        tr("Dice con qué nombre y grupo se guardan tus comprobaciones, y lo cambia"));
+    connect(btnAlumno, &QPushButton::clicked, this, &PanelPractica::CambiarAlumno);
+    MostrarAlumno(std::nullopt);
+}
+
+void PanelPractica::MostrarAlumno(const std::optional<Alumno>& alumno) {
+    if (!alumno) {
+        btnAlumno->setText(tr("¿Quién eres?"));
+        btnAlumno->setAccessibleName(tr("Alumno: sin nombre"));
+        return;
+    }
+    const QString quien = tr("%1, %2").arg(alumno->nombre, alumno->grupo);
+    // A long name is cut to the button, and read whole from its tooltip.
+    btnAlumno->setText(
+        btnAlumno->fontMetrics().elidedText(quien, Qt::ElideMiddle, btnAlumno->width() - 12));
+    btnAlumno->setToolTip(quien);
+    btnAlumno->setAccessibleName(tr("Alumno: %1").arg(quien));
 }
 
 void PanelPractica::Permitir3D(bool permitido, const QString& porQue) {

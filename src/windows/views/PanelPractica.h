@@ -1,11 +1,12 @@
 #pragma once
 
+#include "models/classroom/Alumno.h"
 #include "models/pieces/PiezaAlAzar.h"
 
 #include <QObject>
 #include <QString>
+#include <optional>
 
-class Dialogos;
 class QComboBox;
 class QPushButton;
 class QWidget;
@@ -13,14 +14,18 @@ class RegistroSesion;
 
 // The practice commands of both views windows, in the free corner below the planta: a new
 // piece at random at a chosen level, the exercise's piece in 3D, and the pupil's record of the
-// session; in the teacher edition also the exercise's settings for pupils. Each window says
-// what the commands do but the record's, which is the same everywhere.
+// session; in the teacher edition also the exercise's settings for pupils, in a class the pupil.
+// The window says what each command does.
 class PanelPractica : public QObject {
     Q_OBJECT
 public:
     // `arriba`: the top of the panel in twips, below the lowest view grid of the window.
-    PanelPractica(QWidget& ventana, double arriba, bool modoProfesor, const QString& titulo,
-                  Dialogos& dialogos, const RegistroSesion& registro);
+    PanelPractica(QWidget& ventana, double arriba, bool modoProfesor);
+
+    // In a class (the student edition's), a button in the teacher's row names the pupil whose
+    // checks are kept, and changes who they are.
+    void EnClase();
+    void MostrarAlumno(const std::optional<Alumno>& alumno);
 
     // "Ver en 3D" is offered only for an exercise whose piece is known, and only when the
     // teacher lets it be seen now; otherwise its tooltip says why.
@@ -32,12 +37,16 @@ public:
 signals:
     void PiezaAlAzar(PiezaAlAzar::Nivel nivel);
     void Ver3D();
+    void VerRegistro();
+    void CambiarAlumno();
     void Ajustes();
 
 private:
+    const double arriba_;
     QComboBox* cboNivel = nullptr;
     QPushButton* btnPiezaAlAzar = nullptr;
     QPushButton* btnVer3D = nullptr;
     QPushButton* btnRegistro = nullptr;
     QPushButton* btnAjustes = nullptr; // the teacher edition's only
+    QPushButton* btnAlumno = nullptr;  // in a class only
 };

@@ -9,6 +9,7 @@
 #include "toolkit/Dialogos.h"
 #include "toolkit/Escala.h"
 #include "toolkit/Teclado.h"
+#include "windows/views/AlumnoEnClase.h"
 #include "windows/views/MarcaAlzado.h"
 #include "windows/views/MarcoVistas.h"
 #include "windows/views/PanelPractica.h"
@@ -33,6 +34,15 @@ VentanaVistas::VentanaVistas(const QString& titulo, const QString& carpeta, bool
 }
 
 VentanaVistas::~VentanaVistas() = default;
+
+void VentanaVistas::EnClase(Aula& aula) {
+    alumno_ = new AlumnoEnClase(aula, QDir(curso_.catalogo().CarpetaEjercicios()).dirName(),
+                                titulo_, dialogos_, this);
+    practica_->EnClase();
+    practica_->MostrarAlumno(aula.Quien());
+    connect(alumno_, &AlumnoEnClase::Cambiado, practica_, &PanelPractica::MostrarAlumno);
+    connect(practica_, &PanelPractica::CambiarAlumno, alumno_, &AlumnoEnClase::Cambiar);
+}
 
 RegistroSesion& VentanaVistas::Registro() {
     static RegistroSesion registro;
@@ -82,8 +92,7 @@ void VentanaVistas::Montar(const Segmentos& segmentos, SuperficieSegmentos& supe
         nombre->setText(vistas[i].first);
         nombre->setObjectName(QString::fromLatin1(vistas[i].second));
     }
-    practica_ =
-        new PanelPractica(*this, ArribaPractica, modoProfesor_, titulo_, dialogos_, Registro());
+    practica_ = new PanelPractica(*this, ArribaPractica, modoProfesor_);
     lblResultado = new RotuloVeredicto(this, EnPixeles(diseno.resultado));
     Accesible::NombrarLectura(*lblResultado, tr("Resultado de la comprobación"));
     chkLineasAuxiliares =
@@ -113,6 +122,10 @@ void VentanaVistas::Montar(const Segmentos& segmentos, SuperficieSegmentos& supe
     connect(practica_, &PanelPractica::Ver3D, this,
             [this] { frmPieza3D::Abrir(*curso_.Pieza(), this); });
     connect(practica_, &PanelPractica::Ajustes, this, [this] { FijarAjustes(); });
+    connect(practica_, &PanelPractica::VerRegistro, this, [this] {
+        const std::optional<RegistroSesion> deClase = alumno_ ? alumno_->Registro() : std::nullopt;
+        dialogos_.Mensaje(titulo_, PanelPractica::TextoRegistro(deClase.value_or(Registro())));
+    });
     AplicarAjustes();
 
     // Labels and the frame keep the presses made on them, as the buttons, boxes and the list
@@ -184,10 +197,13 @@ void VentanaVistas::Comprobar(const QString& nombre) {
         nombre.isEmpty() ? curso_.AlAzarEnCurso() : curso_.Leer(nombre);
     if (!ejercicio)
         return;
-    const std::optional<bool> correcto = ComprobarEjercicio(ejercicio->lineas);
-    if (!correcto)
+    const std::optional<Comprobado> comprobado = ComprobarEjercicio(ejercicio->lineas);
+    if (!comprobado)
         return;
-    curso_.Anotar(ejercicio->nombre, *correcto, HayIntento());
+    curso_.Anotar(ejercicio->nombre, comprobado->correcto, HayIntento());
+    if (alumno_)
+        alumno_->Anotar(ejercicio->clave, comprobado->correcto, comprobado->mal,
+                        comprobado->faltan);
     AplicarAjustes();
 }
 
@@ -209,8 +225,8 @@ void VentanaVistas::HacerPiezaAlAzar(PiezaAlAzar::Nivel nivel) {
     const std::uint32_t semilla = QRandomGenerator::global()->bounded(100000u);
     const Bloque pieza = PiezaAlAzar::Generar(nivel, semilla);
     EjercicioEnCurso::Ejercicio ejercicio = EjercicioEnCurso::AlAzar(
-        tr("Pieza al azar (nivel %1, n.º %2)").arg(static_cast<int>(nivel)).arg(semilla), pieza,
-        LineasDePieza(pieza));
+        AlumnoEnClase::NombreAlAzar(static_cast<int>(nivel), semilla),
+        Comprobacion::AlAzar(static_cast<int>(nivel), semilla), pieza, LineasDePieza(pieza));
     fraComandos->ElegirPieza(QString());
     if (!CargarEjercicio(ejercicio.lineas, ejercicio.fichero,
                          curso_.Opciones(ejercicio, fraComandos->Opciones())))

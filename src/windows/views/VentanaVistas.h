@@ -12,6 +12,8 @@
 #include <optional>
 #include <vector>
 
+class AlumnoEnClase;
+class Aula;
 class Dialogos;
 class MarcaAlzado;
 class PanelPractica;
@@ -38,6 +40,10 @@ public:
     // The pupil's record of this session: one for the program, shared by both views windows,
     // kept for as long as the program runs and never written.
     static RegistroSesion& Registro();
+
+    // In the student edition, the pupil's checks go to the class's record as well, under the
+    // name the pupil gives (asked once).
+    void EnClase(Aula& aula);
 
 protected:
     // Where the controls that stand apart in each window go, twips, and what it offers.
@@ -66,9 +72,15 @@ protected:
     // `fichero`; false when they are no exercise (the window has said so).
     virtual bool CargarEjercicio(const Resultado<QStringList>& lineas, const QString& fichero,
                                  const EjercicioVistas::OpcionesCarga& opciones) = 0;
-    // "Comprobar": whether the drawing is correct against the exercise's lines, or nothing when
-    // there was no verdict (they are no exercise: the window has said so).
-    virtual std::optional<bool> ComprobarEjercicio(const Resultado<QStringList>& lineas) = 0;
+    // What a check found, as the record keeps it.
+    struct Comprobado {
+        bool correcto = false;
+        int mal = 0;    // lines drawn wrong
+        int faltan = 0; // lines of the answer not drawn
+    };
+    // "Comprobar": the drawing against the exercise's lines, or nothing when there was no
+    // verdict (they are no exercise: the window has said so).
+    virtual std::optional<Comprobado> ComprobarEjercicio(const Resultado<QStringList>& lineas) = 0;
     // The lines of the window's exercise of a piece.
     virtual QStringList LineasDePieza(const Bloque& pieza) const = 0;
     // Whether the pupil has drawn anything since the exercise was loaded or the drawing
@@ -123,6 +135,7 @@ private:
     const bool modoProfesor_;
     EjercicioEnCurso curso_;
     PanelPractica* practica_ = nullptr;
+    AlumnoEnClase* alumno_ = nullptr; // in a class only
     RectanguloControl* shpRejillas = nullptr;
     // Off by default. On, the segments found wrong by an incorrect check are painted red until
     // the next click on the drawing, the clearing or a load.

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QMouseEvent>
+#include <numeric>
 
 frmVistasIsometrico::frmVistasIsometrico(Dialogos& dialogos, bool modoProfesor,
                                          const QString& carpetaBase, Impresora& impresora,
@@ -131,7 +132,8 @@ bool frmVistasIsometrico::CargarEjercicio(const Resultado<QStringList>& lineas,
     return true;
 }
 
-std::optional<bool> frmVistasIsometrico::ComprobarEjercicio(const Resultado<QStringList>& lineas) {
+std::optional<VentanaVistas::Comprobado>
+frmVistasIsometrico::ComprobarEjercicio(const Resultado<QStringList>& lineas) {
     const Resultado<EjercicioVistas::Comprobacion> comprobacion =
         lineas ? EjercicioVistas::Comprobar(segmentos_, *lineas) : lineas.fallo();
     if (!comprobacion) {
@@ -151,7 +153,8 @@ std::optional<bool> frmVistasIsometrico::ComprobarEjercicio(const Resultado<QStr
     } else {
         DecirFaltan(senalados.faltan);
     }
-    return correcto;
+    return Comprobado{correcto, static_cast<int>(senalados.mal.size()),
+                      std::accumulate(senalados.faltan.begin(), senalados.faltan.end(), 0)};
 }
 
 void frmVistasIsometrico::AlMarcarLineasAuxiliares() {

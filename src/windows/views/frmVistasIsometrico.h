@@ -35,7 +35,7 @@ protected:
 private:
     bool CargarEjercicio(const Resultado<QStringList>& lineas, const QString& fichero,
                          const EjercicioVistas::OpcionesCarga& opciones) override;
-    std::optional<bool> ComprobarEjercicio(const Resultado<QStringList>& lineas) override;
+    std::optional<Comprobado> ComprobarEjercicio(const Resultado<QStringList>& lineas) override;
     QStringList LineasDePieza(const Bloque& pieza) const override;
     bool HayIntento() const override { return intento_; }
     // The clearing; also what runs before every load and after every save and delete.

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <numeric>
 
 frmVistasIsometrico2::frmVistasIsometrico2(Dialogos& dialogos, bool modoProfesor,
                                            const QString& carpetaBase, QWidget* padre)
@@ -250,7 +251,8 @@ bool frmVistasIsometrico2::CargarEjercicio(const Resultado<QStringList>& lineas,
     return bool(cargado);
 }
 
-std::optional<bool> frmVistasIsometrico2::ComprobarEjercicio(const Resultado<QStringList>& lineas) {
+std::optional<VentanaVistas::Comprobado>
+frmVistasIsometrico2::ComprobarEjercicio(const Resultado<QStringList>& lineas) {
     using C = TableroVistas2::Comprobacion;
     const Resultado<C> comprobacion = tablero_.Comprobar(lineas.value_or(QStringList()));
     MostrarEstado();
@@ -267,5 +269,7 @@ std::optional<bool> frmVistasIsometrico2::ComprobarEjercicio(const Resultado<QSt
         dialogos_.Mensaje(Nombres::Programa, QString::number(tablero_.NumTrazos()));
         dialogos_.Mensaje(Nombres::Programa, QString::number(tablero_.NumTrazosEjercicio()));
     }
-    return *comprobacion == C::Correcto;
+    const std::array<int, 4>& faltan = tablero_.Faltan();
+    return Comprobado{*comprobacion == C::Correcto, static_cast<int>(tablero_.Errores().size()),
+                      std::accumulate(faltan.begin(), faltan.end(), 0)};
 }

@@ -46,7 +46,7 @@ private:
     void Soltar(QPointF punto, Qt::MouseButton boton, bool dentro);
     bool CargarEjercicio(const Resultado<QStringList>& lineas, const QString& fichero,
                          const EjercicioVistas::OpcionesCarga& opciones) override;
-    std::optional<bool> ComprobarEjercicio(const Resultado<QStringList>& lineas) override;
+    std::optional<Comprobado> ComprobarEjercicio(const Resultado<QStringList>& lineas) override;
     QStringList LineasDePieza(const Bloque& pieza) const override;
     bool HayIntento() const override { return intento_; }
     // Clears the board; also what runs before every load and after every save and delete.
