@@ -52,6 +52,8 @@ QStringList DialogosQt::Formulario(const QString& titulo, const QString& texto,
     QList<QLineEdit*> campos;
     for (qsizetype i = 0; i < rotulos.size(); ++i) {
         auto* campo = new QLineEdit(respuestas.value(i), &dialogo);
+        // Room for a full name.
+        campo->setMinimumWidth(campo->fontMetrics().averageCharWidth() * 40);
         auto* rotulo = new QLabel(rotulos[i], &dialogo);
         rotulo->setBuddy(campo);
         forma->addRow(rotulo, campo);

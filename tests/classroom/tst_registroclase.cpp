@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <array>
+#include <sys/stat.h>
 
 using namespace std::chrono_literals;
 
@@ -149,8 +150,10 @@ void TstRegistroClase::anotarYLeer() {
              QByteArray("2027-01-02 10:15:30\tisometrico\t09 Puente\tINCORRECTO\t2\t5\r\n"
                         "2027-01-02 10:15:30\tisometrico\t09 Puente\tCORRECTO\t0\t0\r\n"
                         "2027-01-02 10:15:30\tisometrico\t*2 4963\tINCORRECTO\t0\t7\r\n"));
-    // Other pupils may not look into a pupil's folder.
-    QCOMPARE(QFileInfo(dir.path() + "/Resultados/Ana Peña (2.º B)").permissions() & 0x0007, 0);
+    // Other pupils may not look into a pupil's folder; the teachers' group may empty it.
+    struct stat datos {};
+    QCOMPARE(::stat(QFile::encodeName(dir.path() + "/Resultados/Ana Peña (2.º B)"), &datos), 0);
+    QCOMPARE(datos.st_mode & 0777, 0770u);
 
     QCOMPARE(clase.Anotar({"../Ana", "2.º B"}, Una("09 Puente", true)),
              Resultado<>(Fallo::NombreNoValido));

@@ -20,15 +20,20 @@ QString SinSeparador(const QString& carpeta) {
     return carpeta.endsWith(u'/') ? carpeta.chopped(1) : carpeta;
 }
 
-// Whether the path is a real folder, made now with `modo` when nothing was there; a link, even
-// to a folder, is not one.
-bool Carpeta(const QString& ruta, mode_t modo) {
+// Whether the path is a real folder, made now when nothing was there, with `modo` whatever the
+// user's umask when one is given; a link, even to a folder, is not one.
+bool Carpeta(const QString& ruta, std::optional<mode_t> modo) {
     const QByteArray nombre = QFile::encodeName(SinSeparador(ruta));
     struct stat datos {};
     if (::lstat(nombre.constData(), &datos) != 0) {
-        // Another program may make it at the same moment.
-        if (errno != ENOENT || (::mkdir(nombre.constData(), modo) != 0 && errno != EEXIST))
+        if (errno != ENOENT)
             return false;
+        if (::mkdir(nombre.constData(), modo.value_or(0777)) == 0) {
+            if (modo && ::chmod(nombre.constData(), *modo) != 0)
+                return false;
+        } else if (errno != EEXIST) { // another program may make it at the same moment
+            return false;
+        }
         if (::lstat(nombre.constData(), &datos) != 0)
             return false;
     }
@@ -109,8 +114,8 @@ Resultado<> RegistroClase::Anotar(const Alumno& alumno, const Comprobacion& comp
     if (!Comprobacion::DeLinea(comprobacion.Linea()))
         return Fallo::NoValido;
     // Only the pupil and the group of the class's folder (the teachers, on a share set up for
-    // it) may enter a pupil's folder.
-    if (!Carpeta(carpeta_, 0777) || !Carpeta(CarpetaAlumno(alumno), 0770))
+    // it) may enter a pupil's folder, and the group may take it away.
+    if (!Carpeta(carpeta_, std::nullopt) || !Carpeta(CarpetaAlumno(alumno), 0770))
         return Fallo::NoEscrito;
     const QString ruta = RutaRegistro(alumno);
     return Cerrojo::Con(
