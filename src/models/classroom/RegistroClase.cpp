@@ -28,13 +28,12 @@ bool Carpeta(const QString& ruta, std::optional<mode_t> modo) {
     if (::lstat(nombre.constData(), &datos) != 0) {
         if (errno != ENOENT)
             return false;
-        if (::mkdir(nombre.constData(), modo.value_or(0777)) == 0) {
-            if (modo && ::chmod(nombre.constData(), *modo) != 0)
-                return false;
-        } else if (errno != EEXIST) { // another program may make it at the same moment
+        const bool hecha = ::mkdir(nombre.constData(), modo.value_or(0777)) == 0;
+        // Another program may make it at the same moment.
+        if ((!hecha && errno != EEXIST) || ::lstat(nombre.constData(), &datos) != 0)
             return false;
-        }
-        if (::lstat(nombre.constData(), &datos) != 0)
+        // The group a shared folder gives what is made in it (its set-group-id bit) stays.
+        if (hecha && modo && ::chmod(nombre.constData(), *modo | (datos.st_mode & S_ISGID)) != 0)
             return false;
     }
     return S_ISDIR(datos.st_mode);
