@@ -28,14 +28,8 @@ constexpr qint64 LimiteCerrojo = 4096;
 // What the lock file at the path holds: nothing when the path is free; no value when the path
 // holds anything but a small regular file, which is no lock and could block a reader for good.
 std::optional<std::optional<QByteArray>> Leer(const QString& ruta) {
-    if (!TextoFichero::SitioDeFichero(ruta, LimiteCerrojo))
-        return std::nullopt;
-    const Resultado<QByteArray> bytes = TextoFichero::LeerBytes(ruta, LimiteCerrojo);
-    if (bytes)
-        return std::optional(*bytes);
-    // Its holder may take it away between the look and the reading.
-    return bytes.fallo() == Fallo::NoExiste ? std::optional(std::optional<QByteArray>())
-                                            : std::nullopt;
+    const Resultado<std::optional<QByteArray>> bytes = TextoFichero::LeerSiHay(ruta, LimiteCerrojo);
+    return bytes ? std::optional(*bytes) : std::nullopt;
 }
 
 enum class Toma { Hecha, Ocupada, Imposible };

@@ -97,6 +97,16 @@ bool SitioDeFichero(const QString& ruta, qint64 limite) {
     return S_ISREG(datos.st_mode) && datos.st_size <= limite;
 }
 
+Resultado<std::optional<QByteArray>> LeerSiHay(const QString& ruta, qint64 limite) {
+    if (!SitioDeFichero(ruta, limite))
+        return Fallo::NoLegible;
+    const Resultado<QByteArray> bytes = LeerBytes(ruta, limite);
+    if (!bytes && bytes.fallo() != Fallo::NoExiste)
+        return bytes.fallo();
+    // It may be taken away between the look and the reading.
+    return bytes ? std::optional(*bytes) : std::nullopt;
+}
+
 Resultado<> EscribirBytes(const QString& ruta, const QByteArray& bytes) {
     // QSaveFile would write through a link to its target, and put a new file where a FIFO was.
     if (!SitioDeFichero(ruta))

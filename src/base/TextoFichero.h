@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <functional>
 #include <limits>
+#include <optional>
 
 // Text files are 8-bit Windows code page 1252, as the school machines wrote them.
 namespace TextoFichero {
@@ -26,7 +27,10 @@ inline constexpr qint64 LimiteEjercicio = 64 * 1024;
 // The bytes of a file; NoExiste when it is not there, NoLegible when it cannot be read or holds
 // more than `limite` bytes: a larger file is refused without being read.
 Resultado<QByteArray> LeerBytes(const QString& ruta, qint64 limite = LimiteEjercicio);
-// The lines of a file, under the same conditions.
+// The bytes of a file, nothing when its path is free; NoLegible when the path holds anything but
+// a regular file within the limit (SitioDeFichero), which is neither opened nor read.
+Resultado<std::optional<QByteArray>> LeerSiHay(const QString& ruta, qint64 limite);
+// The lines of a file, under the same conditions as LeerBytes.
 Resultado<QStringList> LeerLineas(const QString& ruta, qint64 limite = LimiteEjercicio);
 
 // Whether the path holds nothing or a regular file of at most `limite` bytes, judged on the

@@ -10,18 +10,6 @@
 
 namespace {
 
-// The bytes of a file, nothing when its path is free; NoLegible when the path holds anything but
-// a regular file within the limit: a link, a folder or a FIFO could not be put back as it was,
-// and opening a FIFO would wait for good.
-Resultado<std::optional<QByteArray>> Bytes(const QString& ruta, qint64 limite) {
-    if (!TextoFichero::SitioDeFichero(ruta, limite))
-        return Fallo::NoLegible;
-    const Resultado<QByteArray> bytes = TextoFichero::LeerBytes(ruta, limite);
-    if (!bytes && bytes.fallo() != Fallo::NoExiste)
-        return bytes.fallo();
-    return bytes ? std::optional(*bytes) : std::nullopt;
-}
-
 // Puts the bytes back in the file, or takes the file away when there were none; whether the
 // file now stands as it did.
 bool Poner(const QString& ruta, const std::optional<QByteArray>& bytes) {
@@ -95,7 +83,7 @@ Resultado<> Catalogo::Guardar(const QString& nombre, const QStringList& contenid
         // The companion as it stood, put back as far as it can be when the exercise does not
         // follow it; the step that failed is the one reported.
         const Resultado<std::optional<QByteArray>> fichaAntes =
-            ficha ? Bytes(rutaFicha, LimiteFicha) : std::optional<QByteArray>();
+            ficha ? TextoFichero::LeerSiHay(rutaFicha, LimiteFicha) : std::optional<QByteArray>();
         if (!fichaAntes)
             return fichaAntes.fallo();
         const std::optional<QStringList> nueva = ficha ? ficha(*fichaAntes) : std::nullopt;
@@ -139,10 +127,11 @@ Resultado<> Catalogo::GuardarFicha(
 
 Resultado<Catalogo::Copia> Catalogo::Copiar(const QString& nombre) const {
     const Resultado<std::optional<QByteArray>> ejercicio =
-        Bytes(RutaEjercicio(nombre), TextoFichero::LimiteEjercicio);
+        TextoFichero::LeerSiHay(RutaEjercicio(nombre), TextoFichero::LimiteEjercicio);
     if (!ejercicio)
         return ejercicio.fallo();
-    const Resultado<std::optional<QByteArray>> ficha = Bytes(RutaFicha(nombre), LimiteFicha);
+    const Resultado<std::optional<QByteArray>> ficha =
+        TextoFichero::LeerSiHay(RutaFicha(nombre), LimiteFicha);
     if (!ficha)
         return ficha.fallo();
     return Copia{*ejercicio, *ficha};
@@ -176,7 +165,8 @@ Resultado<Catalogo::Eliminacion> Catalogo::Eliminar(const QString& nombre) const
         if (!eliminacion.existia && restantes.size() == nombres.size())
             return {};
         // The companion goes before the exercise and comes back when the exercise cannot go.
-        const Resultado<std::optional<QByteArray>> ficha = Bytes(rutaFicha, LimiteFicha);
+        const Resultado<std::optional<QByteArray>> ficha =
+            TextoFichero::LeerSiHay(rutaFicha, LimiteFicha);
         if (!ficha)
             return ficha.fallo();
         if (reescribir) {

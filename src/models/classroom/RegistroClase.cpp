@@ -14,23 +14,24 @@ const QString FormatoFecha = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 const QString Correcto = QStringLiteral("CORRECTO");
 const QString Incorrecto = QStringLiteral("INCORRECTO");
 
-// A folder's path as lstat must be given it: with its last separator, a link to a folder would
-// be followed.
-QString SinSeparador(const QString& carpeta) {
-    return carpeta.endsWith(u'/') ? carpeta.chopped(1) : carpeta;
+// What lstat says of a folder's path, given without its last separator, with which a link to a
+// folder would be followed; false when it says nothing (errno says why).
+bool Estado(const QString& carpeta, struct stat& datos) {
+    const QString ruta = carpeta.endsWith(u'/') ? carpeta.chopped(1) : carpeta;
+    return ::lstat(QFile::encodeName(ruta).constData(), &datos) == 0;
 }
 
 // Whether the path is a real folder, made now when nothing was there, with `modo` whatever the
 // user's umask when one is given; a link, even to a folder, is not one.
 bool Carpeta(const QString& ruta, std::optional<mode_t> modo) {
-    const QByteArray nombre = QFile::encodeName(SinSeparador(ruta));
     struct stat datos {};
-    if (::lstat(nombre.constData(), &datos) != 0) {
+    if (!Estado(ruta, datos)) {
         if (errno != ENOENT)
             return false;
+        const QByteArray nombre = QFile::encodeName(ruta);
         const bool hecha = ::mkdir(nombre.constData(), modo.value_or(0777)) == 0;
         // Another program may make it at the same moment.
-        if ((!hecha && errno != EEXIST) || ::lstat(nombre.constData(), &datos) != 0)
+        if ((!hecha && errno != EEXIST) || !Estado(ruta, datos))
             return false;
         // The group a shared folder gives what is made in it (its set-group-id bit) stays.
         if (hecha && modo && ::chmod(nombre.constData(), *modo | (datos.st_mode & S_ISGID)) != 0)
@@ -119,12 +120,11 @@ Resultado<> RegistroClase::Anotar(const Alumno& alumno, const Comprobacion& comp
     const QString ruta = RutaRegistro(alumno);
     return Cerrojo::Con(
         CarpetaAlumno(alumno) + QStringLiteral("Comprobaciones.lock"), [&]() -> Resultado<> {
-            if (!TextoFichero::SitioDeFichero(ruta, LimiteRegistro))
-                return Fallo::NoLegible;
-            Resultado<QByteArray> antes = TextoFichero::LeerBytes(ruta, LimiteRegistro);
-            if (!antes && antes.fallo() != Fallo::NoExiste)
+            const Resultado<std::optional<QByteArray>> antes =
+                TextoFichero::LeerSiHay(ruta, LimiteRegistro);
+            if (!antes)
                 return antes.fallo();
-            QByteArray despues = antes.value_or(QByteArray());
+            QByteArray despues = antes->value_or(QByteArray());
             // A last line cut short of its line end stays a line of its own.
             if (!despues.isEmpty() && !despues.endsWith('\n') && !despues.endsWith('\r'))
                 despues += "\r\n";
@@ -140,7 +140,7 @@ Resultado<RegistroClase::Registro> RegistroClase::Leer(const Alumno& alumno) con
         return Fallo::NombreNoValido;
     const QString carpeta = CarpetaAlumno(alumno);
     struct stat datos {};
-    if (::lstat(QFile::encodeName(SinSeparador(carpeta)).constData(), &datos) != 0)
+    if (!Estado(carpeta, datos))
         return errno == ENOENT ? Resultado<Registro>(Registro()) : Fallo::NoLegible;
     const QString ruta = RutaRegistro(alumno);
     if (!S_ISDIR(datos.st_mode) || !TextoFichero::SitioDeFichero(ruta, LimiteRegistro))
