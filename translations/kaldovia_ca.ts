@@ -35,6 +35,22 @@
         <source>Pieza al azar (nivel %1, n.º %2)</source>
         <translation>Peça a l&apos;atzar (nivell %1, núm. %2)</translation>
     </message>
+    <message>
+        <source>PARA ENTREGAR UN EJERCICIO HAY QUE DECIR QUIÉN ERES</source>
+        <translation>PER LLIURAR UN EXERCICI CAL DIR QUI ETS</translation>
+    </message>
+    <message>
+        <source>YA ENTREGASTE «%1». ¿DESEAS SUSTITUIR AQUELLA ENTREGA POR ESTE DIBUJO?</source>
+        <translation>JA VAS LLIURAR «%1». VOLS SUBSTITUIR AQUEST LLIURAMENT PER AQUEST DIBUIX?</translation>
+    </message>
+    <message>
+        <source>«%1» NO SE HA ENTREGADO: NO SE PUEDE ESCRIBIR %2. LO QUE YA ESTABA ENTREGADO SIGUE COMO ESTABA</source>
+        <translation>«%1» NO S&apos;HA LLIURAT: NO ES POT ESCRIURE %2. EL QUE JA ESTAVA LLIURAT CONTINUA COM ESTAVA</translation>
+    </message>
+    <message>
+        <source>«%1» ENTREGADO</source>
+        <translation>«%1» LLIURAT</translation>
+    </message>
 </context>
 <context>
     <name>ColumnaComandos</name>
@@ -101,6 +117,14 @@
     <message>
         <source>Borrar todo</source>
         <translation>Esborra-ho tot</translation>
+    </message>
+    <message>
+        <source>Entregar</source>
+        <translation>Lliurar</translation>
+    </message>
+    <message>
+        <source>Entrega al profesor el dibujo del ejercicio de la lista tal como está</source>
+        <translation>Lliura al professor el dibuix de l&apos;exercici de la llista tal com està</translation>
     </message>
 </context>
 <context>
@@ -962,6 +986,10 @@ d&apos;esborrar</translation>
     <message>
         <source>FALTAN LÍNEAS POR DIBUJAR: %1</source>
         <translation>FALTEN LÍNIES PER DIBUIXAR: %1</translation>
+    </message>
+    <message>
+        <source>ELIGE EN LA LISTA EL EJERCICIO QUE ENTREGAS: SOLO SE ENTREGAN LOS EJERCICIOS DE LA LISTA</source>
+        <translation>TRIA A LA LLISTA L&apos;EXERCICI QUE LLIURES: NOMÉS ES LLIUREN ELS EXERCICIS DE LA LLISTA</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,22 @@
         <source>Pieza al azar (nivel %1, n.º %2)</source>
         <translation>Random piece (level %1, no. %2)</translation>
     </message>
+    <message>
+        <source>PARA ENTREGAR UN EJERCICIO HAY QUE DECIR QUIÉN ERES</source>
+        <translation>TO HAND IN AN EXERCISE YOU MUST SAY WHO YOU ARE</translation>
+    </message>
+    <message>
+        <source>YA ENTREGASTE «%1». ¿DESEAS SUSTITUIR AQUELLA ENTREGA POR ESTE DIBUJO?</source>
+        <translation>YOU ALREADY HANDED IN “%1”. DO YOU WANT TO REPLACE THAT HAND-IN WITH THIS DRAWING?</translation>
+    </message>
+    <message>
+        <source>«%1» NO SE HA ENTREGADO: NO SE PUEDE ESCRIBIR %2. LO QUE YA ESTABA ENTREGADO SIGUE COMO ESTABA</source>
+        <translation>“%1” WAS NOT HANDED IN: %2 CANNOT BE WRITTEN. WHAT WAS ALREADY HANDED IN STAYS AS IT WAS</translation>
+    </message>
+    <message>
+        <source>«%1» ENTREGADO</source>
+        <translation>“%1” HANDED IN</translation>
+    </message>
 </context>
 <context>
     <name>ColumnaComandos</name>
@@ -101,6 +117,14 @@
     <message>
         <source>Borrar todo</source>
         <translation>Erase all</translation>
+    </message>
+    <message>
+        <source>Entregar</source>
+        <translation>Hand in</translation>
+    </message>
+    <message>
+        <source>Entrega al profesor el dibujo del ejercicio de la lista tal como está</source>
+        <translation>Hands the drawing of the exercise in the list in to the teacher as it stands</translation>
     </message>
 </context>
 <context>
@@ -960,6 +984,10 @@ Do you want to replace it?</translation>
     <message>
         <source>FALTAN LÍNEAS POR DIBUJAR: %1</source>
         <translation>LINES STILL TO DRAW: %1</translation>
+    </message>
+    <message>
+        <source>ELIGE EN LA LISTA EL EJERCICIO QUE ENTREGAS: SOLO SE ENTREGAN LOS EJERCICIOS DE LA LISTA</source>
+        <translation>CHOOSE IN THE LIST THE EXERCISE YOU ARE HANDING IN: ONLY THE EXERCISES OF THE LIST ARE HANDED IN</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,22 @@
         <source>Pieza al azar (nivel %1, n.º %2)</source>
         <translation>Ausazko pieza (%1. maila, %2. zk.)</translation>
     </message>
+    <message>
+        <source>PARA ENTREGAR UN EJERCICIO HAY QUE DECIR QUIÉN ERES</source>
+        <translation>ARIKETA BAT ENTREGATZEKO NOR ZAREN ESAN BEHAR DUZU</translation>
+    </message>
+    <message>
+        <source>YA ENTREGASTE «%1». ¿DESEAS SUSTITUIR AQUELLA ENTREGA POR ESTE DIBUJO?</source>
+        <translation>«%1» ENTREGATU ZENUEN JADA. ENTREGA HURA MARRAZKI HONEKIN ORDEZTU NAHI DUZU?</translation>
+    </message>
+    <message>
+        <source>«%1» NO SE HA ENTREGADO: NO SE PUEDE ESCRIBIR %2. LO QUE YA ESTABA ENTREGADO SIGUE COMO ESTABA</source>
+        <translation>«%1» EZ DA ENTREGATU: EZIN DA %2 IDATZI. LEHENAGO ENTREGATUTAKOA ZEGOEN BEZALA DAGO</translation>
+    </message>
+    <message>
+        <source>«%1» ENTREGADO</source>
+        <translation>«%1» ENTREGATUTA</translation>
+    </message>
 </context>
 <context>
     <name>ColumnaComandos</name>
@@ -101,6 +117,14 @@
     <message>
         <source>Borrar todo</source>
         <translation>Ezabatu dena</translation>
+    </message>
+    <message>
+        <source>Entregar</source>
+        <translation>Entregatu</translation>
+    </message>
+    <message>
+        <source>Entrega al profesor el dibujo del ejercicio de la lista tal como está</source>
+        <translation>Zerrendako ariketaren marrazkia irakasleari entregatzen dio dagoen bezala</translation>
     </message>
 </context>
 <context>
@@ -962,6 +986,10 @@ ezabatzeari</translation>
     <message>
         <source>FALTAN LÍNEAS POR DIBUJAR: %1</source>
         <translation>MARRAZTEKE DAUDEN LERROAK: %1</translation>
+    </message>
+    <message>
+        <source>ELIGE EN LA LISTA EL EJERCICIO QUE ENTREGAS: SOLO SE ENTREGAN LOS EJERCICIOS DE LA LISTA</source>
+        <translation>AUKERATU ZERRENDAN ENTREGATZEN DUZUN ARIKETA: ZERRENDAKO ARIKETAK BAKARRIK ENTREGATZEN DIRA</translation>
     </message>
 </context>
 <context>

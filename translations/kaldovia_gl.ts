@@ -35,6 +35,22 @@
         <source>Pieza al azar (nivel %1, n.º %2)</source>
         <translation>Peza ao chou (nivel %1, n.º %2)</translation>
     </message>
+    <message>
+        <source>PARA ENTREGAR UN EJERCICIO HAY QUE DECIR QUIÉN ERES</source>
+        <translation>PARA ENTREGAR UN EXERCICIO HAI QUE DICIR QUEN ES</translation>
+    </message>
+    <message>
+        <source>YA ENTREGASTE «%1». ¿DESEAS SUSTITUIR AQUELLA ENTREGA POR ESTE DIBUJO?</source>
+        <translation>XA ENTREGASTE «%1». DESEXAS SUBSTITUÍR AQUELA ENTREGA POR ESTE DEBUXO?</translation>
+    </message>
+    <message>
+        <source>«%1» NO SE HA ENTREGADO: NO SE PUEDE ESCRIBIR %2. LO QUE YA ESTABA ENTREGADO SIGUE COMO ESTABA</source>
+        <translation>«%1» NON SE ENTREGOU: NON SE PODE ESCRIBIR %2. O QUE XA ESTABA ENTREGADO SEGUE COMO ESTABA</translation>
+    </message>
+    <message>
+        <source>«%1» ENTREGADO</source>
+        <translation>«%1» ENTREGADO</translation>
+    </message>
 </context>
 <context>
     <name>ColumnaComandos</name>
@@ -101,6 +117,14 @@
     <message>
         <source>Borrar todo</source>
         <translation>Borrar todo</translation>
+    </message>
+    <message>
+        <source>Entregar</source>
+        <translation>Entregar</translation>
+    </message>
+    <message>
+        <source>Entrega al profesor el dibujo del ejercicio de la lista tal como está</source>
+        <translation>Entrégalle ao profesor o debuxo do exercicio da lista tal como está</translation>
     </message>
 </context>
 <context>
@@ -962,6 +986,10 @@ borrar</translation>
     <message>
         <source>FALTAN LÍNEAS POR DIBUJAR: %1</source>
         <translation>FALTAN LIÑAS POR DEBUXAR: %1</translation>
+    </message>
+    <message>
+        <source>ELIGE EN LA LISTA EL EJERCICIO QUE ENTREGAS: SOLO SE ENTREGAN LOS EJERCICIOS DE LA LISTA</source>
+        <translation>ESCOLLE NA LISTA O EXERCICIO QUE ENTREGAS: SÓ SE ENTREGAN OS EXERCICIOS DA LISTA</translation>
     </message>
 </context>
 <context>

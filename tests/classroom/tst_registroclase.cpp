@@ -15,6 +15,9 @@ using namespace std::chrono_literals;
 namespace {
 
 const Alumno Ana{QStringLiteral("Ana Peña"), QStringLiteral("2.º B")};
+const Alumno Luis{QStringLiteral("Luis Ríos"), QStringLiteral("2.º A")};
+const QString Vistas = QStringLiteral("isometrico");
+const QStringList Dibujo = {"1", "0", "2", "3"};
 
 Comprobacion Una(const QString& ejercicio, bool correcto, int mal = 0, int faltan = 0) {
     return {QDateTime(QDate(2027, 1, 2), QTime(10, 15, 30)),
@@ -44,6 +47,11 @@ private slots:
     void noEsUnRegistro_data();
     void noEsUnRegistro();
     void registroLleno();
+    void entregar();
+    void noEsUnaEntrega_data();
+    void noEsUnaEntrega();
+    void leerClase();
+    void borrar();
     void discoLleno();
     void registroInmutable();
     void treintaProgramas();
@@ -236,17 +244,158 @@ void TstRegistroClase::registroLleno() {
     QCOMPARE(Bytes(clase.RutaRegistro(Ana)), casi);
 }
 
+// A hand-in is the drawing in the exercise's own format, in the window's folder of the pupil's
+// folder; handing in again replaces it.
+void TstRegistroClase::entregar() {
+    QTemporaryDir dir;
+    const RegistroClase clase(dir.path() + "/Resultados/");
+    QCOMPARE(clase.Entrega(Ana, Vistas, "09 Puente"), Resultado<QStringList>(Fallo::NoExiste));
+    QVERIFY(clase.Entregar(Ana, Vistas, "09 Puente", Dibujo));
+    QCOMPARE(clase.RutaEntrega(Ana, Vistas, "09 Puente"),
+             dir.path() + "/Resultados/Ana Peña (2.º B)/isometrico/09 Puente.txt");
+    QCOMPARE(Bytes(clase.RutaEntrega(Ana, Vistas, "09 Puente")),
+             QByteArray("1\r\n0\r\n2\r\n3\r\n"));
+    QVERIFY(clase.Entregar(Ana, Vistas, "09 Puente", {"3", "3"}));
+    QCOMPARE(clase.Entrega(Ana, Vistas, "09 Puente"), (QStringList{"3", "3"}));
+    QCOMPARE(clase.Entrega(Luis, Vistas, "09 Puente"), Resultado<QStringList>(Fallo::NoExiste));
+    struct stat datos {};
+    QCOMPARE(
+        ::stat(QFile::encodeName(dir.path() + "/Resultados/Ana Peña (2.º B)/isometrico"), &datos),
+        0);
+    QCOMPARE(datos.st_mode & 0777, 0770u);
+
+    for (const auto& [ventana, ejercicio] : {std::pair<QString, QString>{"..", "09 Puente"},
+                                             {Vistas, "../../Comprobaciones"},
+                                             {Vistas, ""}}) {
+        QCOMPARE(clase.Entregar(Ana, ventana, ejercicio, Dibujo),
+                 Resultado<>(Fallo::NombreNoValido));
+        QCOMPARE(clase.Entrega(Ana, ventana, ejercicio),
+                 Resultado<QStringList>(Fallo::NombreNoValido));
+    }
+    QCOMPARE(clase.Entregar(Ana, Vistas, "10 Marco",
+                            QStringList(TextoFichero::LimiteEjercicio / 3, "123")),
+             Resultado<>(Fallo::SinSitio));
+    QCOMPARE(Contenido(dir.path() + "/Resultados/Ana Peña (2.º B)/isometrico"),
+             (Ficheros{{"09 Puente.txt", "3\r\n3\r\n"}}));
+}
+
+void TstRegistroClase::noEsUnaEntrega_data() {
+    QTest::addColumn<QString>("que");
+    QTest::newRow("entrega enlazada fuera") << "enlace";
+    QTest::newRow("entrega FIFO") << "fifo";
+    QTest::newRow("entrega demasiado grande") << "grande";
+    QTest::newRow("carpeta de la ventana enlazada") << "carpetaEnlazada";
+}
+
+// What is no hand-in where one goes is neither read nor replaced, and what it points to stays.
+void TstRegistroClase::noEsUnaEntrega() {
+    QFETCH(QString, que);
+    const FallosReales::Plazo plazo("a hand-in that is not one", 10s);
+    QTemporaryDir dir;
+    QTemporaryDir fuera;
+    const RegistroClase clase(dir.path() + u'/');
+    const QString carpeta = dir.path() + u'/' + Ana.Carpeta() + u'/';
+    QVERIFY(QDir().mkpath(carpeta));
+    const QString ajeno = fuera.path() + "/09 Puente.txt";
+    Poner(ajeno, "del profesor\r\n");
+    if (que == u"carpetaEnlazada") {
+        QVERIFY(QFile::link(fuera.path(), carpeta + Vistas));
+    } else {
+        QVERIFY(QDir(carpeta).mkdir(Vistas));
+        const QString ruta = clase.RutaEntrega(Ana, Vistas, "09 Puente");
+        if (que == u"enlace")
+            QVERIFY(QFile::link(ajeno, ruta));
+        else if (que == u"fifo")
+            QVERIFY(FallosReales::Fifo(ruta));
+        else
+            Poner(ruta, QByteArray(TextoFichero::LimiteEjercicio + 1, '1'));
+    }
+    const Ficheros antes = Contenido(carpeta + Vistas);
+
+    QVERIFY(!clase.Entrega(Ana, Vistas, "09 Puente"));
+    QVERIFY(!clase.Entregar(Ana, Vistas, "09 Puente", Dibujo));
+
+    QCOMPARE(Contenido(carpeta + Vistas), antes);
+    QCOMPARE(Contenido(fuera.path()), (Ficheros{{"09 Puente.txt", "del profesor\r\n"}}));
+}
+
+// The class as the teacher's table reads it: every pupil with a record or a hand-in; what is
+// nobody's is left out.
+void TstRegistroClase::leerClase() {
+    QTemporaryDir dir;
+    const QString raiz = dir.path() + "/Resultados/";
+    const RegistroClase clase(raiz);
+    QCOMPARE(clase.LeerClase({Vistas}), QList<RegistroClase::DeAlumno>());
+    QVERIFY(clase.Anotar(Ana, Una("09 Puente", true)));
+    QVERIFY(clase.Entregar(Ana, Vistas, "09 Puente", Dibujo));
+    QVERIFY(clase.Entregar(Ana, "isometrico02", "01 Puntos", Dibujo));
+    QVERIFY(clase.Entregar(Luis, Vistas, "10 Marco", Dibujo));
+    const Alumno Eva{"Eva", "1.º A"};
+    QVERIFY(QDir().mkpath(raiz + Eva.Carpeta()));
+    Poner(clase.RutaRegistro(Eva), "basura\r\n");
+    QVERIFY(QDir().mkpath(raiz + "Vacía (1.º A)"));
+    QVERIFY(QDir().mkpath(raiz + "sin grupo"));
+    QVERIFY(QFile::link(raiz + Ana.Carpeta(), raiz + "Otra (1.º A)"));
+    Poner(raiz + Ana.Carpeta() + "/isometrico/notas.doc", "x");
+
+    const Resultado<QList<RegistroClase::DeAlumno>> leida = clase.LeerClase({Vistas});
+    QVERIFY(leida);
+    QCOMPARE(leida->size(), 3);
+    QCOMPARE(leida->at(0).alumno, Ana);
+    QCOMPARE(leida->at(0).registro, (RegistroClase::Registro{{Una("09 Puente", true)}, 0}));
+    QCOMPARE(leida->at(0).entregas, (QList<std::pair<QString, QString>>{{Vistas, "09 Puente"}}));
+    QCOMPARE(leida->at(1).alumno, Eva);
+    QCOMPARE(leida->at(1).registro, (RegistroClase::Registro{{}, 1}));
+    QCOMPARE(leida->at(2).alumno, Luis);
+    QCOMPARE(leida->at(2).registro, RegistroClase::Registro());
+    QCOMPARE(leida->at(2).entregas, (QList<std::pair<QString, QString>>{{Vistas, "10 Marco"}}));
+
+    QVERIFY(QFile::remove(raiz + "Otra (1.º A)"));
+    QVERIFY(QDir(dir.path()).rename("Resultados", "Aparte"));
+    QVERIFY(QFile::link(dir.path() + "/Aparte", dir.path() + "/Resultados"));
+    QCOMPARE(clase.LeerClase({Vistas}),
+             Resultado<QList<RegistroClase::DeAlumno>>(Fallo::NoLegible));
+}
+
+// The teacher takes a pupil's work away, and only theirs.
+void TstRegistroClase::borrar() {
+    QTemporaryDir dir;
+    const RegistroClase clase(dir.path() + u'/');
+    for (const Alumno& alumno : {Ana, Luis}) {
+        QVERIFY(clase.Anotar(alumno, Una("09 Puente", true)));
+        QVERIFY(clase.Entregar(alumno, Vistas, "09 Puente", Dibujo));
+    }
+    QVERIFY(QFile::link(dir.path() + u'/' + Luis.Carpeta() + "/Comprobaciones.txt",
+                        clase.RutaEntrega(Ana, Vistas, "10 Marco")));
+
+    QVERIFY(clase.Borrar(Ana, {Vistas, "isometrico02"}));
+
+    QVERIFY(!QFileInfo::exists(dir.path() + u'/' + Ana.Carpeta()));
+    QCOMPARE(clase.Leer(Luis)->comprobaciones.size(), 1);
+    QCOMPARE(clase.Entrega(Luis, Vistas, "09 Puente"), Dibujo);
+    QVERIFY(clase.Borrar(Ana, {Vistas}));
+
+    const FallosReales::Inmutable inmutable(clase.RutaEntrega(Luis, Vistas, "09 Puente"));
+    if (!inmutable.Hecho())
+        QSKIP("chattr +i needs root and a file system that keeps the flag");
+    QCOMPARE(clase.Borrar(Luis, {Vistas}), Resultado<>(Fallo::NoEscrito));
+    QCOMPARE(clase.Entrega(Luis, Vistas, "09 Puente"), Dibujo);
+}
+
 void TstRegistroClase::discoLleno() {
     const FallosReales::DiscoPequeno disco;
     if (!disco.Montado())
         QSKIP("mounting a small tmpfs needs root");
     const RegistroClase clase(disco.Ruta() + "Resultados/");
     QVERIFY(clase.Anotar(Ana, Una("09 Puente", false, 1, 2)));
+    QVERIFY(clase.Entregar(Ana, Vistas, "09 Puente", Dibujo));
     const QByteArray antes = Bytes(clase.RutaRegistro(Ana));
     QVERIFY(disco.Llenar());
 
     // Refused when the lock cannot be written, or later when the record cannot.
     QVERIFY(!clase.Anotar(Ana, Una("09 Puente", true)));
+    QVERIFY(!clase.Entregar(Ana, Vistas, "09 Puente", QStringList(500, "3")));
+    QCOMPARE(clase.Entrega(Ana, Vistas, "09 Puente"), Dibujo);
 
     QCOMPARE(Bytes(clase.RutaRegistro(Ana)), antes);
     QCOMPARE(clase.Leer(Ana), (RegistroClase::Registro{{Una("09 Puente", false, 1, 2)}, 0}));

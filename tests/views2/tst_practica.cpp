@@ -173,6 +173,8 @@ private slots:
     void resultadosEnLaClase();
     void resultadosDeOtrasSesiones();
     void resultadoQueNoSeGuarda();
+    void entregar_data();
+    void entregar();
 };
 
 // The texts of the session's record in Spanish, with the forms of its plurals, as the start-up
@@ -673,6 +675,58 @@ void TstPractica::resultadoQueNoSeGuarda() {
     QVERIFY2(clase.dialogos.Mensajes().value(0).startsWith(
                  "ESTA COMPROBACIÓN NO SE HA GUARDADO EN TUS RESULTADOS"),
              qPrintable(clase.dialogos.Mensajes().value(0)));
+}
+
+void TstPractica::entregar_data() {
+    QTest::addColumn<bool>("puntos");
+    QTest::newRow("VISTAS") << false;
+    QTest::newRow("VISTAS 2") << true;
+}
+
+// The pupil hands in the drawing as it stands, in the file the teacher edition saves of it;
+// handing in again asks first, and "No" keeps the earlier hand-in.
+void TstPractica::entregar() {
+    QFETCH(bool, puntos);
+    Carpeta carpeta;
+    QVERIFY(carpeta.Preparar(Ficha::Ajustes::SinLimites()));
+    EnClase clase(puntos, carpeta.Base(), carpeta.Base() + "KALDOVIA.conf");
+    QWidget& ventana = *clase.ventana;
+    const RegistroClase registro(carpeta.Base() + "Resultados/");
+    const QString ventanaDeClase = puntos ? "isometrico02" : "isometrico";
+    Pulsar(ventana, "btnEntregar");
+    QVERIFY(clase.dialogos.Mensajes().value(0).startsWith("ELIGE EN LA LISTA"));
+
+    Control<QComboBox>(ventana, "cboPieza").setEditText("01 Cubo");
+    Pulsar(ventana, "btnCargar");
+    Intentar(ventana, puntos);
+    Pulsar(ventana, "btnEntregar");
+    QCOMPARE(clase.dialogos.Mensajes().last(),
+             QStringLiteral("PARA ENTREGAR UN EJERCICIO HAY QUE DECIR QUIÉN ERES"));
+    clase.dialogos.formularios.enqueue({Ana.nombre, Ana.grupo});
+    Pulsar(ventana, "btnEntregar");
+    QCOMPARE(clase.dialogos.Mensajes().last(), QStringLiteral("«01 Cubo» ENTREGADO"));
+    const Resultado<QStringList> entregado = registro.Entrega(Ana, ventanaDeClase, "01 Cubo");
+    QVERIFY(entregado);
+
+    // The teacher edition saves the same drawing as the same file.
+    DialogosGuion profesor;
+    const auto deProfesor = Ventana(puntos, profesor, true, carpeta.Base());
+    Control<QComboBox>(*deProfesor, "cboPieza").setEditText("01 Cubo");
+    Pulsar(*deProfesor, "btnCargar");
+    Intentar(*deProfesor, puntos);
+    profesor.entradas.enqueue("Igual");
+    Pulsar(*deProfesor, "btnGuardar");
+    const Catalogo catalogo = puntos ? carpeta.Puntos() : carpeta.Vistas();
+    QCOMPARE(TextoFichero::LeerLineas(catalogo.RutaEjercicio("Igual")), *entregado);
+
+    Pulsar(ventana, "btnBorrar");
+    Pulsar(ventana, "btnEntregar");
+    QCOMPARE(clase.dialogos.vistos.last().tipo, QStringLiteral("pregunta"));
+    QCOMPARE(registro.Entrega(Ana, ventanaDeClase, "01 Cubo"), *entregado);
+    clase.dialogos.respuestas.enqueue(true);
+    Pulsar(ventana, "btnEntregar");
+    QCOMPARE(clase.dialogos.Mensajes().last(), QStringLiteral("«01 Cubo» ENTREGADO"));
+    QVERIFY(registro.Entrega(Ana, ventanaDeClase, "01 Cubo") != *entregado);
 }
 
 QTEST_MAIN(TstPractica)

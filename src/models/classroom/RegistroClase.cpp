@@ -4,9 +4,11 @@
 #include "base/TextoFichero.h"
 #include "models/catalogue/Catalogo.h"
 
+#include <QDir>
 #include <QFile>
 #include <cerrno>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -39,6 +41,24 @@ bool Carpeta(const QString& ruta, std::optional<mode_t> modo) {
     }
     return S_ISDIR(datos.st_mode);
 }
+
+// Whether the folder's path holds a real folder: NoExiste when it holds nothing, NoLegible when
+// anything else, a link to a folder too.
+Resultado<> CarpetaReal(const QString& carpeta) {
+    struct stat datos {};
+    if (!Estado(carpeta, datos))
+        return errno == ENOENT ? Fallo::NoExiste : Fallo::NoLegible;
+    if (!S_ISDIR(datos.st_mode))
+        return Fallo::NoLegible;
+    return {};
+}
+
+// Takes the entry away, a link itself and not what it points to; true when nothing is left.
+bool Quitar(const QString& ruta) {
+    return ::unlink(QFile::encodeName(ruta).constData()) == 0 || errno == ENOENT;
+}
+
+const QString Extension = QStringLiteral(".txt");
 
 std::optional<int> Cuenta(const QString& texto) {
     bool ok = false;
@@ -107,43 +127,55 @@ QString RegistroClase::RutaRegistro(const Alumno& alumno) const {
     return CarpetaAlumno(alumno) + QStringLiteral("Comprobaciones.txt");
 }
 
+QString RegistroClase::RutaCerrojo(const Alumno& alumno) const {
+    return CarpetaAlumno(alumno) + QStringLiteral("Comprobaciones.lock");
+}
+
+QString RegistroClase::RutaEntrega(const Alumno& alumno, const QString& ventana,
+                                   const QString& ejercicio) const {
+    return CarpetaAlumno(alumno) + ventana + u'/' + ejercicio + Extension;
+}
+
+bool RegistroClase::CarpetaDelAlumno(const Alumno& alumno) const {
+    // Only the pupil and the group of the class's folder (the teachers, on a share set up for
+    // it) may enter a pupil's folder, and the group may take it away.
+    return Carpeta(carpeta_, std::nullopt) && Carpeta(CarpetaAlumno(alumno), 0770);
+}
+
 Resultado<> RegistroClase::Anotar(const Alumno& alumno, const Comprobacion& comprobacion) const {
     if (!alumno.Valido())
         return Fallo::NombreNoValido;
     // A line that would not read back is not written.
     if (!Comprobacion::DeLinea(comprobacion.Linea()))
         return Fallo::NoValido;
-    // Only the pupil and the group of the class's folder (the teachers, on a share set up for
-    // it) may enter a pupil's folder, and the group may take it away.
-    if (!Carpeta(carpeta_, std::nullopt) || !Carpeta(CarpetaAlumno(alumno), 0770))
+    if (!CarpetaDelAlumno(alumno))
         return Fallo::NoEscrito;
     const QString ruta = RutaRegistro(alumno);
-    return Cerrojo::Con(
-        CarpetaAlumno(alumno) + QStringLiteral("Comprobaciones.lock"), [&]() -> Resultado<> {
-            const Resultado<std::optional<QByteArray>> antes =
-                TextoFichero::LeerSiHay(ruta, LimiteRegistro);
-            if (!antes)
-                return antes.fallo();
-            QByteArray despues = antes->value_or(QByteArray());
-            // A last line cut short of its line end stays a line of its own.
-            if (!despues.isEmpty() && !despues.endsWith('\n') && !despues.endsWith('\r'))
-                despues += "\r\n";
-            despues += TextoFichero::Componer({comprobacion.Linea()});
-            if (despues.size() > LimiteRegistro)
-                return Fallo::SinSitio;
-            return TextoFichero::EscribirBytes(ruta, despues);
-        });
+    return Cerrojo::Con(RutaCerrojo(alumno), [&]() -> Resultado<> {
+        const Resultado<std::optional<QByteArray>> antes =
+            TextoFichero::LeerSiHay(ruta, LimiteRegistro);
+        if (!antes)
+            return antes.fallo();
+        QByteArray despues = antes->value_or(QByteArray());
+        // A last line cut short of its line end stays a line of its own.
+        if (!despues.isEmpty() && !despues.endsWith('\n') && !despues.endsWith('\r'))
+            despues += "\r\n";
+        despues += TextoFichero::Componer({comprobacion.Linea()});
+        if (despues.size() > LimiteRegistro)
+            return Fallo::SinSitio;
+        return TextoFichero::EscribirBytes(ruta, despues);
+    });
 }
 
 Resultado<RegistroClase::Registro> RegistroClase::Leer(const Alumno& alumno) const {
     if (!alumno.Valido())
         return Fallo::NombreNoValido;
-    const QString carpeta = CarpetaAlumno(alumno);
-    struct stat datos {};
-    if (!Estado(carpeta, datos))
-        return errno == ENOENT ? Resultado<Registro>(Registro()) : Fallo::NoLegible;
+    const Resultado<> carpeta = CarpetaReal(CarpetaAlumno(alumno));
+    if (!carpeta)
+        return carpeta.fallo() == Fallo::NoExiste ? Resultado<Registro>(Registro())
+                                                  : carpeta.fallo();
     const QString ruta = RutaRegistro(alumno);
-    if (!S_ISDIR(datos.st_mode) || !TextoFichero::SitioDeFichero(ruta, LimiteRegistro))
+    if (!TextoFichero::SitioDeFichero(ruta, LimiteRegistro))
         return Fallo::NoLegible;
     const Resultado<QStringList> lineas = TextoFichero::LeerLineas(ruta, LimiteRegistro);
     if (!lineas)
@@ -156,4 +188,103 @@ Resultado<RegistroClase::Registro> RegistroClase::Leer(const Alumno& alumno) con
             ++registro.danadas;
     }
     return registro;
+}
+
+Resultado<> RegistroClase::Entregar(const Alumno& alumno, const QString& ventana,
+                                    const QString& ejercicio, const QStringList& lineas) const {
+    if (!alumno.Valido() || !Catalogo::NombreValido(ventana) || !Catalogo::NombreValido(ejercicio))
+        return Fallo::NombreNoValido;
+    const QByteArray bytes = TextoFichero::Componer(lineas);
+    if (bytes.size() > TextoFichero::LimiteEjercicio)
+        return Fallo::SinSitio;
+    if (!CarpetaDelAlumno(alumno))
+        return Fallo::NoEscrito;
+    return Cerrojo::Con(RutaCerrojo(alumno), [&]() -> Resultado<> {
+        if (!Carpeta(CarpetaAlumno(alumno) + ventana, 0770))
+            return Fallo::NoEscrito;
+        const QString ruta = RutaEntrega(alumno, ventana, ejercicio);
+        if (!TextoFichero::SitioDeFichero(ruta, TextoFichero::LimiteEjercicio))
+            return Fallo::NoLegible;
+        return TextoFichero::EscribirBytes(ruta, bytes);
+    });
+}
+
+Resultado<QStringList> RegistroClase::Entrega(const Alumno& alumno, const QString& ventana,
+                                              const QString& ejercicio) const {
+    if (!alumno.Valido() || !Catalogo::NombreValido(ventana) || !Catalogo::NombreValido(ejercicio))
+        return Fallo::NombreNoValido;
+    for (const QString& carpeta : {CarpetaAlumno(alumno), CarpetaAlumno(alumno) + ventana})
+        if (const Resultado<> real = CarpetaReal(carpeta); !real)
+            return real.fallo();
+    const Resultado<std::optional<QByteArray>> bytes = TextoFichero::LeerSiHay(
+        RutaEntrega(alumno, ventana, ejercicio), TextoFichero::LimiteEjercicio);
+    if (!bytes)
+        return bytes.fallo();
+    if (!*bytes)
+        return Fallo::NoExiste;
+    return TextoFichero::PartirLineas(TextoFichero::Decodificar(**bytes));
+}
+
+QStringList RegistroClase::Entregados(const Alumno& alumno, const QString& ventana) const {
+    const QString carpeta = CarpetaAlumno(alumno) + ventana;
+    if (!CarpetaReal(carpeta))
+        return {};
+    QStringList ejercicios;
+    for (const QString& fichero :
+         QDir(carpeta).entryList({u'*' + Extension}, QDir::Files | QDir::NoSymLinks, QDir::Name))
+        if (const QString nombre = fichero.chopped(Extension.size());
+            Catalogo::NombreValido(nombre))
+            ejercicios.append(nombre);
+    return ejercicios;
+}
+
+Resultado<QList<RegistroClase::DeAlumno>>
+RegistroClase::LeerClase(const QStringList& ventanas) const {
+    if (const Resultado<> real = CarpetaReal(carpeta_); !real)
+        return real.fallo() == Fallo::NoExiste ? Resultado<QList<DeAlumno>>(QList<DeAlumno>())
+                                               : real.fallo();
+    const QDir clase(carpeta_);
+    if (!clase.isReadable())
+        return Fallo::NoLegible;
+    QList<DeAlumno> alumnos;
+    for (const QString& carpeta :
+         clase.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks,
+                         QDir::Name | QDir::LocaleAware)) {
+        const std::optional<Alumno> alumno = Alumno::DeCarpeta(carpeta);
+        if (!alumno)
+            continue;
+        DeAlumno de{*alumno, Leer(*alumno), {}};
+        for (const QString& ventana : ventanas)
+            for (const QString& ejercicio : Entregados(*alumno, ventana))
+                de.entregas.append({ventana, ejercicio});
+        if (de.registro == Registro() && de.entregas.isEmpty())
+            continue;
+        alumnos.append(std::move(de));
+    }
+    return alumnos;
+}
+
+Resultado<> RegistroClase::Borrar(const Alumno& alumno, const QStringList& ventanas) const {
+    if (!alumno.Valido())
+        return Fallo::NombreNoValido;
+    const QString carpeta = CarpetaAlumno(alumno);
+    if (const Resultado<> real = CarpetaReal(carpeta); !real)
+        return real.fallo() == Fallo::NoExiste ? Resultado<>() : Fallo::NoEscrito;
+    const Resultado<> borrado = Cerrojo::Con(RutaCerrojo(alumno), [&]() -> Resultado<> {
+        bool todo = Quitar(RutaRegistro(alumno));
+        for (const QString& ventana : ventanas) {
+            if (!CarpetaReal(carpeta + ventana))
+                continue;
+            const QDir dir(carpeta + ventana);
+            for (const QString& fichero : dir.entryList(QDir::Files | QDir::System | QDir::Hidden))
+                todo = Quitar(dir.filePath(fichero)) && todo;
+            todo = QDir(carpeta).rmdir(ventana) && todo;
+        }
+        return todo ? Resultado<>() : Fallo::NoEscrito;
+    });
+    // The folder goes too where the class's folder lets the teachers take it away; an empty one
+    // is no one's.
+    if (borrado)
+        QDir(carpeta_).rmdir(alumno.Carpeta());
+    return borrado;
 }

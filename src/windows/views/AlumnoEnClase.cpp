@@ -56,6 +56,31 @@ void AlumnoEnClase::Anotar(const QString& ejercicio, bool correcto, int mal, int
                          .arg(QDir::toNativeSeparators(aula_.Registro().RutaRegistro(*alumno))));
 }
 
+void AlumnoEnClase::Entregar(const QString& ejercicio, const QStringList& lineas) {
+    // A hand-in is asked for on purpose: without a name, the pupil is asked again.
+    const std::optional<Alumno> alumno = aula_.Quien() ? aula_.Quien() : Cambiar();
+    if (!alumno) {
+        dialogos_.Mensaje(titulo_, tr("PARA ENTREGAR UN EJERCICIO HAY QUE DECIR QUIÉN ERES"));
+        return;
+    }
+    const RegistroClase& registro = aula_.Registro();
+    if (registro.Entrega(*alumno, ventana_, ejercicio) &&
+        !dialogos_.Pregunta(titulo_, tr("YA ENTREGASTE «%1». ¿DESEAS SUSTITUIR AQUELLA ENTREGA "
+                                        "POR ESTE DIBUJO?")
+                                         .arg(ejercicio)))
+        return;
+    if (!registro.Entregar(*alumno, ventana_, ejercicio, lineas)) {
+        dialogos_.Mensaje(
+            titulo_,
+            tr("«%1» NO SE HA ENTREGADO: NO SE PUEDE ESCRIBIR %2. LO QUE YA ESTABA ENTREGADO "
+               "SIGUE COMO ESTABA")
+                .arg(ejercicio,
+                     QDir::toNativeSeparators(registro.RutaEntrega(*alumno, ventana_, ejercicio))));
+        return;
+    }
+    dialogos_.Mensaje(titulo_, tr("«%1» ENTREGADO").arg(ejercicio));
+}
+
 std::optional<RegistroSesion> AlumnoEnClase::Registro() {
     const std::optional<Alumno> alumno = aula_.Quien();
     if (!alumno)

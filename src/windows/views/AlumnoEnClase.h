@@ -25,6 +25,9 @@ public:
     std::optional<Alumno> Cambiar();
     // Keeps the check in the pupil's record, and says so when it cannot: the verdict stands.
     void Anotar(const QString& ejercicio, bool correcto, int mal, int faltan);
+    // Hands the drawing in as the pupil's work on the exercise, after asking whether to replace
+    // an earlier hand-in, and says how it went.
+    void Entregar(const QString& ejercicio, const QStringList& lineas);
     // The pupil's checks of this window's exercises in every session, random pieces by their
     // names; nothing without a pupil or when the record cannot be read (the pupil is told).
     std::optional<RegistroSesion> Registro();

@@ -63,9 +63,7 @@ ColumnaComandos::ColumnaComandos(QWidget& ventana, VentanaCatalogo& respuestas, 
     connect(ficheros_, &ColumnaFicheros::CargarPedido, this, &ColumnaComandos::CargarPedido);
     connect(ficheros_, &ColumnaFicheros::ImprimirPedido, this, &ColumnaComandos::ImprimirPedido);
     connect(btnComprobar, &QPushButton::clicked, this, [this] {
-        if (Pieza().isEmpty())
-            emit ComprobarPedido(QString());
-        else if (const std::optional<QString> nombre = ficheros_->EjercicioElegido())
+        if (const std::optional<QString> nombre = EjercicioONinguno())
             emit ComprobarPedido(*nombre);
     });
     connect(btnBorrar, &QPushButton::clicked, this, &ColumnaComandos::BorrarPedido);
@@ -83,6 +81,23 @@ void ColumnaComandos::ElegirPieza(const QString& nombre) {
 
 void ColumnaComandos::CargarLista() {
     ficheros_->CargarLista();
+}
+
+std::optional<QString> ColumnaComandos::EjercicioONinguno() {
+    return Pieza().isEmpty() ? std::optional(QString()) : ficheros_->EjercicioElegido();
+}
+
+void ColumnaComandos::OfrecerEntrega() {
+    btnEntregar = Boton(tr("Entregar"), this, Twips::Rect(120, 4920, 2175, 615));
+    btnEntregar->setObjectName(QStringLiteral("btnEntregar"));
+    btnEntregar->setAccessibleDescription(
+        tr("Entrega al profesor el dibujo del ejercicio de la lista tal como está"));
+    QWidget::setTabOrder(btnBorrar, btnEntregar);
+    btnEntregar->show();
+    connect(btnEntregar, &QPushButton::clicked, this, [this] {
+        if (const std::optional<QString> nombre = EjercicioONinguno())
+            emit EntregaPedida(*nombre);
+    });
 }
 
 void ColumnaComandos::RejillasTrasCargar(const std::vector<QWidget*>& rejillas) {

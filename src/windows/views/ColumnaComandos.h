@@ -37,6 +37,8 @@ public:
     EjercicioVistas::OpcionesCarga Opciones() const;
     // The window's grids come in the tab order after "Cargar", before "Comprobar".
     void RejillasTrasCargar(const std::vector<QWidget*>& rejillas);
+    // In a class, "Entregar" stands where the teacher edition saves.
+    void OfrecerEntrega();
 
 signals:
     // "Cargar" on the exercise of this name, which is there.
@@ -45,10 +47,16 @@ signals:
     // none, for the window's exercise made on the spot.
     void ComprobarPedido(const QString& nombre);
     void BorrarPedido();
+    // "Entregar" with the exercise of this name in the list, which is there; empty when the list
+    // names none.
+    void EntregaPedida(const QString& nombre);
     void ImprimirPedido();
     void NuevaPiezaPedida();
 
 private:
+    // The name of the list when it is empty or names an exercise that is there; nothing after
+    // telling the user why not.
+    std::optional<QString> EjercicioONinguno();
     // The three view boxes follow "Cargar vistas".
     void SeguirVistas();
 
@@ -61,4 +69,5 @@ private:
     QPushButton* btnComprobar = nullptr;
     QPushButton* btnBorrar = nullptr;
     QPushButton* btnNuevaPieza = nullptr; // null without a piece editor or for pupils
+    QPushButton* btnEntregar = nullptr;   // in a class only
 };

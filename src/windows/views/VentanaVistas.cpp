@@ -42,6 +42,14 @@ void VentanaVistas::EnClase(Aula& aula) {
     practica_->MostrarAlumno(aula.Quien());
     connect(alumno_, &AlumnoEnClase::Cambiado, practica_, &PanelPractica::MostrarAlumno);
     connect(practica_, &PanelPractica::CambiarAlumno, alumno_, &AlumnoEnClase::Cambiar);
+    fraComandos->OfrecerEntrega();
+    connect(fraComandos, &ColumnaComandos::EntregaPedida, this, [this](const QString& nombre) {
+        if (nombre.isEmpty())
+            dialogos_.Mensaje(titulo_, tr("ELIGE EN LA LISTA EL EJERCICIO QUE ENTREGAS: SOLO SE "
+                                          "ENTREGAN LOS EJERCICIOS DE LA LISTA"));
+        else
+            alumno_->Entregar(nombre, EscribirContenido());
+    });
 }
 
 RegistroSesion& VentanaVistas::Registro() {
