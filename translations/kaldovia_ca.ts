@@ -213,6 +213,33 @@
     </message>
 </context>
 <context>
+    <name>GraficoClase</name>
+    <message>
+        <source>Correcto a la primera</source>
+        <translation>Correcte a la primera</translation>
+    </message>
+    <message>
+        <source>Correcto después</source>
+        <translation>Correcte després</translation>
+    </message>
+    <message>
+        <source>Todavía no</source>
+        <translation>Encara no</translation>
+    </message>
+    <message>
+        <source>Gráfico de la clase</source>
+        <translation>Gràfic de la classe</translation>
+    </message>
+    <message>
+        <source>Por ejercicio, cuántos alumnos acertaron a la primera, después o todavía no</source>
+        <translation>Per exercici, quants alumnes ho van encertar a la primera, després o encara no</translation>
+    </message>
+    <message>
+        <source>Todavía no hay comprobaciones</source>
+        <translation>Encara no hi ha comprovacions</translation>
+    </message>
+</context>
+<context>
     <name>ImagenPieza3D</name>
     <message>
         <source>Pieza en 3D</source>
@@ -431,6 +458,10 @@
     <message>
         <source>PIEZA EN 3D</source>
         <translation>PEÇA EN 3D</translation>
+    </message>
+    <message>
+        <source>RESULTADOS DE LA CLASE</source>
+        <translation>RESULTATS DE LA CLASSE</translation>
     </message>
 </context>
 <context>
@@ -687,6 +718,76 @@ El voleu substituir?</translation>
     <message>
         <source>Punto</source>
         <translation>Punt</translation>
+    </message>
+</context>
+<context>
+    <name>TablaClase</name>
+    <message>
+        <source>Total (% de alumnos con el ejercicio correcto)</source>
+        <translation>Total (% d&apos;alumnes amb l&apos;exercici correcte)</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>%1 de %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1.ª de %2</source>
+        <extracomment>The check that was first right, of the checks made: &quot;2.ª de 3&quot;.</extracomment>
+        <translation>%1a de %2</translation>
+    </message>
+    <message>
+        <source>no (%1)</source>
+        <extracomment>Not yet right, after so many checks.</extracomment>
+        <translation>no (%1)</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <extracomment>Handed in.</extracomment>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>%1 · E</source>
+        <translation>%1 · L</translation>
+    </message>
+    <message>
+        <source>Sin comprobar</source>
+        <translation>Sense comprovar</translation>
+    </message>
+    <message numerus="yes">
+        <source>Correcto en la %1.ª de %n comprobaciones</source>
+        <translation><numerusform>Correcte a la %1a de %n comprovació</numerusform><numerusform>Correcte a la %1a de %n comprovacions</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n comprobaciones; todavía no es correcto</source>
+        <translation><numerusform>%n comprovació; encara no és correcte</numerusform><numerusform>%n comprovacions; encara no és correcte</numerusform></translation>
+    </message>
+    <message>
+        <source>%1; entregado: doble clic para verlo</source>
+        <translation>%1; lliurat: doble clic per veure&apos;l</translation>
+    </message>
+    <message>
+        <source>Alumno</source>
+        <translation>Alumne</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Grup</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Ejercicios correctos de cada alumno</source>
+        <translation>Exercicis correctes de cada alumne</translation>
     </message>
 </context>
 <context>
@@ -990,6 +1091,14 @@ d&apos;esborrar</translation>
     <message>
         <source>ELIGE EN LA LISTA EL EJERCICIO QUE ENTREGAS: SOLO SE ENTREGAN LOS EJERCICIOS DE LA LISTA</source>
         <translation>TRIA A LA LLISTA L&apos;EXERCICI QUE LLIURES: NOMÉS ES LLIUREN ELS EXERCICIS DE LA LLISTA</translation>
+    </message>
+    <message>
+        <source>Entrega de %1: %2</source>
+        <translation>Lliurament de %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1393,6 +1502,149 @@ d&apos;esborrar</translation>
     <message>
         <source>Menú, Mayús+F10: elegir el idioma</source>
         <translation>Menú, Maj+F10: triar l&apos;idioma</translation>
+    </message>
+    <message>
+        <source>RESULTADOS DE LA CLASE</source>
+        <translation>RESULTATS DE LA CLASSE</translation>
+    </message>
+    <message>
+        <source>Las comprobaciones y entregas de los alumnos en la carpeta de datos</source>
+        <translation>Les comprovacions i els lliuraments dels alumnes a la carpeta de dades</translation>
+    </message>
+</context>
+<context>
+    <name>frmResultadosClase</name>
+    <message>
+        <source>sin límite</source>
+        <translation>sense límit</translation>
+    </message>
+    <message>
+        <source>&amp;Grupo:</source>
+        <translation>&amp;Grup:</translation>
+    </message>
+    <message>
+        <source>&amp;Desde:</source>
+        <translation>&amp;Des de:</translation>
+    </message>
+    <message>
+        <source>&amp;Hasta:</source>
+        <translation>&amp;Fins a:</translation>
+    </message>
+    <message>
+        <source>Resultados de la clase</source>
+        <translation>Resultats de la classe</translation>
+    </message>
+    <message>
+        <source>Una fila por alumno y una columna por ejercicio; Intro o doble clic abre la entrega</source>
+        <translation>Una fila per alumne i una columna per exercici; Retorn o doble clic obre el lliurament</translation>
+    </message>
+    <message>
+        <source>«2.ª de 3»: correcto en la 2.ª de 3 comprobaciones; «no (3)»: 3 comprobaciones, todavía no es correcto; «E»: entregado, doble clic para verlo.</source>
+        <translation>«2a de 3»: correcte a la 2a de 3 comprovacions; «no (3)»: 3 comprovacions, encara no és correcte; «L»: lliurat, doble clic per veure&apos;l.</translation>
+    </message>
+    <message>
+        <source>Actualizar</source>
+        <translation>Actualitzar</translation>
+    </message>
+    <message>
+        <source>Lee de nuevo los resultados de la carpeta de la clase</source>
+        <translation>Torna a llegir els resultats de la carpeta de la classe</translation>
+    </message>
+    <message>
+        <source>Exportar CSV</source>
+        <translation>Exportar CSV</translation>
+    </message>
+    <message>
+        <source>Guarda la tabla para una hoja de cálculo</source>
+        <translation>Desa la taula per a un full de càlcul</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Imprime la tabla y el gráfico</source>
+        <translation>Imprimeix la taula i el gràfic</translation>
+    </message>
+    <message>
+        <source>Guardar PDF</source>
+        <translation>Desar PDF</translation>
+    </message>
+    <message>
+        <source>Guarda la tabla y el gráfico en un PDF</source>
+        <translation>Desa la taula i el gràfic en un PDF</translation>
+    </message>
+    <message>
+        <source>Borrar alumno</source>
+        <translation>Esborrar alumne</translation>
+    </message>
+    <message>
+        <source>Borra las comprobaciones y entregas del alumno elegido</source>
+        <translation>Esborra les comprovacions i els lliuraments de l&apos;alumne triat</translation>
+    </message>
+    <message>
+        <source>Salir</source>
+        <translation>Sortir</translation>
+    </message>
+    <message>
+        <source>LA CARPETA DE RESULTADOS DE LA CLASE NO SE PUEDE LEER: %1</source>
+        <translation>LA CARPETA DE RESULTATS DE LA CLASSE NO ES POT LLEGIR: %1</translation>
+    </message>
+    <message>
+        <source>Todos los grupos</source>
+        <translation>Tots els grups</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n LÍNEAS DE LOS RESULTADOS ESTÁN DAÑADAS Y NO SE HAN CONTADO.</source>
+        <translation><numerusform>%n LÍNIA DELS RESULTATS ESTÀ MALMESA I NO S&apos;HA COMPTAT.</numerusform><numerusform>%n LÍNIES DELS RESULTATS ESTAN MALMESES I NO S&apos;HAN COMPTAT.</numerusform></translation>
+    </message>
+    <message>
+        <source>LOS RESULTADOS DE %1 NO SE PUEDEN LEER: %2</source>
+        <translation>ELS RESULTATS DE %1 NO ES PODEN LLEGIR: %2</translation>
+    </message>
+    <message>
+        <source>%1 NO HA ENTREGADO «%2»</source>
+        <translation>%1 NO HA LLIURAT «%2»</translation>
+    </message>
+    <message>
+        <source>LA ENTREGA NO SE PUEDE LEER: %1</source>
+        <translation>EL LLIURAMENT NO ES POT LLEGIR: %1</translation>
+    </message>
+    <message>
+        <source>ELIJA EN LA TABLA EL ALUMNO CUYOS RESULTADOS DESEA BORRAR</source>
+        <translation>TRIEU A LA TAULA L&apos;ALUMNE DE QUI VOLEU ESBORRAR ELS RESULTATS</translation>
+    </message>
+    <message>
+        <source>¿DESEA BORRAR TODAS LAS COMPROBACIONES Y ENTREGAS DE %1? NO SE PODRÁN RECUPERAR</source>
+        <translation>VOLEU ESBORRAR TOTES LES COMPROVACIONS I ELS LLIURAMENTS DE %1? NO ES PODRAN RECUPERAR</translation>
+    </message>
+    <message>
+        <source>NO SE HA PODIDO BORRAR TODO LO DE %1 EN %2: LO QUE QUEDA SIGUE COMO ESTABA</source>
+        <translation>NO S&apos;HA POGUT ESBORRAR TOT EL DE %1 A %2: EL QUE QUEDA CONTINUA COM ESTAVA</translation>
+    </message>
+    <message>
+        <source>EL FICHERO %1 YA EXISTE. ¿DESEA SUSTITUIRLO?</source>
+        <translation>EL FITXER %1 JA EXISTEIX. VOLEU SUBSTITUIR-LO?</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>IMPOSIBLE GUARDAR LA TABLA EN %1</source>
+        <translation>IMPOSSIBLE DESAR LA TAULA A %1</translation>
+    </message>
+    <message>
+        <source>IMPOSIBLE IMPRIMIR: NO HAY IMPRESORA PREDETERMINADA O NO HA ACEPTADO EL TRABAJO</source>
+        <translation>IMPOSSIBLE IMPRIMIR: NO HI HA IMPRESSORA PREDETERMINADA O NO HA ACCEPTAT LA FEINA</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>%1 (%2; desde %3 hasta %4)</source>
+        <translation>%1 (%2; des de %3 fins a %4)</translation>
     </message>
 </context>
 <context>

@@ -213,6 +213,33 @@
     </message>
 </context>
 <context>
+    <name>GraficoClase</name>
+    <message>
+        <source>Correcto a la primera</source>
+        <translation>Right at the first check</translation>
+    </message>
+    <message>
+        <source>Correcto después</source>
+        <translation>Right later</translation>
+    </message>
+    <message>
+        <source>Todavía no</source>
+        <translation>Not yet</translation>
+    </message>
+    <message>
+        <source>Gráfico de la clase</source>
+        <translation>Chart of the class</translation>
+    </message>
+    <message>
+        <source>Por ejercicio, cuántos alumnos acertaron a la primera, después o todavía no</source>
+        <translation>For each exercise, how many pupils were right at the first check, later or not yet</translation>
+    </message>
+    <message>
+        <source>Todavía no hay comprobaciones</source>
+        <translation>No checks yet</translation>
+    </message>
+</context>
+<context>
     <name>ImagenPieza3D</name>
     <message>
         <source>Pieza en 3D</source>
@@ -431,6 +458,10 @@
     <message>
         <source>PIEZA EN 3D</source>
         <translation>3D PIECE</translation>
+    </message>
+    <message>
+        <source>RESULTADOS DE LA CLASE</source>
+        <translation>CLASS RESULTS</translation>
     </message>
 </context>
 <context>
@@ -687,6 +718,76 @@ Do you want to replace it?</translation>
     <message>
         <source>Punto</source>
         <translation>Point</translation>
+    </message>
+</context>
+<context>
+    <name>TablaClase</name>
+    <message>
+        <source>Total (% de alumnos con el ejercicio correcto)</source>
+        <translation>Total (% of pupils with the exercise right)</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>%1 de %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1.ª de %2</source>
+        <extracomment>The check that was first right, of the checks made: &quot;2.ª de 3&quot;.</extracomment>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>no (%1)</source>
+        <extracomment>Not yet right, after so many checks.</extracomment>
+        <translation>no (%1)</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <extracomment>Handed in.</extracomment>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>%1 · E</source>
+        <translation>%1 · H</translation>
+    </message>
+    <message>
+        <source>Sin comprobar</source>
+        <translation>Not checked</translation>
+    </message>
+    <message numerus="yes">
+        <source>Correcto en la %1.ª de %n comprobaciones</source>
+        <translation><numerusform>Right at check %1 of %n</numerusform><numerusform>Right at check %1 of %n</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n comprobaciones; todavía no es correcto</source>
+        <translation><numerusform>%n check; not right yet</numerusform><numerusform>%n checks; not right yet</numerusform></translation>
+    </message>
+    <message>
+        <source>%1; entregado: doble clic para verlo</source>
+        <translation>%1; handed in: double-click to see it</translation>
+    </message>
+    <message>
+        <source>Alumno</source>
+        <translation>Pupil</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Ejercicios correctos de cada alumno</source>
+        <translation>Exercises each pupil got right</translation>
     </message>
 </context>
 <context>
@@ -988,6 +1089,14 @@ Do you want to replace it?</translation>
     <message>
         <source>ELIGE EN LA LISTA EL EJERCICIO QUE ENTREGAS: SOLO SE ENTREGAN LOS EJERCICIOS DE LA LISTA</source>
         <translation>CHOOSE IN THE LIST THE EXERCISE YOU ARE HANDING IN: ONLY THE EXERCISES OF THE LIST ARE HANDED IN</translation>
+    </message>
+    <message>
+        <source>Entrega de %1: %2</source>
+        <translation>Hand-in of %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1391,6 +1500,149 @@ Do you want to replace it?</translation>
     <message>
         <source>Menú, Mayús+F10: elegir el idioma</source>
         <translation>Menu, Shift+F10: choose the language</translation>
+    </message>
+    <message>
+        <source>RESULTADOS DE LA CLASE</source>
+        <translation>CLASS RESULTS</translation>
+    </message>
+    <message>
+        <source>Las comprobaciones y entregas de los alumnos en la carpeta de datos</source>
+        <translation>The pupils&apos; checks and hand-ins in the data folder</translation>
+    </message>
+</context>
+<context>
+    <name>frmResultadosClase</name>
+    <message>
+        <source>sin límite</source>
+        <translation>no limit</translation>
+    </message>
+    <message>
+        <source>&amp;Grupo:</source>
+        <translation>&amp;Group:</translation>
+    </message>
+    <message>
+        <source>&amp;Desde:</source>
+        <translation>&amp;From:</translation>
+    </message>
+    <message>
+        <source>&amp;Hasta:</source>
+        <translation>&amp;To:</translation>
+    </message>
+    <message>
+        <source>Resultados de la clase</source>
+        <translation>Class results</translation>
+    </message>
+    <message>
+        <source>Una fila por alumno y una columna por ejercicio; Intro o doble clic abre la entrega</source>
+        <translation>A row per pupil and a column per exercise; Enter or a double click opens the hand-in</translation>
+    </message>
+    <message>
+        <source>«2.ª de 3»: correcto en la 2.ª de 3 comprobaciones; «no (3)»: 3 comprobaciones, todavía no es correcto; «E»: entregado, doble clic para verlo.</source>
+        <translation>“2 of 3”: right at the 2nd of 3 checks; “no (3)”: 3 checks, not right yet; “H”: handed in, double-click to see it.</translation>
+    </message>
+    <message>
+        <source>Actualizar</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Lee de nuevo los resultados de la carpeta de la clase</source>
+        <translation>Reads the results of the class&apos;s folder again</translation>
+    </message>
+    <message>
+        <source>Exportar CSV</source>
+        <translation>Export CSV</translation>
+    </message>
+    <message>
+        <source>Guarda la tabla para una hoja de cálculo</source>
+        <translation>Saves the table for a spreadsheet</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Imprime la tabla y el gráfico</source>
+        <translation>Prints the table and the chart</translation>
+    </message>
+    <message>
+        <source>Guardar PDF</source>
+        <translation>Save PDF</translation>
+    </message>
+    <message>
+        <source>Guarda la tabla y el gráfico en un PDF</source>
+        <translation>Saves the table and the chart as a PDF</translation>
+    </message>
+    <message>
+        <source>Borrar alumno</source>
+        <translation>Delete pupil</translation>
+    </message>
+    <message>
+        <source>Borra las comprobaciones y entregas del alumno elegido</source>
+        <translation>Deletes the checks and hand-ins of the chosen pupil</translation>
+    </message>
+    <message>
+        <source>Salir</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>LA CARPETA DE RESULTADOS DE LA CLASE NO SE PUEDE LEER: %1</source>
+        <translation>THE CLASS&apos;S RESULTS FOLDER CANNOT BE READ: %1</translation>
+    </message>
+    <message>
+        <source>Todos los grupos</source>
+        <translation>All groups</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n LÍNEAS DE LOS RESULTADOS ESTÁN DAÑADAS Y NO SE HAN CONTADO.</source>
+        <translation><numerusform>%n LINE OF THE RESULTS IS DAMAGED AND WAS NOT COUNTED.</numerusform><numerusform>%n LINES OF THE RESULTS ARE DAMAGED AND WERE NOT COUNTED.</numerusform></translation>
+    </message>
+    <message>
+        <source>LOS RESULTADOS DE %1 NO SE PUEDEN LEER: %2</source>
+        <translation>THE RESULTS OF %1 CANNOT BE READ: %2</translation>
+    </message>
+    <message>
+        <source>%1 NO HA ENTREGADO «%2»</source>
+        <translation>%1 HAS NOT HANDED IN “%2”</translation>
+    </message>
+    <message>
+        <source>LA ENTREGA NO SE PUEDE LEER: %1</source>
+        <translation>THE HAND-IN CANNOT BE READ: %1</translation>
+    </message>
+    <message>
+        <source>ELIJA EN LA TABLA EL ALUMNO CUYOS RESULTADOS DESEA BORRAR</source>
+        <translation>CHOOSE IN THE TABLE THE PUPIL WHOSE RESULTS YOU WANT TO DELETE</translation>
+    </message>
+    <message>
+        <source>¿DESEA BORRAR TODAS LAS COMPROBACIONES Y ENTREGAS DE %1? NO SE PODRÁN RECUPERAR</source>
+        <translation>DO YOU WANT TO DELETE ALL THE CHECKS AND HAND-INS OF %1? THEY CANNOT BE RECOVERED</translation>
+    </message>
+    <message>
+        <source>NO SE HA PODIDO BORRAR TODO LO DE %1 EN %2: LO QUE QUEDA SIGUE COMO ESTABA</source>
+        <translation>NOT EVERYTHING OF %1 IN %2 COULD BE DELETED: WHAT IS LEFT STAYS AS IT WAS</translation>
+    </message>
+    <message>
+        <source>EL FICHERO %1 YA EXISTE. ¿DESEA SUSTITUIRLO?</source>
+        <translation>THE FILE %1 ALREADY EXISTS. DO YOU WANT TO REPLACE IT?</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>IMPOSIBLE GUARDAR LA TABLA EN %1</source>
+        <translation>THE TABLE CANNOT BE SAVED IN %1</translation>
+    </message>
+    <message>
+        <source>IMPOSIBLE IMPRIMIR: NO HAY IMPRESORA PREDETERMINADA O NO HA ACEPTADO EL TRABAJO</source>
+        <translation>CANNOT PRINT: THERE IS NO DEFAULT PRINTER OR IT DID NOT ACCEPT THE JOB</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>%1 (%2; desde %3 hasta %4)</source>
+        <translation>%1 (%2; from %3 to %4)</translation>
     </message>
 </context>
 <context>

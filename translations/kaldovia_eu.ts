@@ -213,6 +213,33 @@
     </message>
 </context>
 <context>
+    <name>GraficoClase</name>
+    <message>
+        <source>Correcto a la primera</source>
+        <translation>Zuzena lehenengoan</translation>
+    </message>
+    <message>
+        <source>Correcto después</source>
+        <translation>Zuzena geroago</translation>
+    </message>
+    <message>
+        <source>Todavía no</source>
+        <translation>Oraindik ez</translation>
+    </message>
+    <message>
+        <source>Gráfico de la clase</source>
+        <translation>Klasearen grafikoa</translation>
+    </message>
+    <message>
+        <source>Por ejercicio, cuántos alumnos acertaron a la primera, después o todavía no</source>
+        <translation>Ariketa bakoitzean, zenbat ikaslek asmatu zuten lehenengoan, geroago edo oraindik ez</translation>
+    </message>
+    <message>
+        <source>Todavía no hay comprobaciones</source>
+        <translation>Oraindik ez dago egiaztapenik</translation>
+    </message>
+</context>
+<context>
     <name>ImagenPieza3D</name>
     <message>
         <source>Pieza en 3D</source>
@@ -431,6 +458,10 @@
     <message>
         <source>PIEZA EN 3D</source>
         <translation>3D PIEZA</translation>
+    </message>
+    <message>
+        <source>RESULTADOS DE LA CLASE</source>
+        <translation>KLASEAREN EMAITZAK</translation>
     </message>
 </context>
 <context>
@@ -687,6 +718,76 @@ Ordeztu nahi duzu?</translation>
     <message>
         <source>Punto</source>
         <translation>Puntua</translation>
+    </message>
+</context>
+<context>
+    <name>TablaClase</name>
+    <message>
+        <source>Total (% de alumnos con el ejercicio correcto)</source>
+        <translation>Guztira (ariketa zuzen duten ikasleen %)</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Guztira</translation>
+    </message>
+    <message>
+        <source>%1 de %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1.ª de %2</source>
+        <extracomment>The check that was first right, of the checks made: &quot;2.ª de 3&quot;.</extracomment>
+        <translation>%1.a / %2</translation>
+    </message>
+    <message>
+        <source>no (%1)</source>
+        <extracomment>Not yet right, after so many checks.</extracomment>
+        <translation>ez (%1)</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <extracomment>Handed in.</extracomment>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>%1 · E</source>
+        <translation>%1 · E</translation>
+    </message>
+    <message>
+        <source>Sin comprobar</source>
+        <translation>Egiaztatu gabe</translation>
+    </message>
+    <message numerus="yes">
+        <source>Correcto en la %1.ª de %n comprobaciones</source>
+        <translation><numerusform>Zuzena %n egiaztapenetatik %1.ean</numerusform><numerusform>Zuzena %n egiaztapenetatik %1.ean</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n comprobaciones; todavía no es correcto</source>
+        <translation><numerusform>Egiaztapen %n; oraindik ez da zuzena</numerusform><numerusform>%n egiaztapen; oraindik ez da zuzena</numerusform></translation>
+    </message>
+    <message>
+        <source>%1; entregado: doble clic para verlo</source>
+        <translation>%1; entregatuta: klik bikoitza ikusteko</translation>
+    </message>
+    <message>
+        <source>Alumno</source>
+        <translation>Ikaslea</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Taldea</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Ejercicios correctos de cada alumno</source>
+        <translation>Ikasle bakoitzaren ariketa zuzenak</translation>
     </message>
 </context>
 <context>
@@ -990,6 +1091,14 @@ ezabatzeari</translation>
     <message>
         <source>ELIGE EN LA LISTA EL EJERCICIO QUE ENTREGAS: SOLO SE ENTREGAN LOS EJERCICIOS DE LA LISTA</source>
         <translation>AUKERATU ZERRENDAN ENTREGATZEN DUZUN ARIKETA: ZERRENDAKO ARIKETAK BAKARRIK ENTREGATZEN DIRA</translation>
+    </message>
+    <message>
+        <source>Entrega de %1: %2</source>
+        <translation>%1-(r)en entrega: %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1393,6 +1502,149 @@ ezabatzeari</translation>
     <message>
         <source>Menú, Mayús+F10: elegir el idioma</source>
         <translation>Menua, Maius+F10: hizkuntza aukeratu</translation>
+    </message>
+    <message>
+        <source>RESULTADOS DE LA CLASE</source>
+        <translation>KLASEAREN EMAITZAK</translation>
+    </message>
+    <message>
+        <source>Las comprobaciones y entregas de los alumnos en la carpeta de datos</source>
+        <translation>Ikasleen egiaztapenak eta entregak datu-karpetan</translation>
+    </message>
+</context>
+<context>
+    <name>frmResultadosClase</name>
+    <message>
+        <source>sin límite</source>
+        <translation>mugarik gabe</translation>
+    </message>
+    <message>
+        <source>&amp;Grupo:</source>
+        <translation>&amp;Taldea:</translation>
+    </message>
+    <message>
+        <source>&amp;Desde:</source>
+        <translation>&amp;Noiztik:</translation>
+    </message>
+    <message>
+        <source>&amp;Hasta:</source>
+        <translation>&amp;Noiz arte:</translation>
+    </message>
+    <message>
+        <source>Resultados de la clase</source>
+        <translation>Klasearen emaitzak</translation>
+    </message>
+    <message>
+        <source>Una fila por alumno y una columna por ejercicio; Intro o doble clic abre la entrega</source>
+        <translation>Ikasle bakoitzeko errenkada bat eta ariketa bakoitzeko zutabe bat; Sartu edo klik bikoitzak entrega irekitzen du</translation>
+    </message>
+    <message>
+        <source>«2.ª de 3»: correcto en la 2.ª de 3 comprobaciones; «no (3)»: 3 comprobaciones, todavía no es correcto; «E»: entregado, doble clic para verlo.</source>
+        <translation>«2.a / 3»: zuzena 3 egiaztapenetatik 2.ean; «ez (3)»: 3 egiaztapen, oraindik ez da zuzena; «E»: entregatuta, klik bikoitza ikusteko.</translation>
+    </message>
+    <message>
+        <source>Actualizar</source>
+        <translation>Eguneratu</translation>
+    </message>
+    <message>
+        <source>Lee de nuevo los resultados de la carpeta de la clase</source>
+        <translation>Klasearen karpetako emaitzak berriro irakurtzen ditu</translation>
+    </message>
+    <message>
+        <source>Exportar CSV</source>
+        <translation>Esportatu CSV</translation>
+    </message>
+    <message>
+        <source>Guarda la tabla para una hoja de cálculo</source>
+        <translation>Taula kalkulu-orri baterako gordetzen du</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Inprimatu</translation>
+    </message>
+    <message>
+        <source>Imprime la tabla y el gráfico</source>
+        <translation>Taula eta grafikoa inprimatzen ditu</translation>
+    </message>
+    <message>
+        <source>Guardar PDF</source>
+        <translation>Gorde PDF</translation>
+    </message>
+    <message>
+        <source>Guarda la tabla y el gráfico en un PDF</source>
+        <translation>Taula eta grafikoa PDF batean gordetzen ditu</translation>
+    </message>
+    <message>
+        <source>Borrar alumno</source>
+        <translation>Ezabatu ikaslea</translation>
+    </message>
+    <message>
+        <source>Borra las comprobaciones y entregas del alumno elegido</source>
+        <translation>Aukeratutako ikaslearen egiaztapenak eta entregak ezabatzen ditu</translation>
+    </message>
+    <message>
+        <source>Salir</source>
+        <translation>Irten</translation>
+    </message>
+    <message>
+        <source>LA CARPETA DE RESULTADOS DE LA CLASE NO SE PUEDE LEER: %1</source>
+        <translation>EZIN DA KLASEAREN EMAITZEN KARPETA IRAKURRI: %1</translation>
+    </message>
+    <message>
+        <source>Todos los grupos</source>
+        <translation>Talde guztiak</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n LÍNEAS DE LOS RESULTADOS ESTÁN DAÑADAS Y NO SE HAN CONTADO.</source>
+        <translation><numerusform>EMAITZEN LERRO %n HONDATUTA DAGO ETA EZ DA KONTATU.</numerusform><numerusform>EMAITZEN %n LERRO HONDATUTA DAUDE ETA EZ DIRA KONTATU.</numerusform></translation>
+    </message>
+    <message>
+        <source>LOS RESULTADOS DE %1 NO SE PUEDEN LEER: %2</source>
+        <translation>EZIN DIRA %1-(R)EN EMAITZAK IRAKURRI: %2</translation>
+    </message>
+    <message>
+        <source>%1 NO HA ENTREGADO «%2»</source>
+        <translation>%1-(e)k EZ DU «%2» ENTREGATU</translation>
+    </message>
+    <message>
+        <source>LA ENTREGA NO SE PUEDE LEER: %1</source>
+        <translation>EZIN DA ENTREGA IRAKURRI: %1</translation>
+    </message>
+    <message>
+        <source>ELIJA EN LA TABLA EL ALUMNO CUYOS RESULTADOS DESEA BORRAR</source>
+        <translation>AUKERATU TAULAN EMAITZAK EZABATU NAHI DIZKIOZUN IKASLEA</translation>
+    </message>
+    <message>
+        <source>¿DESEA BORRAR TODAS LAS COMPROBACIONES Y ENTREGAS DE %1? NO SE PODRÁN RECUPERAR</source>
+        <translation>%1-(R)EN EGIAZTAPEN ETA ENTREGA GUZTIAK EZABATU NAHI DITUZU? EZIN IZANGO DIRA BERRESKURATU</translation>
+    </message>
+    <message>
+        <source>NO SE HA PODIDO BORRAR TODO LO DE %1 EN %2: LO QUE QUEDA SIGUE COMO ESTABA</source>
+        <translation>EZIN IZAN DA %1-(R)EN GUZTIA EZABATU %2-(E)N: GELDITZEN DENA ZEGOEN BEZALA DAGO</translation>
+    </message>
+    <message>
+        <source>EL FICHERO %1 YA EXISTE. ¿DESEA SUSTITUIRLO?</source>
+        <translation>%1 FITXATEGIA BADAGO JADA. ORDEZTU NAHI DUZU?</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>IMPOSIBLE GUARDAR LA TABLA EN %1</source>
+        <translation>EZIN DA TAULA %1-(E)N GORDE</translation>
+    </message>
+    <message>
+        <source>IMPOSIBLE IMPRIMIR: NO HAY IMPRESORA PREDETERMINADA O NO HA ACEPTADO EL TRABAJO</source>
+        <translation>EZIN DA INPRIMATU: EZ DAGO INPRIMAGAILU LEHENETSIRIK EDO EZ DU LANA ONARTU</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>%1 (%2; desde %3 hasta %4)</source>
+        <translation>%1 (%2; %3-tik %4-ra)</translation>
     </message>
 </context>
 <context>

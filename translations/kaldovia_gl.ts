@@ -213,6 +213,33 @@
     </message>
 </context>
 <context>
+    <name>GraficoClase</name>
+    <message>
+        <source>Correcto a la primera</source>
+        <translation>Correcto á primeira</translation>
+    </message>
+    <message>
+        <source>Correcto después</source>
+        <translation>Correcto despois</translation>
+    </message>
+    <message>
+        <source>Todavía no</source>
+        <translation>Aínda non</translation>
+    </message>
+    <message>
+        <source>Gráfico de la clase</source>
+        <translation>Gráfico da clase</translation>
+    </message>
+    <message>
+        <source>Por ejercicio, cuántos alumnos acertaron a la primera, después o todavía no</source>
+        <translation>Por exercicio, cantos alumnos acertaron á primeira, despois ou aínda non</translation>
+    </message>
+    <message>
+        <source>Todavía no hay comprobaciones</source>
+        <translation>Aínda non hai comprobacións</translation>
+    </message>
+</context>
+<context>
     <name>ImagenPieza3D</name>
     <message>
         <source>Pieza en 3D</source>
@@ -431,6 +458,10 @@
     <message>
         <source>PIEZA EN 3D</source>
         <translation>PEZA EN 3D</translation>
+    </message>
+    <message>
+        <source>RESULTADOS DE LA CLASE</source>
+        <translation>RESULTADOS DA CLASE</translation>
     </message>
 </context>
 <context>
@@ -687,6 +718,76 @@ Quere substituílo?</translation>
     <message>
         <source>Punto</source>
         <translation>Punto</translation>
+    </message>
+</context>
+<context>
+    <name>TablaClase</name>
+    <message>
+        <source>Total (% de alumnos con el ejercicio correcto)</source>
+        <translation>Total (% de alumnos co exercicio correcto)</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>%1 de %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1.ª de %2</source>
+        <extracomment>The check that was first right, of the checks made: &quot;2.ª de 3&quot;.</extracomment>
+        <translation>%1.ª de %2</translation>
+    </message>
+    <message>
+        <source>no (%1)</source>
+        <extracomment>Not yet right, after so many checks.</extracomment>
+        <translation>non (%1)</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <extracomment>Handed in.</extracomment>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>%1 · E</source>
+        <translation>%1 · E</translation>
+    </message>
+    <message>
+        <source>Sin comprobar</source>
+        <translation>Sen comprobar</translation>
+    </message>
+    <message numerus="yes">
+        <source>Correcto en la %1.ª de %n comprobaciones</source>
+        <translation><numerusform>Correcto na %1.ª de %n comprobación</numerusform><numerusform>Correcto na %1.ª de %n comprobacións</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n comprobaciones; todavía no es correcto</source>
+        <translation><numerusform>%n comprobación; aínda non é correcto</numerusform><numerusform>%n comprobacións; aínda non é correcto</numerusform></translation>
+    </message>
+    <message>
+        <source>%1; entregado: doble clic para verlo</source>
+        <translation>%1; entregado: dobre clic para velo</translation>
+    </message>
+    <message>
+        <source>Alumno</source>
+        <translation>Alumno</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Ejercicios correctos de cada alumno</source>
+        <translation>Exercicios correctos de cada alumno</translation>
     </message>
 </context>
 <context>
@@ -990,6 +1091,14 @@ borrar</translation>
     <message>
         <source>ELIGE EN LA LISTA EL EJERCICIO QUE ENTREGAS: SOLO SE ENTREGAN LOS EJERCICIOS DE LA LISTA</source>
         <translation>ESCOLLE NA LISTA O EXERCICIO QUE ENTREGAS: SÓ SE ENTREGAN OS EXERCICIOS DA LISTA</translation>
+    </message>
+    <message>
+        <source>Entrega de %1: %2</source>
+        <translation>Entrega de %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1393,6 +1502,149 @@ borrar</translation>
     <message>
         <source>Menú, Mayús+F10: elegir el idioma</source>
         <translation>Menú, Maiús+F10: escoller o idioma</translation>
+    </message>
+    <message>
+        <source>RESULTADOS DE LA CLASE</source>
+        <translation>RESULTADOS DA CLASE</translation>
+    </message>
+    <message>
+        <source>Las comprobaciones y entregas de los alumnos en la carpeta de datos</source>
+        <translation>As comprobacións e entregas dos alumnos no cartafol de datos</translation>
+    </message>
+</context>
+<context>
+    <name>frmResultadosClase</name>
+    <message>
+        <source>sin límite</source>
+        <translation>sen límite</translation>
+    </message>
+    <message>
+        <source>&amp;Grupo:</source>
+        <translation>&amp;Grupo:</translation>
+    </message>
+    <message>
+        <source>&amp;Desde:</source>
+        <translation>&amp;Desde:</translation>
+    </message>
+    <message>
+        <source>&amp;Hasta:</source>
+        <translation>&amp;Ata:</translation>
+    </message>
+    <message>
+        <source>Resultados de la clase</source>
+        <translation>Resultados da clase</translation>
+    </message>
+    <message>
+        <source>Una fila por alumno y una columna por ejercicio; Intro o doble clic abre la entrega</source>
+        <translation>Unha fila por alumno e unha columna por exercicio; Intro ou dobre clic abre a entrega</translation>
+    </message>
+    <message>
+        <source>«2.ª de 3»: correcto en la 2.ª de 3 comprobaciones; «no (3)»: 3 comprobaciones, todavía no es correcto; «E»: entregado, doble clic para verlo.</source>
+        <translation>«2.ª de 3»: correcto na 2.ª de 3 comprobacións; «non (3)»: 3 comprobacións, aínda non é correcto; «E»: entregado, dobre clic para velo.</translation>
+    </message>
+    <message>
+        <source>Actualizar</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Lee de nuevo los resultados de la carpeta de la clase</source>
+        <translation>Le de novo os resultados do cartafol da clase</translation>
+    </message>
+    <message>
+        <source>Exportar CSV</source>
+        <translation>Exportar CSV</translation>
+    </message>
+    <message>
+        <source>Guarda la tabla para una hoja de cálculo</source>
+        <translation>Garda a táboa para unha folla de cálculo</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Imprime la tabla y el gráfico</source>
+        <translation>Imprime a táboa e o gráfico</translation>
+    </message>
+    <message>
+        <source>Guardar PDF</source>
+        <translation>Gardar PDF</translation>
+    </message>
+    <message>
+        <source>Guarda la tabla y el gráfico en un PDF</source>
+        <translation>Garda a táboa e o gráfico nun PDF</translation>
+    </message>
+    <message>
+        <source>Borrar alumno</source>
+        <translation>Borrar alumno</translation>
+    </message>
+    <message>
+        <source>Borra las comprobaciones y entregas del alumno elegido</source>
+        <translation>Borra as comprobacións e entregas do alumno escollido</translation>
+    </message>
+    <message>
+        <source>Salir</source>
+        <translation>Saír</translation>
+    </message>
+    <message>
+        <source>LA CARPETA DE RESULTADOS DE LA CLASE NO SE PUEDE LEER: %1</source>
+        <translation>O CARTAFOL DE RESULTADOS DA CLASE NON SE PODE LER: %1</translation>
+    </message>
+    <message>
+        <source>Todos los grupos</source>
+        <translation>Todos os grupos</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n LÍNEAS DE LOS RESULTADOS ESTÁN DAÑADAS Y NO SE HAN CONTADO.</source>
+        <translation><numerusform>%n LIÑA DOS RESULTADOS ESTÁ DANADA E NON SE CONTOU.</numerusform><numerusform>%n LIÑAS DOS RESULTADOS ESTÁN DANADAS E NON SE CONTARON.</numerusform></translation>
+    </message>
+    <message>
+        <source>LOS RESULTADOS DE %1 NO SE PUEDEN LEER: %2</source>
+        <translation>OS RESULTADOS DE %1 NON SE PODEN LER: %2</translation>
+    </message>
+    <message>
+        <source>%1 NO HA ENTREGADO «%2»</source>
+        <translation>%1 NON ENTREGOU «%2»</translation>
+    </message>
+    <message>
+        <source>LA ENTREGA NO SE PUEDE LEER: %1</source>
+        <translation>A ENTREGA NON SE PODE LER: %1</translation>
+    </message>
+    <message>
+        <source>ELIJA EN LA TABLA EL ALUMNO CUYOS RESULTADOS DESEA BORRAR</source>
+        <translation>ESCOLLA NA TÁBOA O ALUMNO CUXOS RESULTADOS DESEXA BORRAR</translation>
+    </message>
+    <message>
+        <source>¿DESEA BORRAR TODAS LAS COMPROBACIONES Y ENTREGAS DE %1? NO SE PODRÁN RECUPERAR</source>
+        <translation>DESEXA BORRAR TODAS AS COMPROBACIÓNS E ENTREGAS DE %1? NON SE PODERÁN RECUPERAR</translation>
+    </message>
+    <message>
+        <source>NO SE HA PODIDO BORRAR TODO LO DE %1 EN %2: LO QUE QUEDA SIGUE COMO ESTABA</source>
+        <translation>NON SE PUIDO BORRAR TODO O DE %1 EN %2: O QUE QUEDA SEGUE COMO ESTABA</translation>
+    </message>
+    <message>
+        <source>EL FICHERO %1 YA EXISTE. ¿DESEA SUSTITUIRLO?</source>
+        <translation>O FICHEIRO %1 XA EXISTE. DESEXA SUBSTITUÍLO?</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>IMPOSIBLE GUARDAR LA TABLA EN %1</source>
+        <translation>IMPOSIBLE GARDAR A TÁBOA EN %1</translation>
+    </message>
+    <message>
+        <source>IMPOSIBLE IMPRIMIR: NO HAY IMPRESORA PREDETERMINADA O NO HA ACEPTADO EL TRABAJO</source>
+        <translation>IMPOSIBLE IMPRIMIR: NON HAI IMPRESORA PREDETERMINADA OU NON ACEPTOU O TRABALLO</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>%1 (%2; desde %3 hasta %4)</source>
+        <translation>%1 (%2; desde %3 ata %4)</translation>
     </message>
 </context>
 <context>

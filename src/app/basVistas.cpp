@@ -5,6 +5,7 @@
 #include "toolkit/Dialogos.h"
 #include "toolkit/MarcaFoco.h"
 #include "toolkit/Teclado.h"
+#include "windows/classroom/frmResultadosClase.h"
 #include "windows/drawing/frmDibujo.h"
 #include "windows/drawing/frmEscalas.h"
 #include "windows/perspectives/frmPerspectivas.h"
@@ -203,6 +204,22 @@ std::map<OpcionMenu, EntradaMenu> Entradas(Dialogos& dialogos, bool modoProfesor
           .soloProfesor = true,
           .crear = [&dialogos, datos] { return new frmEscalas(dialogos, datos); },
           .modal = true}},
+        // Below the panel and its texts, apart from the pupils' exercises.
+        {OpcionMenu::ResultadosClase,
+         {.texto = QT_TRANSLATE_NOOP("frmPrincipal", "RESULTADOS DE LA CLASE"),
+          .descripcion = QT_TRANSLATE_NOOP(
+              "frmPrincipal",
+              "Las comprobaciones y entregas de los alumnos en la carpeta de datos"),
+          .arriba = 4980,
+          .izquierda = 1620,
+          .ancho = 3735,
+          .alto = 435,
+          .soloProfesor = true,
+          .crear =
+              [&dialogos, datos] {
+                  return new frmResultadosClase(dialogos, datos,
+                                                frmVistasIsometrico::ImpresoraDelSistema());
+              }}},
     };
 }
 

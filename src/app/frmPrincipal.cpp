@@ -67,7 +67,8 @@ frmPrincipal::frmPrincipal(std::map<OpcionMenu, EntradaMenu> entradas, bool modo
 
     for (const auto& [opcion, entrada] : entradas_) {
         auto* boton = new QPushButton(tr(entrada.texto), this);
-        boton->setGeometry(Twips::Rect(7200, entrada.arriba, 4095, 735));
+        boton->setGeometry(
+            Twips::Rect(entrada.izquierda, entrada.arriba, entrada.ancho, entrada.alto));
         boton->setAccessibleDescription(tr(entrada.descripcion));
         if (entrada.soloProfesor && !modoProfesor)
             boton->hide();
@@ -92,7 +93,8 @@ frmPrincipal::frmPrincipal(std::map<OpcionMenu, EntradaMenu> entradas, bool modo
     auto* fraMenu = new QFrame(this);
     fraMenu->setObjectName(QStringLiteral("Frame1"));
     fraMenu->setFrameShape(QFrame::NoFrame);
-    fraMenu->setGeometry(Twips::Rect(240, 360, 6615, 5055));
+    // It ends below its texts: an entry of the teacher edition stands under it.
+    fraMenu->setGeometry(Twips::Rect(240, 360, 6615, 4560));
     auto* imgEmblema = new QLabel(fraMenu);
     imgEmblema->setObjectName(QStringLiteral("Image2"));
     imgEmblema->setGeometry(Twips::Rect(3000, 840, 480, 480));

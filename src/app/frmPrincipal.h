@@ -19,15 +19,20 @@ enum class OpcionMenu {
     Salir = 3,
     DibujarPerspectivas = 4,
     Escalas = 5,
+    ResultadosClase = 6,
 };
 
 // An entry of the main menu: its caption and what its window is for (in frmPrincipal's context
-// of translation), where its button stands, whether the student edition offers it, how to make
-// its window (an entry without one opens nothing) and whether the menu waits for it.
+// of translation), where its button stands (the column of entries unless told), whether the student
+// edition offers it, how to make its window (an entry without one opens nothing) and whether the
+// menu waits for it.
 struct EntradaMenu {
     const char* texto = nullptr;
     const char* descripcion = nullptr;
     int arriba = 0; // twips from the top of the menu
+    int izquierda = 7200;
+    int ancho = 4095;
+    int alto = 735;
     bool soloProfesor = false;
     std::function<QWidget*()> crear;
     bool modal = false;
@@ -56,7 +61,7 @@ private:
     void Elegir(OpcionMenu opcion);
     QWidget* Abierta(OpcionMenu opcion) const;
 
-    std::array<QAbstractButton*, 6> btnEntradas{};
+    std::array<QAbstractButton*, 7> btnEntradas{};
     std::map<OpcionMenu, EntradaMenu> entradas_;
     std::map<OpcionMenu, QPointer<QWidget>> abiertas_;
     QString idioma_;

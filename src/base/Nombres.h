@@ -34,5 +34,8 @@ inline QString Escalas() {
 inline QString Pieza3D() {
     return QCoreApplication::translate("Nombres", "PIEZA EN 3D");
 }
+inline QString ResultadosClase() {
+    return QCoreApplication::translate("Nombres", "RESULTADOS DE LA CLASE");
+}
 
 } // namespace Nombres

@@ -2,6 +2,7 @@
 #include "base/Twips.h"
 #include "common/Control.h"
 #include "common/DialogosGuion.h"
+#include "common/ImpresoraGuion.h"
 #include "common/PantallaVistas.h"
 #include "models/catalogue/Catalogo.h"
 #include "models/views/EjercicioVistas.h"
@@ -23,23 +24,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-
-// A printer that keeps what it was given and answers as it is told.
-class ImpresoraGuion : public Impresora {
-public:
-    bool acepta = true;
-    QList<QImage> imagenes;
-    int pruebas = 0;
-
-    bool ImprimirImagen(const QImage& imagen) override {
-        imagenes.append(imagen);
-        return acepta;
-    }
-    bool ImprimirPrueba() override {
-        ++pruebas;
-        return acepta;
-    }
-};
 
 namespace {
 

@@ -18,9 +18,11 @@
 #include "windows/views/frmPieza3D.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QToolTip>
 
@@ -57,7 +59,32 @@ RegistroSesion& VentanaVistas::Registro() {
     return registro;
 }
 
+void VentanaVistas::VerEntrega(const QString& quien, const QString& ejercicio,
+                               const QStringList& entrega) {
+    const QString rotulo = tr("Entrega de %1: %2").arg(quien, ejercicio);
+    setWindowTitle(tr("%1 (%2)").arg(titulo_, rotulo));
+    fraComandos->ElegirPieza(ejercicio);
+    if (!CargarEjercicio(entrega, rotulo, EjercicioVistas::OpcionesCarga{}))
+        return;
+    soloLectura_ = true;
+    // The boxes only show, hide or choose what a load takes.
+    for (QWidget* control : findChildren<QWidget*>())
+        if ((qobject_cast<QPushButton*>(control) || qobject_cast<QComboBox*>(control)) &&
+            control->objectName() != u"btnSalir")
+            control->setEnabled(false);
+    for (QWidget* rejilla : rejillas_)
+        rejilla->setEnabled(false);
+    chkMostrarErrores->show();
+    chkMostrarErrores->setEnabled(true);
+    chkMostrarErrores->setChecked(true);
+    ComprobarEjercicio(curso_.Leer(ejercicio).lineas);
+}
+
 bool VentanaVistas::event(QEvent* suceso) {
+    if (soloLectura_ && (suceso->type() == QEvent::MouseButtonPress ||
+                         suceso->type() == QEvent::MouseButtonRelease ||
+                         suceso->type() == QEvent::MouseButtonDblClick))
+        return true;
     if (suceso->type() == QEvent::ToolTip) {
         const auto* ayuda = static_cast<QHelpEvent*>(suceso);
         const QWidget* debajo = childAt(ayuda->pos());
@@ -121,6 +148,7 @@ void VentanaVistas::Montar(const Segmentos& segmentos, SuperficieSegmentos& supe
     fraComandos = new ColumnaComandos(*this, *this, dialogos_, curso_.catalogo(), titulo_,
                                       {modoProfesor_, diseno.imprime, diseno.nuevaPieza});
     fraComandos->RejillasTrasCargar(diseno.rejillas);
+    rejillas_ = diseno.rejillas;
     connect(fraComandos, &ColumnaComandos::CargarPedido, this, &VentanaVistas::Cargar);
     connect(fraComandos, &ColumnaComandos::ComprobarPedido, this, &VentanaVistas::Comprobar);
     connect(fraComandos, &ColumnaComandos::BorrarPedido, this, &VentanaVistas::LimpiarVentana);

@@ -45,6 +45,11 @@ public:
     // name the pupil gives (asked once).
     void EnClase(Aula& aula);
 
+    // Shows a pupil's hand-in of the exercise of the window's folder, as the teacher sees it:
+    // loaded whole, checked against the exercise with the mistakes marked, and nothing can be
+    // drawn, loaded or saved; only the boxes and "Salir" work.
+    void VerEntrega(const QString& quien, const QString& ejercicio, const QStringList& entrega);
+
 protected:
     // Where the controls that stand apart in each window go, twips, and what it offers.
     struct Diseno {
@@ -136,6 +141,9 @@ private:
     EjercicioEnCurso curso_;
     PanelPractica* practica_ = nullptr;
     AlumnoEnClase* alumno_ = nullptr; // in a class only
+    // A pupil's hand-in is shown: presses on the drawing are let go.
+    bool soloLectura_ = false;
+    std::vector<QWidget*> rejillas_; // the keyboard's layers over the grids
     RectanguloControl* shpRejillas = nullptr;
     // Off by default. On, the segments found wrong by an incorrect check are painted red until
     // the next click on the drawing, the clearing or a load.

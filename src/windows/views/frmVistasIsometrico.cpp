@@ -22,8 +22,7 @@
 frmVistasIsometrico::frmVistasIsometrico(Dialogos& dialogos, bool modoProfesor,
                                          const QString& carpetaBase, Impresora& impresora,
                                          QWidget* padre)
-    : VentanaVistas(Nombres::Vistas(), carpetaBase + QStringLiteral("isometrico/"), modoProfesor,
-                    dialogos, padre),
+    : VentanaVistas(Nombres::Vistas(), carpetaBase + Carpeta + u'/', modoProfesor, dialogos, padre),
       dialogos_(dialogos), impresora_(impresora), carpetaBase_(carpetaBase) {
     superficie = new SuperficieSegmentos(segmentos_, this);
     superficie->setObjectName(QStringLiteral("superficie"));

@@ -22,6 +22,9 @@ public:
                         Impresora& impresora = ImpresoraDelSistema(), QWidget* padre = nullptr);
     ~frmVistasIsometrico() override;
 
+    // The name of the window's exercise folder in the base folder, and of its pupils' hand-ins.
+    static inline const QString Carpeta = QStringLiteral("isometrico");
+
     // The system's default printer. It keeps nothing between jobs, so one serves every window
     // for as long as the program runs.
     static Impresora& ImpresoraDelSistema();

@@ -23,8 +23,8 @@
 
 frmVistasIsometrico2::frmVistasIsometrico2(Dialogos& dialogos, bool modoProfesor,
                                            const QString& carpetaBase, QWidget* padre)
-    : VentanaVistas(Nombres::Vistas2(), carpetaBase + QStringLiteral("isometrico02/"), modoProfesor,
-                    dialogos, padre),
+    : VentanaVistas(Nombres::Vistas2(), carpetaBase + Carpeta + u'/', modoProfesor, dialogos,
+                    padre),
       dialogos_(dialogos) {
     // The strokes are drawn in twips, in the button-text colour, on the window's background.
     lienzo = new Lienzo(this);

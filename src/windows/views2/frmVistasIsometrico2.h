@@ -26,6 +26,9 @@ public:
                          QWidget* padre = nullptr);
     ~frmVistasIsometrico2() override;
 
+    // The name of the window's exercise folder in the base folder, and of its pupils' hand-ins.
+    static inline const QString Carpeta = QStringLiteral("isometrico02");
+
     const TableroVistas2& tablero() const { return tablero_; }
     const Segmentos& segmentos() const { return tablero_.segmentos(); }
 
