@@ -1,5 +1,6 @@
 #include "EnProceso.h"
 
+#include "base/TextoFichero.h"
 #include "base/Twips.h"
 #include "base/basBasico.h"
 #include "common/Control.h"
@@ -7,6 +8,7 @@
 #include "comun/Reloj.h"
 #include "comun/Vigia.h"
 #include "models/catalogue/Catalogo.h"
+#include "models/classroom/TablaClase.h"
 #include "models/drawing/FicheroDibujo.h"
 #include "models/exercise/EjercicioEnCurso.h"
 #include "models/perspectives/Figuras.h"
@@ -247,6 +249,84 @@ Fila CargaComprobacion(const QString& datos, int veces) {
     f = Pares(f.medida, veces, kaldovia, desnudo, f.objetivo);
     if (!correcto || leidos < qint64(veces) * 2 * Segmentos::Total)
         f.falta = QStringLiteral("the exercise was not read whole or did not check correct");
+    return f;
+}
+
+// A school year's class on the data folder: 40 pupils, each with 50 checks of each of 30
+// exercises, every fifth one correct.
+struct ClaseDelCurso {
+    static constexpr int Alumnos = 40;
+    static constexpr int Ejercicios = 30;
+    static constexpr int Veces = 50;
+    QTemporaryDir carpeta;
+    bool hecha = true;
+    QString Ruta() const { return carpeta.path() + QStringLiteral("/Resultados/"); }
+    ClaseDelCurso() {
+        const QDateTime inicio(QDate(2026, 9, 14), QTime(9, 0));
+        for (int a = 0; a < Alumnos && hecha; ++a) {
+            const Alumno alumno{QStringLiteral("Alumno %1").arg(a), QStringLiteral("2.º B")};
+            QStringList lineas;
+            for (int vez = 0; vez < Veces; ++vez)
+                for (int e = 0; e < Ejercicios; ++e)
+                    lineas << Comprobacion{inicio.addSecs(60 * (vez * Ejercicios + e)),
+                                           QStringLiteral("isometrico"),
+                                           QStringLiteral("%1 Pieza").arg(e, 2, 10, QChar(u'0')),
+                                           vez % 5 == 4,
+                                           vez % 3,
+                                           vez % 4}
+                                  .Linea();
+            hecha =
+                QDir().mkpath(Ruta() + alumno.Carpeta()) &&
+                TextoFichero::EscribirLineas(RegistroClase(Ruta()).RutaRegistro(alumno), lineas);
+        }
+    }
+};
+
+// The teacher's table of that class, read and worked out, against reading the same files bare:
+// every pupil's folder listed, each record read and split into its fields.
+Fila TablaDeClase(int veces) {
+    const ClaseDelCurso clase;
+    Fila f{QStringLiteral("class table of 40 x 30 x 50 checks"),
+           QStringLiteral("ms"),
+           {},
+           {},
+           {Objetivo::Tipo::Razon, 1.2, false},
+           {}};
+    if (!clase.hecha) {
+        f.falta = QStringLiteral("the class could not be written in ") + clase.Ruta();
+        return f;
+    }
+    const RegistroClase registro(clase.Ruta());
+    int correctos = 0;
+    const auto kaldovia = [&](int) {
+        const qint64 t0 = Reloj::Ahora();
+        TablaClase tabla({{QStringLiteral("isometrico"), QStringLiteral("VISTAS")}});
+        tabla.Cargar(registro.LeerClase(tabla.Carpetas()).value_or({}));
+        const qint64 t1 = Reloj::Ahora();
+        correctos = tabla.Alumnos() == ClaseDelCurso::Alumnos &&
+                            tabla.Ejercicios() == ClaseDelCurso::Ejercicios
+                        ? tabla.Grafico().value(0).despues
+                        : 0;
+        return Milisegundos(t0, t1);
+    };
+    qint64 campos = 0;
+    const auto desnudo = [&](int) {
+        const qint64 t0 = Reloj::Ahora();
+        const QDir carpeta(clase.Ruta());
+        for (const QString& alumno : carpeta.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile fichero(carpeta.filePath(alumno + QStringLiteral("/Comprobaciones.txt")));
+            if (!fichero.open(QIODevice::ReadOnly))
+                continue;
+            for (const QByteArray& linea : fichero.readAll().split('\n'))
+                campos += QString::fromLatin1(linea).split(u'\t').size();
+        }
+        return Milisegundos(t0, Reloj::Ahora());
+    };
+    f = Pares(f.medida, veces, kaldovia, desnudo, f.objetivo);
+    if (correctos != ClaseDelCurso::Alumnos || campos < qint64(veces) * ClaseDelCurso::Alumnos *
+                                                            ClaseDelCurso::Ejercicios *
+                                                            ClaseDelCurso::Veces * 6)
+        f.falta = QStringLiteral("the class was not read whole");
     return f;
 }
 
@@ -568,6 +648,7 @@ std::vector<Fila> MedirEnProceso(int veces, QStringList& notas) {
     filas.push_back(ClicVistas(datos, veces, notas));
     filas.push_back(ClicVistas2(datos, veces, notas));
     filas.push_back(CargaComprobacion(datos, veces));
+    filas.push_back(TablaDeClase(veces));
     for (Fila& f : Dibujos(veces, notas))
         filas.push_back(std::move(f));
     for (Fila& f : Animacion(datos, veces, notas))
