@@ -268,7 +268,8 @@ struct ClaseDelCurso {
             QStringList lineas;
             for (int vez = 0; vez < Veces; ++vez)
                 for (int e = 0; e < Ejercicios; ++e)
-                    lineas << Comprobacion{inicio.addSecs(60 * (vez * Ejercicios + e)),
+                    lineas << Comprobacion{inicio.addSecs(60 * (vez * Ejercicios + e)).date(),
+                                           inicio.addSecs(60 * (vez * Ejercicios + e)).time(),
                                            QStringLiteral("isometrico"),
                                            QStringLiteral("%1 Pieza").arg(e, 2, 10, QChar(u'0')),
                                            vez % 5 == 4,

@@ -52,20 +52,24 @@ bool EsCodificable(const QString& texto) {
     return std::all_of(texto.begin(), texto.end(), [](QChar c) { return Byte(c).has_value(); });
 }
 
-QStringList PartirLineas(const QString& texto) {
-    QStringList lineas;
-    const QChar* const fin = texto.constData() + texto.size();
-    const QChar* inicio = texto.constData();
+void ParaCadaLinea(QStringView texto, const std::function<void(QStringView linea)>& linea) {
+    const QChar* const fin = texto.data() + texto.size();
+    const QChar* inicio = texto.data();
     for (const QChar* c = inicio; c != fin; ++c) {
         if (*c != u'\r' && *c != u'\n')
             continue;
-        lineas.append(QString(inicio, c - inicio));
+        linea(QStringView(inicio, c));
         if (*c == u'\r' && c + 1 != fin && c[1] == u'\n')
             ++c;
         inicio = c + 1;
     }
     if (inicio != fin)
-        lineas.append(QString(inicio, fin - inicio));
+        linea(QStringView(inicio, fin));
+}
+
+QStringList PartirLineas(const QString& texto) {
+    QStringList lineas;
+    ParaCadaLinea(texto, [&](QStringView linea) { lineas.append(linea.toString()); });
     return lineas;
 }
 

@@ -20,6 +20,8 @@ bool EsCodificable(const QString& texto);
 // Splits at CR LF, CR or LF; a last line without its line end still counts, and an empty file
 // has no lines.
 QStringList PartirLineas(const QString& texto);
+// Hands each line so split to `linea`, as a view of the text, copying none.
+void ParaCadaLinea(QStringView texto, const std::function<void(QStringView linea)>& linea);
 
 // No exercise or drawing file comes near this size; a larger one is not one of ours.
 inline constexpr qint64 LimiteEjercicio = 64 * 1024;

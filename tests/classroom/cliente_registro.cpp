@@ -15,7 +15,8 @@ int main(int argc, char** argv) {
     const Alumno alumno{args[2], args[3]};
     const int veces = args[5].toInt();
     for (int i = 0; i < veces; ++i) {
-        const Comprobacion c{QDateTime::currentDateTime(),
+        const Comprobacion c{QDate::currentDate(),
+                             QTime::currentTime(),
                              QStringLiteral("isometrico"),
                              args[4] + QString::number(i),
                              i % 3 == 0,

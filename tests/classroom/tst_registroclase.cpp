@@ -20,7 +20,8 @@ const QString Vistas = QStringLiteral("isometrico");
 const QStringList Dibujo = {"1", "0", "2", "3"};
 
 Comprobacion Una(const QString& ejercicio, bool correcto, int mal = 0, int faltan = 0) {
-    return {QDateTime(QDate(2027, 1, 2), QTime(10, 15, 30)),
+    return {QDate(2027, 1, 2),
+            QTime(10, 15, 30),
             QStringLiteral("isometrico"),
             ejercicio,
             correcto,

@@ -36,14 +36,15 @@ struct Clase {
 
     bool Preparar() {
         const Bloque cubo([](int x, int y, int z) { return x == 2 && y == 0 && z == 0; });
-        const QDateTime cuando(QDate(2027, 1, 2), QTime(9, 0));
+        const QDate dia(2027, 1, 2);
+        const QTime hora(9, 0);
         return QDir(Base()).mkdir("isometrico") &&
                Catalogo(Base() + "isometrico/")
                    .Guardar("01 Cubo", GeneradorPiezas::LineasVistas(cubo)) &&
-               Registro().Anotar(Ana, {cuando, "isometrico", "01 Cubo", false, 1, 0}) &&
-               Registro().Anotar(Ana, {cuando, "isometrico", "01 Cubo", true, 0, 0}) &&
+               Registro().Anotar(Ana, {dia, hora, "isometrico", "01 Cubo", false, 1, 0}) &&
+               Registro().Anotar(Ana, {dia, hora, "isometrico", "01 Cubo", true, 0, 0}) &&
                Registro().Entregar(Ana, "isometrico", "01 Cubo", Entrega()) &&
-               Registro().Anotar(Luis, {cuando, "isometrico", "01 Cubo", false, 0, 3});
+               Registro().Anotar(Luis, {dia, hora, "isometrico", "01 Cubo", false, 0, 3});
     }
 };
 

@@ -12,7 +12,7 @@ const QString Vistas = QStringLiteral("isometrico");
 const QString Puntos = QStringLiteral("isometrico02");
 
 Comprobacion Una(int dia, const QString& ventana, const QString& ejercicio, bool correcto) {
-    return {QDateTime(QDate(2027, 1, dia), QTime(10, 0)), ventana, ejercicio, correcto, 0, 0};
+    return {QDate(2027, 1, dia), QTime(10, 0), ventana, ejercicio, correcto, 0, 0};
 }
 
 // Three pupils of two groups over three exercises of two windows, a random piece and a pupil

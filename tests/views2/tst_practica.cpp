@@ -617,7 +617,7 @@ void TstPractica::resultadosEnLaClase() {
         QCOMPARE(c.ejercicio, QStringLiteral("01 Cubo"));
         QVERIFY(!c.correcto);
         QVERIFY(c.mal + c.faltan > 0);
-        QVERIFY(qAbs(c.cuando.secsTo(QDateTime::currentDateTime())) < 60);
+        QVERIFY(qAbs(QDateTime(c.dia, c.hora).secsTo(QDateTime::currentDateTime())) < 60);
     }
 
     Pulsar(ventana, "btnRegistro");

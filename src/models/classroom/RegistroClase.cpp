@@ -6,13 +6,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <array>
 #include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-const QString FormatoFecha = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 const QString Correcto = QStringLiteral("CORRECTO");
 const QString Incorrecto = QStringLiteral("INCORRECTO");
 
@@ -60,13 +60,95 @@ bool Quitar(const QString& ruta) {
 
 const QString Extension = QStringLiteral(".txt");
 
-std::optional<int> Cuenta(const QString& texto) {
-    bool ok = false;
-    const int n = texto.toInt(&ok);
-    if (!ok || n < 0 || n > Comprobacion::MaximoLineas || texto != QString::number(n))
+// The number a field holds, as Linea writes it: decimal digits without a sign or a leading zero,
+// within the counts a drawing can have.
+std::optional<int> Cuenta(QStringView texto) {
+    if (texto.isEmpty() || texto.size() > 4 || (texto.size() > 1 && texto[0] == u'0'))
         return std::nullopt;
-    return n;
+    int n = 0;
+    for (const QChar c : texto) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        n = 10 * n + (c.unicode() - u'0');
+    }
+    return n <= Comprobacion::MaximoLineas ? std::optional(n) : std::nullopt;
 }
+
+// The date and time of "yyyy-MM-dd HH:mm:ss", read by hand: Qt's reading of a format takes
+// longer than all the rest of a line.
+std::optional<std::pair<QDate, QTime>> Fecha(QStringView texto) {
+    static constexpr char16_t Patron[] = u"0000-00-00 00:00:00";
+    if (texto.size() != std::size(Patron) - 1)
+        return std::nullopt;
+    std::array<int, 6> partes{};
+    std::size_t parte = 0;
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const char16_t c = texto[i].unicode();
+        if (Patron[i] != u'0') {
+            if (c != Patron[i])
+                return std::nullopt;
+            ++parte;
+        } else if (c < u'0' || c > u'9') {
+            return std::nullopt;
+        } else {
+            partes[parte] = 10 * partes[parte] + (c - u'0');
+        }
+    }
+    const QDate dia(partes[0], partes[1], partes[2]);
+    const QTime hora(partes[3], partes[4], partes[5]);
+    if (!dia.isValid() || !hora.isValid())
+        return std::nullopt;
+    return std::pair(dia, hora);
+}
+
+// Reads the lines of a record. The names of windows and exercises repeat from line to line:
+// each is checked once and then shared by every line that names it.
+class Lector {
+public:
+    std::optional<Comprobacion> Leer(QStringView linea) {
+        std::array<QStringView, 6> campos;
+        std::size_t n = 0;
+        for (const QStringView campo : linea.tokenize(u'\t')) {
+            if (n == campos.size())
+                return std::nullopt;
+            campos[n++] = campo;
+        }
+        if (n != campos.size())
+            return std::nullopt;
+        const std::optional<std::pair<QDate, QTime>> fecha = Fecha(campos[0]);
+        std::optional<QString> ventana = Nombre(campos[1], false);
+        std::optional<QString> ejercicio = Nombre(campos[2], true);
+        const std::optional<int> mal = Cuenta(campos[4]);
+        const std::optional<int> faltan = Cuenta(campos[5]);
+        if (!fecha || !ventana || !ejercicio ||
+            (campos[3] != Correcto && campos[3] != Incorrecto) || !mal || !faltan)
+            return std::nullopt;
+        return Comprobacion{fecha->first,
+                            fecha->second,
+                            std::move(*ventana),
+                            std::move(*ejercicio),
+                            campos[3] == Correcto,
+                            *mal,
+                            *faltan};
+    }
+
+private:
+    // A name that keeps to Catalogo::NombreValido, or, for an exercise, names a piece at random.
+    std::optional<QString> Nombre(QStringView texto, bool alAzar) {
+        for (const QString& visto : vistos_)
+            if (visto == texto)
+                return visto;
+        QString nombre = texto.toString();
+        if (!Catalogo::NombreValido(nombre) && !(alAzar && Comprobacion::DeAlAzar(nombre)))
+            return std::nullopt;
+        // A record of many pieces at random would make the search long for little.
+        if (vistos_.size() < 64)
+            vistos_.append(nombre);
+        return nombre;
+    }
+
+    QList<QString> vistos_;
+};
 
 } // namespace
 
@@ -88,7 +170,8 @@ std::optional<Comprobacion::PiezaAlAzar> Comprobacion::DeAlAzar(const QString& e
 }
 
 QString Comprobacion::Linea() const {
-    return QStringList{cuando.toString(FormatoFecha),
+    return QStringList{dia.toString(QStringLiteral("yyyy-MM-dd")) + u' ' +
+                           hora.toString(QStringLiteral("HH:mm:ss")),
                        ventana,
                        ejercicio,
                        correcto ? Correcto : Incorrecto,
@@ -98,23 +181,7 @@ QString Comprobacion::Linea() const {
 }
 
 std::optional<Comprobacion> Comprobacion::DeLinea(const QString& linea) {
-    const QStringList campos = linea.split(u'\t');
-    if (campos.size() != 6)
-        return std::nullopt;
-    Comprobacion c;
-    c.cuando = QDateTime::fromString(campos[0], FormatoFecha);
-    c.ventana = campos[1];
-    c.ejercicio = campos[2];
-    const std::optional<int> mal = Cuenta(campos[4]);
-    const std::optional<int> faltan = Cuenta(campos[5]);
-    if (!c.cuando.isValid() || !Catalogo::NombreValido(c.ventana) ||
-        (!Catalogo::NombreValido(c.ejercicio) && !DeAlAzar(c.ejercicio)) ||
-        (campos[3] != Correcto && campos[3] != Incorrecto) || !mal || !faltan)
-        return std::nullopt;
-    c.correcto = campos[3] == Correcto;
-    c.mal = *mal;
-    c.faltan = *faltan;
-    return c;
+    return Lector().Leer(linea);
 }
 
 RegistroClase::RegistroClase(QString carpeta) : carpeta_(std::move(carpeta)) {}
@@ -174,19 +241,19 @@ Resultado<RegistroClase::Registro> RegistroClase::Leer(const Alumno& alumno) con
     if (!carpeta)
         return carpeta.fallo() == Fallo::NoExiste ? Resultado<Registro>(Registro())
                                                   : carpeta.fallo();
-    const QString ruta = RutaRegistro(alumno);
-    if (!TextoFichero::SitioDeFichero(ruta, LimiteRegistro))
-        return Fallo::NoLegible;
-    const Resultado<QStringList> lineas = TextoFichero::LeerLineas(ruta, LimiteRegistro);
-    if (!lineas)
-        return lineas.fallo() == Fallo::NoExiste ? Resultado<Registro>(Registro()) : lineas.fallo();
+    const Resultado<std::optional<QByteArray>> bytes =
+        TextoFichero::LeerSiHay(RutaRegistro(alumno), LimiteRegistro);
+    if (!bytes)
+        return bytes.fallo();
     Registro registro;
-    for (const QString& linea : *lineas) {
-        if (const std::optional<Comprobacion> c = Comprobacion::DeLinea(linea))
-            registro.comprobaciones.append(*c);
-        else
-            ++registro.danadas;
-    }
+    Lector lector;
+    TextoFichero::ParaCadaLinea(TextoFichero::Decodificar(bytes->value_or(QByteArray())),
+                                [&](QStringView linea) {
+                                    if (std::optional<Comprobacion> c = lector.Leer(linea))
+                                        registro.comprobaciones.append(std::move(*c));
+                                    else
+                                        ++registro.danadas;
+                                });
     return registro;
 }
 

@@ -3,16 +3,20 @@
 #include "base/Resultado.h"
 #include "models/classroom/Alumno.h"
 
-#include <QDateTime>
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTime>
 #include <optional>
 #include <utility>
 
 // One check of a pupil's drawing, as the class's record keeps it.
 struct Comprobacion {
-    QDateTime cuando;  // local time, to the second
+    // The local date and time of the machine that checked, to the second, as the record keeps
+    // them: a year's record is read with no work on time zones.
+    QDate dia;
+    QTime hora;
     QString ventana;   // the folder of the window's exercises: "isometrico", "isometrico02"
     QString ejercicio; // the exercise's name, or AlAzar's name of a piece at random
     bool correcto = false;

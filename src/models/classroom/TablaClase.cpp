@@ -2,7 +2,9 @@
 
 #include "base/Idioma.h"
 
+#include <QHash>
 #include <QLocale>
+#include <QSet>
 #include <algorithm>
 
 namespace {
@@ -36,16 +38,20 @@ void TablaClase::Cargar(QList<RegistroClase::DeAlumno> clase) {
     clase_ = std::move(clase);
     ejercicios_.clear();
     for (const auto& [ventana, titulo] : ventanas_) {
-        QStringList nombres;
+        QSet<QString> vistos;
         for (const RegistroClase::DeAlumno& de : clase_) {
-            for (const Comprobacion& c : de.registro.value_or({}).comprobaciones)
-                if (c.ventana == ventana && !Comprobacion::DeAlAzar(c.ejercicio))
-                    nombres.append(c.ejercicio);
+            if (de.registro)
+                for (const Comprobacion& c : de.registro->comprobaciones)
+                    if (c.ventana == ventana)
+                        vistos.insert(c.ejercicio);
             for (const auto& [deVentana, ejercicio] : de.entregas)
                 if (deVentana == ventana)
-                    nombres.append(ejercicio);
+                    vistos.insert(ejercicio);
         }
-        nombres.removeDuplicates();
+        QStringList nombres;
+        for (const QString& nombre : vistos)
+            if (!Comprobacion::DeAlAzar(nombre))
+                nombres.append(nombre);
         std::sort(nombres.begin(), nombres.end(), [](const QString& a, const QString& b) {
             return QString::localeAwareCompare(a, b) < 0;
         });
@@ -64,6 +70,10 @@ void TablaClase::Filtrar(Filtro filtro) {
 }
 
 void TablaClase::Calcular() {
+    // Where each exercise's column is, by window and name: each check is looked up once.
+    QHash<QString, QHash<QString, int>> columnas;
+    for (int e = 0; e < ejercicios_.size(); ++e)
+        columnas[ejercicios_[e].ventana].insert(ejercicios_[e].nombre, e);
     filas_.clear();
     celdas_.clear();
     for (int i = 0; i < clase_.size(); ++i) {
@@ -71,21 +81,23 @@ void TablaClase::Calcular() {
         if (!filtro_.grupo.isEmpty() && de.alumno.grupo != filtro_.grupo)
             continue;
         QList<Celda> fila(ejercicios_.size());
-        for (int e = 0; e < ejercicios_.size(); ++e) {
-            Celda& celda = fila[e];
-            const Ejercicio& ejercicio = ejercicios_[e];
-            celda.entregado = de.entregas.contains({ejercicio.ventana, ejercicio.nombre});
-            for (const Comprobacion& c : de.registro.value_or({}).comprobaciones) {
-                const QDate dia = c.cuando.date();
-                if (c.ventana != ejercicio.ventana || c.ejercicio != ejercicio.nombre ||
-                    (filtro_.desde.isValid() && dia < filtro_.desde) ||
-                    (filtro_.hasta.isValid() && dia > filtro_.hasta))
+        for (const auto& [ventana, ejercicio] : de.entregas)
+            if (const int e = columnas.value(ventana).value(ejercicio, -1); e >= 0)
+                fila[e].entregado = true;
+        if (de.registro)
+            for (const Comprobacion& c : de.registro->comprobaciones) {
+                if ((filtro_.desde.isValid() && c.dia < filtro_.desde) ||
+                    (filtro_.hasta.isValid() && c.dia > filtro_.hasta))
                     continue;
+                const auto ventana = columnas.constFind(c.ventana);
+                const int e = ventana == columnas.cend() ? -1 : ventana->value(c.ejercicio, -1);
+                if (e < 0)
+                    continue;
+                Celda& celda = fila[e];
                 ++celda.comprobaciones;
                 if (c.correcto && celda.acierto == 0)
                     celda.acierto = celda.comprobaciones;
             }
-        }
         filas_.append(i);
         celdas_.append(fila);
     }
@@ -105,7 +117,7 @@ QStringList TablaClase::Grupos() const {
 int TablaClase::Danadas() const {
     int danadas = 0;
     for (const RegistroClase::DeAlumno& de : clase_)
-        danadas += de.registro.value_or({}).danadas;
+        danadas += de.registro ? de.registro->danadas : 0;
     return danadas;
 }
 

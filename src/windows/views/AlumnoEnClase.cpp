@@ -47,8 +47,9 @@ void AlumnoEnClase::Anotar(const QString& ejercicio, bool correcto, int mal, int
     const std::optional<Alumno> alumno = Quien();
     if (!alumno)
         return;
+    const QDateTime ahora = QDateTime::currentDateTime();
     const Resultado<> anotado = aula_.Registro().Anotar(
-        *alumno, {QDateTime::currentDateTime(), ventana_, ejercicio, correcto, mal, faltan});
+        *alumno, {ahora.date(), ahora.time(), ventana_, ejercicio, correcto, mal, faltan});
     if (!anotado)
         dialogos_.Mensaje(
             titulo_, tr("ESTA COMPROBACIÓN NO SE HA GUARDADO EN TUS RESULTADOS: NO SE PUEDE "
