@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
+#include <memory>
 
 namespace {
 
@@ -22,8 +23,11 @@ const Alumno Ana{QStringLiteral("Ana Peña"), QStringLiteral("2.º B")};
 const Alumno Luis{QStringLiteral("Luis Ríos"), QStringLiteral("2.º A")};
 
 // A data folder with the views exercise "01 Cubo", Ana's two checks of it and her hand-in, which
-// draws one line the answer does not have, and Luis's one check.
+// draws one line the answer does not have, and Luis's one check; and the teacher's table of it.
 struct Clase {
+    DialogosGuion dialogos;
+    ImpresoraGuion impresora;
+
     QTemporaryDir dir;
     QString Base() const { return dir.path() + u'/'; }
     RegistroClase Registro() const { return RegistroClase(Base() + "Resultados/"); }
@@ -46,6 +50,12 @@ struct Clase {
                Registro().Entregar(Ana, "isometrico", "01 Cubo", Entrega()) &&
                Registro().Anotar(Luis, {dia, hora, "isometrico", "01 Cubo", false, 0, 3});
     }
+
+    frmResultadosClase& Abrir() {
+        ventana = std::make_unique<frmResultadosClase>(dialogos, Base(), impresora);
+        return *ventana;
+    }
+    std::unique_ptr<frmResultadosClase> ventana;
 };
 
 // The cell of a pupil and a column as the table shows it, sorted as it stands.
@@ -90,16 +100,15 @@ void TstResultadosClase::initTestCase() {
 void TstResultadosClase::verEntrega() {
     Clase clase;
     QVERIFY(clase.Preparar());
-    DialogosGuion dialogos;
-    ImpresoraGuion impresora;
-    frmResultadosClase ventana(dialogos, clase.Base(), impresora);
+    frmResultadosClase& ventana = clase.Abrir();
     ventana.show();
     QTableView& tabla = Control<QTableView>(ventana, "tblClase");
     QCOMPARE(Celda(tabla, "Ana Peña", 2).data().toString(), QStringLiteral("2.ª de 2 · E"));
     QCOMPARE(Celda(tabla, "Luis Ríos", 2).data().toString(), QStringLiteral("no (1)"));
 
     emit tabla.activated(Celda(tabla, "Luis Ríos", 2));
-    QCOMPARE(dialogos.Mensajes().last(), QStringLiteral("Luis Ríos NO HA ENTREGADO «01 Cubo»"));
+    QCOMPARE(clase.dialogos.Mensajes().last(),
+             QStringLiteral("Luis Ríos NO HA ENTREGADO «01 Cubo»"));
     QVERIFY(Vistas().isEmpty());
 
     emit tabla.activated(Celda(tabla, "Ana Peña", 2));
@@ -126,9 +135,7 @@ void TstResultadosClase::verEntrega() {
 void TstResultadosClase::filtrarYBorrar() {
     Clase clase;
     QVERIFY(clase.Preparar());
-    DialogosGuion dialogos;
-    ImpresoraGuion impresora;
-    frmResultadosClase ventana(dialogos, clase.Base(), impresora);
+    frmResultadosClase& ventana = clase.Abrir();
     QTableView& tabla = Control<QTableView>(ventana, "tblClase");
     QComboBox& grupo = Control<QComboBox>(ventana, "cboGrupo");
     QCOMPARE(grupo.count(), 3);
@@ -138,12 +145,12 @@ void TstResultadosClase::filtrarYBorrar() {
     grupo.setCurrentIndex(0);
 
     QTest::mouseClick(&Control<QPushButton>(ventana, "btnBorrar"), Qt::LeftButton);
-    QVERIFY(dialogos.Mensajes().last().startsWith("ELIJA EN LA TABLA"));
+    QVERIFY(clase.dialogos.Mensajes().last().startsWith("ELIJA EN LA TABLA"));
     tabla.setCurrentIndex(Celda(tabla, "Ana Peña", 0));
     QTest::mouseClick(&Control<QPushButton>(ventana, "btnBorrar"), Qt::LeftButton);
-    QCOMPARE(dialogos.vistos.last().tipo, QStringLiteral("pregunta"));
+    QCOMPARE(clase.dialogos.vistos.last().tipo, QStringLiteral("pregunta"));
     QCOMPARE(clase.Registro().Leer(Ana)->comprobaciones.size(), 2);
-    dialogos.respuestas.enqueue(true);
+    clase.dialogos.respuestas.enqueue(true);
     QTest::mouseClick(&Control<QPushButton>(ventana, "btnBorrar"), Qt::LeftButton);
     QCOMPARE(clase.Registro().Leer(Ana), RegistroClase::Registro());
     QCOMPARE(clase.Registro().Entrega(Ana, "isometrico", "01 Cubo"),
@@ -157,28 +164,26 @@ void TstResultadosClase::filtrarYBorrar() {
 void TstResultadosClase::exportarEImprimir() {
     Clase clase;
     QVERIFY(clase.Preparar());
-    DialogosGuion dialogos;
-    ImpresoraGuion impresora;
-    frmResultadosClase ventana(dialogos, clase.Base(), impresora);
+    frmResultadosClase& ventana = clase.Abrir();
     QTemporaryDir fuera;
-    dialogos.ficheros.enqueue(fuera.path() + "/clase");
+    clase.dialogos.ficheros.enqueue(fuera.path() + "/clase");
     QTest::mouseClick(&Control<QPushButton>(ventana, "btnCsv"), Qt::LeftButton);
     QCOMPARE(TextoFichero::LeerBytes(fuera.path() + "/clase.csv"), ventana.Tabla().Csv());
 
     QTest::mouseClick(&Control<QPushButton>(ventana, "btnImprimir"), Qt::LeftButton);
-    QCOMPARE(impresora.imagenes.size(), 1);
-    QCOMPARE(impresora.imagenes.first(), ventana.Hoja());
-    impresora.acepta = false;
+    QCOMPARE(clase.impresora.imagenes.size(), 1);
+    QCOMPARE(clase.impresora.imagenes.first(), ventana.Hoja());
+    clase.impresora.acepta = false;
     QTest::mouseClick(&Control<QPushButton>(ventana, "btnImprimir"), Qt::LeftButton);
-    QVERIFY(dialogos.Mensajes().last().startsWith("IMPOSIBLE IMPRIMIR"));
+    QVERIFY(clase.dialogos.Mensajes().last().startsWith("IMPOSIBLE IMPRIMIR"));
 
-    dialogos.ficheros.enqueue(fuera.path() + "/clase.pdf");
+    clase.dialogos.ficheros.enqueue(fuera.path() + "/clase.pdf");
     QTest::mouseClick(&Control<QPushButton>(ventana, "btnPdf"), Qt::LeftButton);
     QVERIFY(TextoFichero::LeerBytes(fuera.path() + "/clase.pdf", 1 << 24)->startsWith("%PDF"));
 
-    dialogos.ficheros.enqueue(fuera.path() + "/no existe/clase.csv");
+    clase.dialogos.ficheros.enqueue(fuera.path() + "/no existe/clase.csv");
     QTest::mouseClick(&Control<QPushButton>(ventana, "btnCsv"), Qt::LeftButton);
-    QVERIFY(dialogos.Mensajes().last().startsWith("IMPOSIBLE GUARDAR LA TABLA"));
+    QVERIFY(clase.dialogos.Mensajes().last().startsWith("IMPOSIBLE GUARDAR LA TABLA"));
 }
 
 // Damaged lines and a record that cannot be read are told to the teacher when the table opens;
@@ -192,16 +197,14 @@ void TstResultadosClase::resultadosDanados() {
     registro.close();
     const Alumno eva{"Eva", "2.º A"};
     QVERIFY(QDir().mkpath(clase.Registro().RutaRegistro(eva)));
-    DialogosGuion dialogos;
-    ImpresoraGuion impresora;
-    frmResultadosClase ventana(dialogos, clase.Base(), impresora);
-    QVERIFY(dialogos.Mensajes().isEmpty());
+    frmResultadosClase& ventana = clase.Abrir();
+    QVERIFY(clase.dialogos.Mensajes().isEmpty());
     ventana.show();
-    QCOMPARE(dialogos.Mensajes().size(), 1);
-    QVERIFY2(dialogos.Mensajes().first().contains("1 LÍNEA DE LOS RESULTADOS ESTÁ DAÑADA"),
-             qPrintable(dialogos.Mensajes().first()));
-    QVERIFY(
-        dialogos.Mensajes().first().contains("LOS RESULTADOS DE Eva (2.º A) NO SE PUEDEN LEER"));
+    QCOMPARE(clase.dialogos.Mensajes().size(), 1);
+    QVERIFY2(clase.dialogos.Mensajes().first().contains("1 LÍNEA DE LOS RESULTADOS ESTÁ DAÑADA"),
+             qPrintable(clase.dialogos.Mensajes().first()));
+    QVERIFY(clase.dialogos.Mensajes().first().contains(
+        "LOS RESULTADOS DE Eva (2.º A) NO SE PUEDEN LEER"));
     QCOMPARE(Control<QTableView>(ventana, "tblClase").model()->rowCount(), 4);
 }
 
