@@ -763,11 +763,17 @@ El voleu substituir?</translation>
     </message>
     <message numerus="yes">
         <source>Correcto en la %1.ª de %n comprobaciones</source>
-        <translation><numerusform>Correcte a la %1a de %n comprovació</numerusform><numerusform>Correcte a la %1a de %n comprovacions</numerusform></translation>
+        <translation>
+            <numerusform>Correcte a la %1a de %n comprovació</numerusform>
+            <numerusform>Correcte a la %1a de %n comprovacions</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n comprobaciones; todavía no es correcto</source>
-        <translation><numerusform>%n comprovació; encara no és correcte</numerusform><numerusform>%n comprovacions; encara no és correcte</numerusform></translation>
+        <translation>
+            <numerusform>%n comprovació; encara no és correcte</numerusform>
+            <numerusform>%n comprovacions; encara no és correcte</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1; entregado: doble clic para verlo</source>
@@ -1596,7 +1602,10 @@ d&apos;esborrar</translation>
     </message>
     <message numerus="yes">
         <source>%n LÍNEAS DE LOS RESULTADOS ESTÁN DAÑADAS Y NO SE HAN CONTADO.</source>
-        <translation><numerusform>%n LÍNIA DELS RESULTATS ESTÀ MALMESA I NO S&apos;HA COMPTAT.</numerusform><numerusform>%n LÍNIES DELS RESULTATS ESTAN MALMESES I NO S&apos;HAN COMPTAT.</numerusform></translation>
+        <translation>
+            <numerusform>%n LÍNIA DELS RESULTATS ESTÀ MALMESA I NO S&apos;HA COMPTAT.</numerusform>
+            <numerusform>%n LÍNIES DELS RESULTATS ESTAN MALMESES I NO S&apos;HAN COMPTAT.</numerusform>
+        </translation>
     </message>
     <message>
         <source>LOS RESULTADOS DE %1 NO SE PUEDEN LEER: %2</source>
@@ -1645,6 +1654,14 @@ d&apos;esborrar</translation>
     <message>
         <source>%1 (%2; desde %3 hasta %4)</source>
         <translation>%1 (%2; des de %3 fins a %4)</translation>
+    </message>
+    <message>
+        <source>Intro, doble clic: abre la entrega de la casilla elegida</source>
+        <translation>Retorn, doble clic: obre el lliurament de la casella triada</translation>
+    </message>
+    <message>
+        <source>Flechas: de una casilla a otra de la tabla</source>
+        <translation>Fletxes: d&apos;una casella a una altra de la taula</translation>
     </message>
 </context>
 <context>

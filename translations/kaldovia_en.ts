@@ -763,11 +763,17 @@ Do you want to replace it?</translation>
     </message>
     <message numerus="yes">
         <source>Correcto en la %1.ª de %n comprobaciones</source>
-        <translation><numerusform>Right at check %1 of %n</numerusform><numerusform>Right at check %1 of %n</numerusform></translation>
+        <translation>
+            <numerusform>Right at check %1 of %n</numerusform>
+            <numerusform>Right at check %1 of %n</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n comprobaciones; todavía no es correcto</source>
-        <translation><numerusform>%n check; not right yet</numerusform><numerusform>%n checks; not right yet</numerusform></translation>
+        <translation>
+            <numerusform>%n check; not right yet</numerusform>
+            <numerusform>%n checks; not right yet</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1; entregado: doble clic para verlo</source>
@@ -1594,7 +1600,10 @@ Do you want to replace it?</translation>
     </message>
     <message numerus="yes">
         <source>%n LÍNEAS DE LOS RESULTADOS ESTÁN DAÑADAS Y NO SE HAN CONTADO.</source>
-        <translation><numerusform>%n LINE OF THE RESULTS IS DAMAGED AND WAS NOT COUNTED.</numerusform><numerusform>%n LINES OF THE RESULTS ARE DAMAGED AND WERE NOT COUNTED.</numerusform></translation>
+        <translation>
+            <numerusform>%n LINE OF THE RESULTS IS DAMAGED AND WAS NOT COUNTED.</numerusform>
+            <numerusform>%n LINES OF THE RESULTS ARE DAMAGED AND WERE NOT COUNTED.</numerusform>
+        </translation>
     </message>
     <message>
         <source>LOS RESULTADOS DE %1 NO SE PUEDEN LEER: %2</source>
@@ -1643,6 +1652,14 @@ Do you want to replace it?</translation>
     <message>
         <source>%1 (%2; desde %3 hasta %4)</source>
         <translation>%1 (%2; from %3 to %4)</translation>
+    </message>
+    <message>
+        <source>Intro, doble clic: abre la entrega de la casilla elegida</source>
+        <translation>Enter, double click: opens the hand-in of the chosen cell</translation>
+    </message>
+    <message>
+        <source>Flechas: de una casilla a otra de la tabla</source>
+        <translation>Arrows: from one cell of the table to another</translation>
     </message>
 </context>
 <context>

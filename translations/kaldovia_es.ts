@@ -22,18 +22,27 @@
     <name>TablaClase</name>
     <message numerus="yes">
         <source>Correcto en la %1.ª de %n comprobaciones</source>
-        <translation><numerusform>Correcto en la %1.ª de %n comprobación</numerusform><numerusform>Correcto en la %1.ª de %n comprobaciones</numerusform></translation>
+        <translation>
+            <numerusform>Correcto en la %1.ª de %n comprobación</numerusform>
+            <numerusform>Correcto en la %1.ª de %n comprobaciones</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n comprobaciones; todavía no es correcto</source>
-        <translation><numerusform>%n comprobación; todavía no es correcto</numerusform><numerusform>%n comprobaciones; todavía no es correcto</numerusform></translation>
+        <translation>
+            <numerusform>%n comprobación; todavía no es correcto</numerusform>
+            <numerusform>%n comprobaciones; todavía no es correcto</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>frmResultadosClase</name>
     <message numerus="yes">
         <source>%n LÍNEAS DE LOS RESULTADOS ESTÁN DAÑADAS Y NO SE HAN CONTADO.</source>
-        <translation><numerusform>%n LÍNEA DE LOS RESULTADOS ESTÁ DAÑADA Y NO SE HA CONTADO.</numerusform><numerusform>%n LÍNEAS DE LOS RESULTADOS ESTÁN DAÑADAS Y NO SE HAN CONTADO.</numerusform></translation>
+        <translation>
+            <numerusform>%n LÍNEA DE LOS RESULTADOS ESTÁ DAÑADA Y NO SE HA CONTADO.</numerusform>
+            <numerusform>%n LÍNEAS DE LOS RESULTADOS ESTÁN DAÑADAS Y NO SE HAN CONTADO.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

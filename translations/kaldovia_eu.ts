@@ -763,11 +763,17 @@ Ordeztu nahi duzu?</translation>
     </message>
     <message numerus="yes">
         <source>Correcto en la %1.ª de %n comprobaciones</source>
-        <translation><numerusform>Zuzena %n egiaztapenetatik %1.ean</numerusform><numerusform>Zuzena %n egiaztapenetatik %1.ean</numerusform></translation>
+        <translation>
+            <numerusform>Zuzena %n egiaztapenetatik %1.ean</numerusform>
+            <numerusform>Zuzena %n egiaztapenetatik %1.ean</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n comprobaciones; todavía no es correcto</source>
-        <translation><numerusform>Egiaztapen %n; oraindik ez da zuzena</numerusform><numerusform>%n egiaztapen; oraindik ez da zuzena</numerusform></translation>
+        <translation>
+            <numerusform>Egiaztapen %n; oraindik ez da zuzena</numerusform>
+            <numerusform>%n egiaztapen; oraindik ez da zuzena</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1; entregado: doble clic para verlo</source>
@@ -1596,7 +1602,10 @@ ezabatzeari</translation>
     </message>
     <message numerus="yes">
         <source>%n LÍNEAS DE LOS RESULTADOS ESTÁN DAÑADAS Y NO SE HAN CONTADO.</source>
-        <translation><numerusform>EMAITZEN LERRO %n HONDATUTA DAGO ETA EZ DA KONTATU.</numerusform><numerusform>EMAITZEN %n LERRO HONDATUTA DAUDE ETA EZ DIRA KONTATU.</numerusform></translation>
+        <translation>
+            <numerusform>EMAITZEN LERRO %n HONDATUTA DAGO ETA EZ DA KONTATU.</numerusform>
+            <numerusform>EMAITZEN %n LERRO HONDATUTA DAUDE ETA EZ DIRA KONTATU.</numerusform>
+        </translation>
     </message>
     <message>
         <source>LOS RESULTADOS DE %1 NO SE PUEDEN LEER: %2</source>
@@ -1645,6 +1654,14 @@ ezabatzeari</translation>
     <message>
         <source>%1 (%2; desde %3 hasta %4)</source>
         <translation>%1 (%2; %3-tik %4-ra)</translation>
+    </message>
+    <message>
+        <source>Intro, doble clic: abre la entrega de la casilla elegida</source>
+        <translation>Sartu, klik bikoitza: aukeratutako gelaxkaren entrega irekitzen du</translation>
+    </message>
+    <message>
+        <source>Flechas: de una casilla a otra de la tabla</source>
+        <translation>Geziak: taulako gelaxka batetik bestera</translation>
     </message>
 </context>
 <context>

@@ -763,11 +763,17 @@ Quere substituílo?</translation>
     </message>
     <message numerus="yes">
         <source>Correcto en la %1.ª de %n comprobaciones</source>
-        <translation><numerusform>Correcto na %1.ª de %n comprobación</numerusform><numerusform>Correcto na %1.ª de %n comprobacións</numerusform></translation>
+        <translation>
+            <numerusform>Correcto na %1.ª de %n comprobación</numerusform>
+            <numerusform>Correcto na %1.ª de %n comprobacións</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n comprobaciones; todavía no es correcto</source>
-        <translation><numerusform>%n comprobación; aínda non é correcto</numerusform><numerusform>%n comprobacións; aínda non é correcto</numerusform></translation>
+        <translation>
+            <numerusform>%n comprobación; aínda non é correcto</numerusform>
+            <numerusform>%n comprobacións; aínda non é correcto</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1; entregado: doble clic para verlo</source>
@@ -1596,7 +1602,10 @@ borrar</translation>
     </message>
     <message numerus="yes">
         <source>%n LÍNEAS DE LOS RESULTADOS ESTÁN DAÑADAS Y NO SE HAN CONTADO.</source>
-        <translation><numerusform>%n LIÑA DOS RESULTADOS ESTÁ DANADA E NON SE CONTOU.</numerusform><numerusform>%n LIÑAS DOS RESULTADOS ESTÁN DANADAS E NON SE CONTARON.</numerusform></translation>
+        <translation>
+            <numerusform>%n LIÑA DOS RESULTADOS ESTÁ DANADA E NON SE CONTOU.</numerusform>
+            <numerusform>%n LIÑAS DOS RESULTADOS ESTÁN DANADAS E NON SE CONTARON.</numerusform>
+        </translation>
     </message>
     <message>
         <source>LOS RESULTADOS DE %1 NO SE PUEDEN LEER: %2</source>
@@ -1645,6 +1654,14 @@ borrar</translation>
     <message>
         <source>%1 (%2; desde %3 hasta %4)</source>
         <translation>%1 (%2; desde %3 ata %4)</translation>
+    </message>
+    <message>
+        <source>Intro, doble clic: abre la entrega de la casilla elegida</source>
+        <translation>Intro, dobre clic: abre a entrega da casa escollida</translation>
+    </message>
+    <message>
+        <source>Flechas: de una casilla a otra de la tabla</source>
+        <translation>Frechas: dunha casa a outra da táboa</translation>
     </message>
 </context>
 <context>

@@ -164,4 +164,11 @@ void AjustarAPantalla(QWidget& ventana, const QSize& minimo) {
         basBasico::CentrarFormulario(ventana);
 }
 
+void Ampliar(QWidget& ventana, const QSize& deseado) {
+    if (const QScreen* pantalla = ventana.screen())
+        ventana.resize(deseado.boundedTo(pantalla->availableGeometry().size() - Marco(ventana))
+                           .expandedTo(ventana.minimumSizeHint()));
+    basBasico::CentrarFormulario(ventana);
+}
+
 } // namespace Escala

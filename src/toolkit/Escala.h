@@ -33,5 +33,8 @@ void AjustarAPantalla(QWidget& ventana);
 // The same for a sizeable window whose layout needs more room than its own size: `minimo`, in
 // its pixels before the fitting, is the least client size at which no two controls overlap.
 void AjustarAPantalla(QWidget& ventana, const QSize& minimo);
+// Then grows a sizeable window towards `deseado`, in its pixels, as far as the available area of
+// its screen lets it, room for its frame included, and centres it again.
+void Ampliar(QWidget& ventana, const QSize& deseado);
 
 } // namespace Escala

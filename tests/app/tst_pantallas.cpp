@@ -6,6 +6,7 @@
 #include "models/views2/Puntos.h"
 #include "toolkit/Impresion.h"
 #include "toolkit/Lienzo.h"
+#include "windows/classroom/frmResultadosClase.h"
 #include "windows/drawing/frmDibujo.h"
 #include "windows/drawing/frmEscalas.h"
 #include "windows/perspectives/frmPerspectivas.h"
@@ -127,6 +128,12 @@ void TstPantallas::cabe_data() {
     QTest::newRow("ESCALAS") << Crear([](DialogosGuion& d, const QString& carpeta) -> QWidget* {
         return new frmEscalas(d, carpeta);
     }) << escalas;
+    QTest::newRow("RESULTADOS DE LA CLASE")
+        << Crear([](DialogosGuion& d, const QString& carpeta) -> QWidget* {
+               static SinImpresora impresora;
+               return new frmResultadosClase(d, carpeta, impresora);
+           })
+        << QStringList();
 }
 
 void TstPantallas::cabe() {

@@ -2,8 +2,8 @@
 
 #include "base/Nombres.h"
 #include "base/TextoFichero.h"
-#include "base/basBasico.h"
 #include "toolkit/Dialogos.h"
+#include "toolkit/Escala.h"
 #include "toolkit/Impresion.h"
 #include "toolkit/Teclado.h"
 #include "windows/classroom/GraficoClase.h"
@@ -71,7 +71,6 @@ frmResultadosClase::frmResultadosClase(Dialogos& dialogos, const QString& datos,
       tabla_({{frmVistasIsometrico::Carpeta, Nombres::Vistas()},
               {frmVistasIsometrico2::Carpeta, Nombres::Vistas2()}}) {
     setWindowTitle(Nombres::ResultadosClase());
-    resize(1100, 640);
 
     cboGrupo = new QComboBox(this);
     cboGrupo->setObjectName(QStringLiteral("cboGrupo"));
@@ -165,8 +164,12 @@ frmResultadosClase::frmResultadosClase(Dialogos& dialogos, const QString& datos,
     connect(btnBorrar, &QPushButton::clicked, this, &frmResultadosClase::BorrarAlumno);
     connect(btnSalir, &QPushButton::clicked, this, &QWidget::close);
     Teclado::CerrarConEscape(*this);
+    Teclado::AyudaConF1(*this, {tr("Intro, doble clic: abre la entrega de la casilla elegida"),
+                                tr("Flechas: de una casilla a otra de la tabla")});
     Leer();
-    basBasico::CentrarFormulario(*this);
+    Escala::AjustarAPantalla(*this, minimumSizeHint());
+    // Room for a class of thirty and a term's exercises where the screen has it.
+    Escala::Ampliar(*this, {1100, 640});
 }
 
 void frmResultadosClase::showEvent(QShowEvent* suceso) {
