@@ -75,6 +75,7 @@ private slots:
     void columnasYCubos_data();
     void columnasYCubos();
     void fueraDelBloque();
+    void deshacerYRehacer();
     void mismosFicherosQueElGenerador_data();
     void mismosFicherosQueElGenerador();
     void sobrescribe();
@@ -145,6 +146,37 @@ void TstPiezaCubos::fueraDelBloque() {
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, pieza.Altura(-1, 0));
     QVERIFY(!pieza.Lleno(0, 0, -1));
     QCOMPARE(pieza.Cubos(), 0);
+}
+
+// Each change is taken back and made again in order; a change that changes nothing is not one,
+// and a new change forgets what was taken back.
+void TstPiezaCubos::deshacerYRehacer() {
+    PiezaCubos pieza;
+    QVERIFY(!pieza.Deshacer());
+    pieza.Vaciar();
+    QVERIFY(!pieza.Bajar(0, 0));
+    QVERIFY(!pieza.PuedeDeshacer());
+    pieza.Subir(0, 0);
+    pieza.Subir(0, 0);
+    pieza.Conmutar(2, 2, 1);
+    const QString tres = Celdas(pieza);
+    pieza.Vaciar();
+    QVERIFY(pieza.Deshacer());
+    QCOMPARE(Celdas(pieza), tres);
+    QVERIFY(pieza.Deshacer());
+    QVERIFY(pieza.Deshacer());
+    QCOMPARE(pieza.Cubos(), 1);
+    QVERIFY(pieza.Rehacer());
+    QCOMPARE(pieza.Altura(0, 0), 2);
+    QCOMPARE(pieza.Cubos(), 2);
+    QVERIFY(pieza.PuedeRehacer());
+    pieza.Subir(1, 1);
+    QVERIFY(!pieza.PuedeRehacer());
+    QVERIFY(!pieza.Rehacer());
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(pieza.Deshacer());
+    QCOMPARE(pieza.Cubos(), 0);
+    QVERIFY(!pieza.Deshacer());
 }
 
 // Every shipped piece, from one cube to the hollow block (tunnels, overhangs and a hidden hole

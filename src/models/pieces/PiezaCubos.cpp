@@ -39,6 +39,7 @@ bool PiezaCubos::Subir(int x, int y) {
     const int altura = Altura(x, y);
     if (altura == Lado)
         return false;
+    Recordar();
     cubos_[Indice(x, y, altura)] = true;
     return true;
 }
@@ -47,17 +48,45 @@ bool PiezaCubos::Bajar(int x, int y) {
     const int altura = Altura(x, y);
     if (altura == 0)
         return false;
+    Recordar();
     cubos_[Indice(x, y, altura - 1)] = false;
     return true;
 }
 
 void PiezaCubos::Conmutar(int x, int y, int z) {
-    bool& cubo = cubos_[Indice(x, y, z)];
-    cubo = !cubo;
+    const int indice = Indice(x, y, z);
+    Recordar();
+    cubos_[indice] = !cubos_[indice];
 }
 
 void PiezaCubos::Vaciar() {
+    if (Cubos() == 0)
+        return;
+    Recordar();
     cubos_.fill(false);
+}
+
+void PiezaCubos::Recordar() {
+    deshechos_.push_back(cubos_);
+    rehechos_.clear();
+}
+
+bool PiezaCubos::Deshacer() {
+    if (deshechos_.empty())
+        return false;
+    rehechos_.push_back(cubos_);
+    cubos_ = deshechos_.back();
+    deshechos_.pop_back();
+    return true;
+}
+
+bool PiezaCubos::Rehacer() {
+    if (rehechos_.empty())
+        return false;
+    deshechos_.push_back(cubos_);
+    cubos_ = rehechos_.back();
+    rehechos_.pop_back();
+    return true;
 }
 
 Bloque PiezaCubos::Pieza() const {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <array>
 #include <optional>
+#include <vector>
 
 // The piece a teacher builds cube by cube inside the block, on the axes of Bloque: x from the
 // back to the front, y from the left to the right, z up.
@@ -30,6 +31,13 @@ public:
     // overhangs can be made.
     void Conmutar(int x, int y, int z);
     void Vaciar();
+
+    // Every change above can be taken back and made again, in order; a new change forgets what
+    // was taken back. Whether there was one to take back or make again.
+    bool Deshacer();
+    bool Rehacer();
+    bool PuedeDeshacer() const { return !deshechos_.empty(); }
+    bool PuedeRehacer() const { return !rehechos_.empty(); }
 
     Bloque Pieza() const;
     // The styles of the views exercise: the drawing the pupil has to reach.
@@ -55,6 +63,11 @@ public:
 
 private:
     static int Indice(int x, int y, int z);
+    using Cubos_ = std::array<bool, Bloque::Lado * Bloque::Lado * Bloque::Lado>;
+    // Keeps the cubes as they stand before a change.
+    void Recordar();
 
-    std::array<bool, Bloque::Lado * Bloque::Lado * Bloque::Lado> cubos_{};
+    Cubos_ cubos_{};
+    std::vector<Cubos_> deshechos_; // the states before each change, the last one last
+    std::vector<Cubos_> rehechos_;  // the states taken back, the last one taken last
 };
