@@ -206,6 +206,46 @@
     </message>
 </context>
 <context>
+    <name>EditorCubos</name>
+    <message>
+        <source>Planta: clic sube, clic derecho baja</source>
+        <translation>Planta: clic puja, clic dret baixa</translation>
+    </message>
+    <message>
+        <source>altura %1</source>
+        <translation>altura %1</translation>
+    </message>
+    <message>
+        <source>Planta</source>
+        <translation>Planta</translation>
+    </message>
+    <message>
+        <source>frente</source>
+        <extracomment>Below a grid of the piece&apos;s plan: the side the alzado shows.</extracomment>
+        <translation>davant</translation>
+    </message>
+    <message>
+        <source>Capa (1 abajo): clic pone o quita un cubo</source>
+        <translation>Capa (1 a baix): clic posa o treu un cub</translation>
+    </message>
+    <message>
+        <source>Capa %1</source>
+        <translation>Capa %1</translation>
+    </message>
+    <message>
+        <source>con cubo</source>
+        <translation>amb cub</translation>
+    </message>
+    <message>
+        <source>vacía</source>
+        <translation>buida</translation>
+    </message>
+    <message>
+        <source>Capa</source>
+        <translation>Capa</translation>
+    </message>
+</context>
+<context>
     <name>Figuras</name>
     <message>
         <source>FIGURA %1</source>
@@ -1282,19 +1322,6 @@ d&apos;esborrar</translation>
         <translation>Perspectiva</translation>
     </message>
     <message>
-        <source>Planta: clic sube, clic derecho baja</source>
-        <translation>Planta: clic puja, clic dret baixa</translation>
-    </message>
-    <message>
-        <source>frente</source>
-        <extracomment>Below a grid of the piece&apos;s plan: the side the alzado shows.</extracomment>
-        <translation>davant</translation>
-    </message>
-    <message>
-        <source>Capa (1 abajo): clic pone o quita un cubo</source>
-        <translation>Capa (1 a baix): clic posa o treu un cub</translation>
-    </message>
-    <message>
         <source>Borrar</source>
         <translation>Esborra</translation>
     </message>
@@ -1334,26 +1361,6 @@ d&apos;esborrar</translation>
     <message>
         <source>LA PIEZA SE HA GUARDADO EN VISTAS, PERO NO SE HA PODIDO GUARDAR EN VISTAS 2</source>
         <translation>LA PEÇA S&apos;HA DESAT A VISTES, PERÒ NO S&apos;HA POGUT DESAR A VISTES 2</translation>
-    </message>
-    <message>
-        <source>Capa %1</source>
-        <translation>Capa %1</translation>
-    </message>
-    <message>
-        <source>altura %1</source>
-        <translation>altura %1</translation>
-    </message>
-    <message>
-        <source>con cubo</source>
-        <translation>amb cub</translation>
-    </message>
-    <message>
-        <source>vacía</source>
-        <translation>buida</translation>
-    </message>
-    <message>
-        <source>Capa</source>
-        <translation>Capa</translation>
     </message>
     <message>
         <source>LA PIEZA TIENE UN HUECO QUE NO SE VE EN NINGUN DIBUJO DEL EJERCICIO: EL ALUMNO SOLO PODRA VERLO EN LA VISTA 3D</source>

@@ -206,6 +206,46 @@
     </message>
 </context>
 <context>
+    <name>EditorCubos</name>
+    <message>
+        <source>Planta: clic sube, clic derecho baja</source>
+        <translation>Top view: click raises, right-click lowers</translation>
+    </message>
+    <message>
+        <source>altura %1</source>
+        <translation>height %1</translation>
+    </message>
+    <message>
+        <source>Planta</source>
+        <translation>Top view</translation>
+    </message>
+    <message>
+        <source>frente</source>
+        <extracomment>Below a grid of the piece&apos;s plan: the side the alzado shows.</extracomment>
+        <translation>front</translation>
+    </message>
+    <message>
+        <source>Capa (1 abajo): clic pone o quita un cubo</source>
+        <translation>Layer (1 = bottom): click adds or removes a cube</translation>
+    </message>
+    <message>
+        <source>Capa %1</source>
+        <translation>Layer %1</translation>
+    </message>
+    <message>
+        <source>con cubo</source>
+        <translation>with a cube</translation>
+    </message>
+    <message>
+        <source>vacía</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>Capa</source>
+        <translation>Layer</translation>
+    </message>
+</context>
+<context>
     <name>Figuras</name>
     <message>
         <source>FIGURA %1</source>
@@ -1280,19 +1320,6 @@ Do you want to replace it?</translation>
         <translation>Isometric drawing</translation>
     </message>
     <message>
-        <source>Planta: clic sube, clic derecho baja</source>
-        <translation>Top view: click raises, right-click lowers</translation>
-    </message>
-    <message>
-        <source>frente</source>
-        <extracomment>Below a grid of the piece&apos;s plan: the side the alzado shows.</extracomment>
-        <translation>front</translation>
-    </message>
-    <message>
-        <source>Capa (1 abajo): clic pone o quita un cubo</source>
-        <translation>Layer (1 = bottom): click adds or removes a cube</translation>
-    </message>
-    <message>
         <source>Borrar</source>
         <translation>Erase</translation>
     </message>
@@ -1332,26 +1359,6 @@ Do you want to replace it?</translation>
     <message>
         <source>LA PIEZA SE HA GUARDADO EN VISTAS, PERO NO SE HA PODIDO GUARDAR EN VISTAS 2</source>
         <translation>THE PIECE HAS BEEN SAVED IN VIEWS, BUT IT COULD NOT BE SAVED IN VIEWS 2</translation>
-    </message>
-    <message>
-        <source>Capa %1</source>
-        <translation>Layer %1</translation>
-    </message>
-    <message>
-        <source>altura %1</source>
-        <translation>height %1</translation>
-    </message>
-    <message>
-        <source>con cubo</source>
-        <translation>with a cube</translation>
-    </message>
-    <message>
-        <source>vacía</source>
-        <translation>empty</translation>
-    </message>
-    <message>
-        <source>Capa</source>
-        <translation>Layer</translation>
     </message>
     <message>
         <source>LA PIEZA TIENE UN HUECO QUE NO SE VE EN NINGUN DIBUJO DEL EJERCICIO: EL ALUMNO SOLO PODRA VERLO EN LA VISTA 3D</source>

@@ -206,6 +206,46 @@
     </message>
 </context>
 <context>
+    <name>EditorCubos</name>
+    <message>
+        <source>Planta: clic sube, clic derecho baja</source>
+        <translation>Oinplanoa: klik igotzeko, eskuinekoa jaisteko</translation>
+    </message>
+    <message>
+        <source>altura %1</source>
+        <translation>altuera %1</translation>
+    </message>
+    <message>
+        <source>Planta</source>
+        <translation>Oinplanoa</translation>
+    </message>
+    <message>
+        <source>frente</source>
+        <extracomment>Below a grid of the piece&apos;s plan: the side the alzado shows.</extracomment>
+        <translation>aurrealdea</translation>
+    </message>
+    <message>
+        <source>Capa (1 abajo): clic pone o quita un cubo</source>
+        <translation>Geruza (1 behean): klik kuboa jartzeko/kentzeko</translation>
+    </message>
+    <message>
+        <source>Capa %1</source>
+        <translation>%1. geruza</translation>
+    </message>
+    <message>
+        <source>con cubo</source>
+        <translation>kuboarekin</translation>
+    </message>
+    <message>
+        <source>vacía</source>
+        <translation>hutsik</translation>
+    </message>
+    <message>
+        <source>Capa</source>
+        <translation>Geruza</translation>
+    </message>
+</context>
+<context>
     <name>Figuras</name>
     <message>
         <source>FIGURA %1</source>
@@ -1282,19 +1322,6 @@ ezabatzeari</translation>
         <translation>Perspektiba</translation>
     </message>
     <message>
-        <source>Planta: clic sube, clic derecho baja</source>
-        <translation>Oinplanoa: klik igotzeko, eskuinekoa jaisteko</translation>
-    </message>
-    <message>
-        <source>frente</source>
-        <extracomment>Below a grid of the piece&apos;s plan: the side the alzado shows.</extracomment>
-        <translation>aurrealdea</translation>
-    </message>
-    <message>
-        <source>Capa (1 abajo): clic pone o quita un cubo</source>
-        <translation>Geruza (1 behean): klik kuboa jartzeko/kentzeko</translation>
-    </message>
-    <message>
         <source>Borrar</source>
         <translation>Ezabatu</translation>
     </message>
@@ -1334,26 +1361,6 @@ ezabatzeari</translation>
     <message>
         <source>LA PIEZA SE HA GUARDADO EN VISTAS, PERO NO SE HA PODIDO GUARDAR EN VISTAS 2</source>
         <translation>PIEZA BISTAK ATALEAN GORDE DA, BAINA EZIN IZAN DA BISTAK 2 ATALEAN GORDE</translation>
-    </message>
-    <message>
-        <source>Capa %1</source>
-        <translation>%1. geruza</translation>
-    </message>
-    <message>
-        <source>altura %1</source>
-        <translation>altuera %1</translation>
-    </message>
-    <message>
-        <source>con cubo</source>
-        <translation>kuboarekin</translation>
-    </message>
-    <message>
-        <source>vacía</source>
-        <translation>hutsik</translation>
-    </message>
-    <message>
-        <source>Capa</source>
-        <translation>Geruza</translation>
     </message>
     <message>
         <source>LA PIEZA TIENE UN HUECO QUE NO SE VE EN NINGUN DIBUJO DEL EJERCICIO: EL ALUMNO SOLO PODRA VERLO EN LA VISTA 3D</source>

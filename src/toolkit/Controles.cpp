@@ -140,6 +140,13 @@ void LetraQueCabeEnBoton(QPushButton& boton, const QStringList& textos) {
         boton.setFont(letra);
 }
 
+QLabel* Nota(const QString& texto, QWidget* padre, const QRect& lugar, Qt::Alignment alineacion) {
+    QLabel* nota = Rotulo(padre, lugar, 8, alineacion);
+    nota->setText(texto);
+    nota->setWordWrap(true);
+    return nota;
+}
+
 QLabel* Rotulo(QWidget* padre, const QRect& lugar, double puntos, Qt::Alignment alineacion) {
     auto* rotulo = new QLabel(padre);
     Rotular(*rotulo, lugar, puntos, alineacion);

@@ -32,6 +32,9 @@ void LetraQueCabeAlLado(QAbstractButton& casilla);
 // down to the least type at its window's factor.
 // Given `textos`, every one of them fits, for a button whose caption changes.
 void LetraQueCabeEnBoton(QPushButton& boton, const QStringList& textos = {});
+// A note of 8 points that wraps within its place.
+QLabel* Nota(const QString& texto, QWidget* padre, const QRect& lugar,
+             Qt::Alignment alineacion = Qt::AlignLeft);
 // A label of plain text in type of the given size; Rotular sets up one made elsewhere alike.
 QLabel* Rotulo(QWidget* padre, const QRect& lugar, double puntos,
                Qt::Alignment alineacion = Qt::AlignLeft);

@@ -9,34 +9,14 @@
 #include "toolkit/Escala.h"
 #include "toolkit/Teclado.h"
 #include "windows/catalogue/OperacionesCatalogo.h"
+#include "windows/views/EditorCubos.h"
 #include "windows/views/MarcoVistas.h"
-#include "windows/views/RejillaCubos.h"
 #include "windows/views/SuperficieSegmentos.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
 #include <utility>
-
-namespace {
-
-// Lighter the lower the column, white when empty.
-QColor GrisDeAltura(int altura) {
-    static const std::array<QColor, 4> grises = {Qt::white, QColor(205, 205, 205),
-                                                 QColor(150, 150, 150), QColor(90, 90, 90)};
-    return grises[altura];
-}
-
-QLabel* Nota(const QString& texto, QWidget* padre, const QRect& lugar,
-             Qt::Alignment alineacion = Qt::AlignLeft) {
-    QLabel* nota = Rotulo(padre, lugar, 8, alineacion);
-    nota->setText(texto);
-    nota->setWordWrap(true);
-    return nota;
-}
-
-} // namespace
 
 frmPieza::frmPieza(Dialogos& dialogos, const QString& carpetaBase, QWidget* padre)
     : QDialog(padre), dialogos_(dialogos), vistas_(carpetaBase + QStringLiteral("isometrico/")),
@@ -56,36 +36,7 @@ frmPieza::frmPieza(Dialogos& dialogos, const QString& carpetaBase, QWidget* padr
 
     fraComandos = new QGroupBox(this);
     fraComandos->setGeometry(Twips::Rect(10320, 120, 2415, 8415));
-    Nota(tr("Planta: clic sube, clic derecho baja"), fraComandos, Twips::Rect(120, 150, 2175, 480));
-    Planta = new RejillaCubos(
-        [this](int fila, int columna) {
-            const int altura = pieza_.Altura(fila, columna);
-            return RejillaCubos::Celda{GrisDeAltura(altura), QString::number(altura),
-                                       tr("altura %1").arg(altura)};
-        },
-        fraComandos);
-    Planta->setGeometry(Twips::Rect(300, 660, 1800, 1800));
-    Planta->setAccessibleName(tr("Planta"));
-    //: Below a grid of the piece's plan: the side the alzado shows.
-    Nota(tr("frente"), fraComandos, Twips::Rect(300, 2460, 1800, 255), Qt::AlignHCenter);
-    Nota(tr("Capa (1 abajo): clic pone o quita un cubo"), fraComandos,
-         Twips::Rect(120, 2820, 2175, 480));
-    for (int i = 0; i < 3; ++i) {
-        optCapa[i] = new QRadioButton(QString::number(i + 1), fraComandos);
-        optCapa[i]->setGeometry(Twips::Rect(300 + 600 * i, 3360, 600, 255));
-        optCapa[i]->setAccessibleName(tr("Capa %1").arg(i + 1));
-    }
-    optCapa[0]->setChecked(true);
-    Capa = new RejillaCubos(
-        [this](int fila, int columna) {
-            const bool lleno = pieza_.Lleno(fila, columna, CapaElegida());
-            return RejillaCubos::Celda{GrisDeAltura(lleno ? 3 : 0), QString(),
-                                       lleno ? tr("con cubo") : tr("vacía")};
-        },
-        fraComandos);
-    Capa->setGeometry(Twips::Rect(300, 3720, 1800, 1800));
-    Capa->setAccessibleName(tr("Capa"));
-    Nota(tr("frente"), fraComandos, Twips::Rect(300, 5520, 1800, 255), Qt::AlignHCenter);
+    editor_ = new EditorCubos(pieza_, *fraComandos);
     new LineaControl(fraComandos, {120, 5880}, {2280, 5880});
     btnBorrar = Boton(tr("Borrar"), fraComandos, Twips::Rect(120, 6000, 2175, 615));
     btnGuardar = Boton(tr("Guardar"), fraComandos, Twips::Rect(120, 6720, 2175, 615));
@@ -93,21 +44,14 @@ frmPieza::frmPieza(Dialogos& dialogos, const QString& carpetaBase, QWidget* padr
     for (QPushButton* boton : {btnBorrar, btnGuardar, btnSalir})
         boton->setAutoDefault(false);
 
-    for (QRadioButton* opcion : optCapa)
-        connect(opcion, &QRadioButton::toggled, Capa, qOverload<>(&QWidget::update));
-    connect(Planta, &RejillaCubos::Pulsada, this, &frmPieza::SubirOBajar);
-    connect(Capa, &RejillaCubos::Pulsada, this, &frmPieza::PonerOQuitar);
+    connect(editor_, &EditorCubos::Cambiada, this, &frmPieza::Actualizar);
     connect(btnBorrar, &QPushButton::clicked, this, [this] { Vaciar(); });
     connect(btnGuardar, &QPushButton::clicked, this, [this] { Guardar(); });
     connect(btnSalir, &QPushButton::clicked, this, &QWidget::close);
 
     const std::pair<QWidget*, const char*> nombres[] = {
-        {superficie, "superficie"}, {lblTrazos, "lblTrazos"},
-        {fraComandos, "Frame1"},    {Planta, "Planta"},
-        {optCapa[0], "optCapa(0)"}, {optCapa[1], "optCapa(1)"},
-        {optCapa[2], "optCapa(2)"}, {Capa, "Capa"},
-        {btnBorrar, "btnBorrar"},   {btnGuardar, "btnGuardar"},
-        {btnSalir, "btnSalir"}};
+        {superficie, "superficie"}, {lblTrazos, "lblTrazos"},   {fraComandos, "Frame1"},
+        {btnBorrar, "btnBorrar"},   {btnGuardar, "btnGuardar"}, {btnSalir, "btnSalir"}};
     for (const auto& [control, nombre] : nombres)
         control->setObjectName(QString::fromLatin1(nombre));
 
@@ -115,28 +59,6 @@ frmPieza::frmPieza(Dialogos& dialogos, const QString& carpetaBase, QWidget* padr
                                 tr("Espacio, Intro: en la planta, sube la columna, como un clic"),
                                 tr("Supr: en la planta, baja la columna, como el botón derecho")});
     Escala::AjustarAPantalla(*this);
-    Actualizar();
-}
-
-int frmPieza::CapaElegida() const {
-    for (int i = 0; i < 3; ++i)
-        if (optCapa[i]->isChecked())
-            return i;
-    return 0;
-}
-
-void frmPieza::SubirOBajar(int fila, int columna, Qt::MouseButton boton) {
-    const bool cambio = boton == Qt::LeftButton    ? pieza_.Subir(fila, columna)
-                        : boton == Qt::RightButton ? pieza_.Bajar(fila, columna)
-                                                   : false;
-    if (cambio)
-        Actualizar();
-}
-
-void frmPieza::PonerOQuitar(int fila, int columna, Qt::MouseButton boton) {
-    if (boton != Qt::LeftButton)
-        return;
-    pieza_.Conmutar(fila, columna, CapaElegida());
     Actualizar();
 }
 
@@ -148,8 +70,7 @@ void frmPieza::Vaciar() {
 void frmPieza::Actualizar() {
     segmentos_.FijarEstilos(pieza_.Estilos());
     superficie->update();
-    Planta->update();
-    Capa->update();
+    editor_->Actualizar();
     const Resultado<ListaTrazos> trazos = pieza_.Trazos();
     lblTrazos->setText(
         tr("Cubos: %1. Trazos del ejercicio de VISTAS 2: %2")

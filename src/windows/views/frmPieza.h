@@ -4,15 +4,13 @@
 #include "models/views/Segmentos.h"
 
 #include <QDialog>
-#include <array>
 
 class Dialogos;
+class EditorCubos;
 class QGroupBox;
 class QLabel;
 class QPushButton;
-class QRadioButton;
 class RectanguloControl;
-class RejillaCubos;
 class SuperficieSegmentos;
 
 // "NUEVA PIEZA": the teacher builds a piece of unit cubes in the block and sees the
@@ -34,13 +32,8 @@ signals:
     void Guardada(const QString& nombre);
 
 private:
-    // A click raises the column, a right click lowers it.
-    void SubirOBajar(int fila, int columna, Qt::MouseButton boton);
-    // A click puts or takes the cube of the chosen layer.
-    void PonerOQuitar(int fila, int columna, Qt::MouseButton boton);
     void Vaciar();
     void Guardar();
-    int CapaElegida() const;
     // Draws the piece's exercise and the two grids anew.
     void Actualizar();
 
@@ -48,9 +41,7 @@ private:
     SuperficieSegmentos* superficie = nullptr;
     QLabel* lblTrazos = nullptr; // how many cubes and strokes the piece has
     QGroupBox* fraComandos = nullptr;
-    RejillaCubos* Planta = nullptr;
-    std::array<QRadioButton*, 3> optCapa{}; // from the bottom layer up
-    RejillaCubos* Capa = nullptr;
+    EditorCubos* editor_ = nullptr; // the planta and the layer
     QPushButton* btnBorrar = nullptr;
     QPushButton* btnGuardar = nullptr;
     QPushButton* btnSalir = nullptr;
