@@ -503,6 +503,10 @@
         <source>RESULTADOS DE LA CLASE</source>
         <translation>RESULTATS DE LA CLASSE</translation>
     </message>
+    <message>
+        <source>CONSTRUIR LA PIEZA</source>
+        <translation>CONSTRUIR LA PEÇA</translation>
+    </message>
 </context>
 <context>
     <name>PanelPractica</name>
@@ -587,6 +591,14 @@
     <message>
         <source>Alumno: %1</source>
         <translation>Alumne: %1</translation>
+    </message>
+    <message>
+        <source>Construir la pieza</source>
+        <translation>Construir la peça</translation>
+    </message>
+    <message>
+        <source>Construye con cubos una pieza que tenga las vistas del ejercicio</source>
+        <translation>Construeix amb cubs una peça que tingui les vistes de l&apos;exercici</translation>
     </message>
 </context>
 <context>
@@ -1146,6 +1158,19 @@ d&apos;esborrar</translation>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>No se conocen las vistas de este ejercicio</source>
+        <translation>No es coneixen les vistes d&apos;aquest exercici</translation>
+    </message>
+    <message>
+        <source>Carga antes un ejercicio</source>
+        <translation>Carrega abans un exercici</translation>
+    </message>
+    <message>
+        <source>%1 (construir la pieza)</source>
+        <extracomment>The session&apos;s record of the reverse exercise: %1 is the exercise&apos;s name.</extracomment>
+        <translation>%1 (construir la peça)</translation>
+    </message>
 </context>
 <context>
     <name>basVistas</name>
@@ -1227,6 +1252,129 @@ d&apos;esborrar</translation>
     <message>
         <source>Tras una comprobación incorrecta, el alumno ve en rojo las líneas que ha dibujado mal y cuántas le faltan en cada vista; las que faltan no se dibujan nunca.</source>
         <translation>Després d&apos;una comprovació incorrecta, l&apos;alumne veu en vermell les línies que ha dibuixat malament i quantes li falten a cada vista; les que falten no es dibuixen mai.</translation>
+    </message>
+</context>
+<context>
+    <name>frmConstruirPieza</name>
+    <message>
+        <source>Alzado</source>
+        <translation>Alçat</translation>
+    </message>
+    <message>
+        <source>Perfil</source>
+        <translation>Perfil</translation>
+    </message>
+    <message>
+        <source>Planta</source>
+        <translation>Planta</translation>
+    </message>
+    <message>
+        <source>Resultado de la comprobación</source>
+        <translation>Resultat de la comprovació</translation>
+    </message>
+    <message>
+        <source>Tu pieza (arrástrala para girarla)</source>
+        <translation>La teva peça (arrossega-la per girar-la)</translation>
+    </message>
+    <message>
+        <source>Mostrar errores</source>
+        <translation>Mostra els errors</translation>
+    </message>
+    <message>
+        <source>Señala en las vistas los segmentos en que difiere tu pieza después de comprobar</source>
+        <translation>Assenyala a les vistes els segments en què difereix la teva peça després de comprovar</translation>
+    </message>
+    <message>
+        <source>Ejercicio</source>
+        <translation>Exercici</translation>
+    </message>
+    <message>
+        <source>Deshacer</source>
+        <translation>Desfés</translation>
+    </message>
+    <message>
+        <source>Rehacer</source>
+        <translation>Refer</translation>
+    </message>
+    <message>
+        <source>Comprobar</source>
+        <translation>Comprova</translation>
+    </message>
+    <message>
+        <source>Borrar</source>
+        <translation>Esborra</translation>
+    </message>
+    <message>
+        <source>Ver la pieza</source>
+        <translation>Veure la peça</translation>
+    </message>
+    <message>
+        <source>Salir</source>
+        <translation>Surt</translation>
+    </message>
+    <message>
+        <source>Compara las vistas de tu pieza con las del ejercicio</source>
+        <translation>Compara les vistes de la teva peça amb les de l&apos;exercici</translation>
+    </message>
+    <message>
+        <source>Quita todos los cubos</source>
+        <translation>Treu tots els cubs</translation>
+    </message>
+    <message>
+        <source>Muestra en 3D la pieza del profesor</source>
+        <translation>Mostra en 3D la peça del professor</translation>
+    </message>
+    <message>
+        <source>Flechas: llevan el cursor de una celda a otra</source>
+        <translation>Fletxes: porten el cursor d&apos;una cel·la a una altra</translation>
+    </message>
+    <message>
+        <source>Espacio, Intro: en la planta, sube la columna; en la capa, pone o quita el cubo</source>
+        <translation>Espai, Retorn: a la planta, puja la columna; a la capa, posa o treu el cub</translation>
+    </message>
+    <message>
+        <source>Supr: en la planta, baja la columna</source>
+        <translation>Supr: a la planta, baixa la columna</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z, Ctrl+Y: deshacen y rehacen el último cambio</source>
+        <translation>Ctrl+Z, Ctrl+Y: desfan i refan l&apos;últim canvi</translation>
+    </message>
+    <message>
+        <source>No se conoce la pieza de este ejercicio</source>
+        <translation>No es coneix la peça d&apos;aquest exercici</translation>
+    </message>
+    <message>
+        <source>La pieza en 3D se podrá ver después de comprobar</source>
+        <translation>La peça en 3D es podrà veure després de comprovar</translation>
+    </message>
+    <message>
+        <source>El profesor no ofrece la pieza en 3D en este ejercicio</source>
+        <translation>El professor no ofereix la peça en 3D en aquest exercici</translation>
+    </message>
+    <message>
+        <source>TU PIEZA NO ES LA DEL PROFESOR, PERO TIENE LAS MISMAS TRES VISTAS: TAMBIÉN ES CORRECTA</source>
+        <translation>LA TEVA PEÇA NO ÉS LA DEL PROFESSOR, PERÒ TÉ LES MATEIXES TRES VISTES: TAMBÉ ÉS CORRECTA</translation>
+    </message>
+    <message>
+        <source>ALZADO</source>
+        <translation>ALÇAT</translation>
+    </message>
+    <message>
+        <source>PLANTA</source>
+        <translation>PLANTA</translation>
+    </message>
+    <message>
+        <source>PERFIL</source>
+        <translation>PERFIL</translation>
+    </message>
+    <message>
+        <source>LAS VISTAS DE TU PIEZA NO SON LAS DEL EJERCICIO: NO COINCIDEN %1</source>
+        <translation>LES VISTES DE LA TEVA PEÇA NO SÓN LES DE L&apos;EXERCICI: NO COINCIDEIXEN %1</translation>
+    </message>
+    <message>
+        <source>¿DESEA QUITAR TODOS LOS CUBOS DE LA PIEZA?</source>
+        <translation>VOLEU TREURE TOTS ELS CUBS DE LA PEÇA?</translation>
     </message>
 </context>
 <context>

@@ -503,6 +503,10 @@
         <source>RESULTADOS DE LA CLASE</source>
         <translation>CLASS RESULTS</translation>
     </message>
+    <message>
+        <source>CONSTRUIR LA PIEZA</source>
+        <translation>BUILD THE PIECE</translation>
+    </message>
 </context>
 <context>
     <name>PanelPractica</name>
@@ -587,6 +591,14 @@
     <message>
         <source>Alumno: %1</source>
         <translation>Pupil: %1</translation>
+    </message>
+    <message>
+        <source>Construir la pieza</source>
+        <translation>Build the piece</translation>
+    </message>
+    <message>
+        <source>Construye con cubos una pieza que tenga las vistas del ejercicio</source>
+        <translation>Builds with cubes a piece that has the exercise&apos;s views</translation>
     </message>
 </context>
 <context>
@@ -1144,6 +1156,19 @@ Do you want to replace it?</translation>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>No se conocen las vistas de este ejercicio</source>
+        <translation>The views of this exercise are not known</translation>
+    </message>
+    <message>
+        <source>Carga antes un ejercicio</source>
+        <translation>Load an exercise first</translation>
+    </message>
+    <message>
+        <source>%1 (construir la pieza)</source>
+        <extracomment>The session&apos;s record of the reverse exercise: %1 is the exercise&apos;s name.</extracomment>
+        <translation>%1 (build the piece)</translation>
+    </message>
 </context>
 <context>
     <name>basVistas</name>
@@ -1225,6 +1250,129 @@ Do you want to replace it?</translation>
     <message>
         <source>Tras una comprobación incorrecta, el alumno ve en rojo las líneas que ha dibujado mal y cuántas le faltan en cada vista; las que faltan no se dibujan nunca.</source>
         <translation>After a wrong check, the pupil sees in red the lines drawn wrong and how many are missing in each view; the missing ones are never drawn.</translation>
+    </message>
+</context>
+<context>
+    <name>frmConstruirPieza</name>
+    <message>
+        <source>Alzado</source>
+        <translation>Front view</translation>
+    </message>
+    <message>
+        <source>Perfil</source>
+        <translation>Side view</translation>
+    </message>
+    <message>
+        <source>Planta</source>
+        <translation>Top view</translation>
+    </message>
+    <message>
+        <source>Resultado de la comprobación</source>
+        <translation>Result of the check</translation>
+    </message>
+    <message>
+        <source>Tu pieza (arrástrala para girarla)</source>
+        <translation>Your piece (drag it to turn it)</translation>
+    </message>
+    <message>
+        <source>Mostrar errores</source>
+        <translation>Show mistakes</translation>
+    </message>
+    <message>
+        <source>Señala en las vistas los segmentos en que difiere tu pieza después de comprobar</source>
+        <translation>After a check, marks in the views the segments where your piece differs</translation>
+    </message>
+    <message>
+        <source>Ejercicio</source>
+        <translation>Exercise</translation>
+    </message>
+    <message>
+        <source>Deshacer</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Rehacer</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Comprobar</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Borrar</source>
+        <translation>Erase</translation>
+    </message>
+    <message>
+        <source>Ver la pieza</source>
+        <translation>See the piece</translation>
+    </message>
+    <message>
+        <source>Salir</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Compara las vistas de tu pieza con las del ejercicio</source>
+        <translation>Compares the views of your piece with the exercise&apos;s</translation>
+    </message>
+    <message>
+        <source>Quita todos los cubos</source>
+        <translation>Takes every cube away</translation>
+    </message>
+    <message>
+        <source>Muestra en 3D la pieza del profesor</source>
+        <translation>Shows the teacher&apos;s piece in 3D</translation>
+    </message>
+    <message>
+        <source>Flechas: llevan el cursor de una celda a otra</source>
+        <translation>Arrows: move the cursor from cell to cell</translation>
+    </message>
+    <message>
+        <source>Espacio, Intro: en la planta, sube la columna; en la capa, pone o quita el cubo</source>
+        <translation>Space, Enter: on the plan, raises the column; on the layer, puts or takes the cube</translation>
+    </message>
+    <message>
+        <source>Supr: en la planta, baja la columna</source>
+        <translation>Delete: on the plan, lowers the column</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z, Ctrl+Y: deshacen y rehacen el último cambio</source>
+        <translation>Ctrl+Z, Ctrl+Y: undo and redo the last change</translation>
+    </message>
+    <message>
+        <source>No se conoce la pieza de este ejercicio</source>
+        <translation>The piece of this exercise is not known</translation>
+    </message>
+    <message>
+        <source>La pieza en 3D se podrá ver después de comprobar</source>
+        <translation>You will be able to see the 3D piece after checking</translation>
+    </message>
+    <message>
+        <source>El profesor no ofrece la pieza en 3D en este ejercicio</source>
+        <translation>The teacher does not offer the 3D piece in this exercise</translation>
+    </message>
+    <message>
+        <source>TU PIEZA NO ES LA DEL PROFESOR, PERO TIENE LAS MISMAS TRES VISTAS: TAMBIÉN ES CORRECTA</source>
+        <translation>YOUR PIECE IS NOT THE TEACHER&apos;S, BUT IT HAS THE SAME THREE VIEWS: IT IS RIGHT TOO</translation>
+    </message>
+    <message>
+        <source>ALZADO</source>
+        <translation>FRONT VIEW</translation>
+    </message>
+    <message>
+        <source>PLANTA</source>
+        <translation>TOP VIEW</translation>
+    </message>
+    <message>
+        <source>PERFIL</source>
+        <translation>SIDE VIEW</translation>
+    </message>
+    <message>
+        <source>LAS VISTAS DE TU PIEZA NO SON LAS DEL EJERCICIO: NO COINCIDEN %1</source>
+        <translation>THE VIEWS OF YOUR PIECE ARE NOT THE EXERCISE&apos;S: THESE DIFFER: %1</translation>
+    </message>
+    <message>
+        <source>¿DESEA QUITAR TODOS LOS CUBOS DE LA PIEZA?</source>
+        <translation>DO YOU WANT TO TAKE EVERY CUBE OFF THE PIECE?</translation>
     </message>
 </context>
 <context>

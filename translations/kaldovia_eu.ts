@@ -503,6 +503,10 @@
         <source>RESULTADOS DE LA CLASE</source>
         <translation>KLASEAREN EMAITZAK</translation>
     </message>
+    <message>
+        <source>CONSTRUIR LA PIEZA</source>
+        <translation>PIEZA ERAIKI</translation>
+    </message>
 </context>
 <context>
     <name>PanelPractica</name>
@@ -587,6 +591,14 @@
     <message>
         <source>Alumno: %1</source>
         <translation>Ikaslea: %1</translation>
+    </message>
+    <message>
+        <source>Construir la pieza</source>
+        <translation>Pieza eraiki</translation>
+    </message>
+    <message>
+        <source>Construye con cubos una pieza que tenga las vistas del ejercicio</source>
+        <translation>Ariketaren bistak dituen pieza bat eraikitzen du kuboekin</translation>
     </message>
 </context>
 <context>
@@ -1146,6 +1158,19 @@ ezabatzeari</translation>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>No se conocen las vistas de este ejercicio</source>
+        <translation>Ez dira ariketa honen bistak ezagutzen</translation>
+    </message>
+    <message>
+        <source>Carga antes un ejercicio</source>
+        <translation>Kargatu lehenago ariketa bat</translation>
+    </message>
+    <message>
+        <source>%1 (construir la pieza)</source>
+        <extracomment>The session&apos;s record of the reverse exercise: %1 is the exercise&apos;s name.</extracomment>
+        <translation>%1 (pieza eraiki)</translation>
+    </message>
 </context>
 <context>
     <name>basVistas</name>
@@ -1227,6 +1252,129 @@ ezabatzeari</translation>
     <message>
         <source>Tras una comprobación incorrecta, el alumno ve en rojo las líneas que ha dibujado mal y cuántas le faltan en cada vista; las que faltan no se dibujan nunca.</source>
         <translation>Egiaztapen oker baten ondoren, ikasleak gorriz ikusten ditu gaizki marraztu dituen lerroak eta bista bakoitzean zenbat falta zaizkion; falta direnak ez dira inoiz marrazten.</translation>
+    </message>
+</context>
+<context>
+    <name>frmConstruirPieza</name>
+    <message>
+        <source>Alzado</source>
+        <translation>Altxaera</translation>
+    </message>
+    <message>
+        <source>Perfil</source>
+        <translation>Profila</translation>
+    </message>
+    <message>
+        <source>Planta</source>
+        <translation>Oinplanoa</translation>
+    </message>
+    <message>
+        <source>Resultado de la comprobación</source>
+        <translation>Egiaztapenaren emaitza</translation>
+    </message>
+    <message>
+        <source>Tu pieza (arrástrala para girarla)</source>
+        <translation>Zure pieza (arrastatu biratzeko)</translation>
+    </message>
+    <message>
+        <source>Mostrar errores</source>
+        <translation>Erakutsi akatsak</translation>
+    </message>
+    <message>
+        <source>Señala en las vistas los segmentos en que difiere tu pieza después de comprobar</source>
+        <translation>Egiaztatu ondoren, zure pieza zein segmentutan desberdina den adierazten du bistetan</translation>
+    </message>
+    <message>
+        <source>Ejercicio</source>
+        <translation>Ariketa</translation>
+    </message>
+    <message>
+        <source>Deshacer</source>
+        <translation>Desegin</translation>
+    </message>
+    <message>
+        <source>Rehacer</source>
+        <translation>Berregin</translation>
+    </message>
+    <message>
+        <source>Comprobar</source>
+        <translation>Egiaztatu</translation>
+    </message>
+    <message>
+        <source>Borrar</source>
+        <translation>Ezabatu</translation>
+    </message>
+    <message>
+        <source>Ver la pieza</source>
+        <translation>Pieza ikusi</translation>
+    </message>
+    <message>
+        <source>Salir</source>
+        <translation>Irten</translation>
+    </message>
+    <message>
+        <source>Compara las vistas de tu pieza con las del ejercicio</source>
+        <translation>Zure piezaren bistak ariketarenekin alderatzen ditu</translation>
+    </message>
+    <message>
+        <source>Quita todos los cubos</source>
+        <translation>Kubo guztiak kentzen ditu</translation>
+    </message>
+    <message>
+        <source>Muestra en 3D la pieza del profesor</source>
+        <translation>Irakaslearen pieza 3Dn erakusten du</translation>
+    </message>
+    <message>
+        <source>Flechas: llevan el cursor de una celda a otra</source>
+        <translation>Geziak: kurtsorea gelaxka batetik bestera eramaten dute</translation>
+    </message>
+    <message>
+        <source>Espacio, Intro: en la planta, sube la columna; en la capa, pone o quita el cubo</source>
+        <translation>Zuriunea, Sartu: oinplanoan, zutabea igotzen du; geruzan, kuboa jarri edo kentzen du</translation>
+    </message>
+    <message>
+        <source>Supr: en la planta, baja la columna</source>
+        <translation>Ezab: oinplanoan, zutabea jaisten du</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z, Ctrl+Y: deshacen y rehacen el último cambio</source>
+        <translation>Ctrl+Z, Ctrl+Y: azken aldaketa desegin eta berregiten dute</translation>
+    </message>
+    <message>
+        <source>No se conoce la pieza de este ejercicio</source>
+        <translation>Ariketa honen pieza ez da ezagutzen</translation>
+    </message>
+    <message>
+        <source>La pieza en 3D se podrá ver después de comprobar</source>
+        <translation>3D pieza egiaztatu ondoren ikusi ahal izango da</translation>
+    </message>
+    <message>
+        <source>El profesor no ofrece la pieza en 3D en este ejercicio</source>
+        <translation>Irakasleak ez du 3D pieza eskaintzen ariketa honetan</translation>
+    </message>
+    <message>
+        <source>TU PIEZA NO ES LA DEL PROFESOR, PERO TIENE LAS MISMAS TRES VISTAS: TAMBIÉN ES CORRECTA</source>
+        <translation>ZURE PIEZA EZ DA IRAKASLEARENA, BAINA HIRU BISTA BERBERAK DITU: HURA ERE ZUZENA DA</translation>
+    </message>
+    <message>
+        <source>ALZADO</source>
+        <translation>ALTXAERA</translation>
+    </message>
+    <message>
+        <source>PLANTA</source>
+        <translation>OINPLANOA</translation>
+    </message>
+    <message>
+        <source>PERFIL</source>
+        <translation>PROFILA</translation>
+    </message>
+    <message>
+        <source>LAS VISTAS DE TU PIEZA NO SON LAS DEL EJERCICIO: NO COINCIDEN %1</source>
+        <translation>ZURE PIEZAREN BISTAK EZ DIRA ARIKETARENAK: EZ DATOZ BAT %1</translation>
+    </message>
+    <message>
+        <source>¿DESEA QUITAR TODOS LOS CUBOS DE LA PIEZA?</source>
+        <translation>PIEZAREN KUBO GUZTIAK KENDU NAHI DITUZU?</translation>
     </message>
 </context>
 <context>

@@ -503,6 +503,10 @@
         <source>RESULTADOS DE LA CLASE</source>
         <translation>RESULTADOS DA CLASE</translation>
     </message>
+    <message>
+        <source>CONSTRUIR LA PIEZA</source>
+        <translation>CONSTRUÍR A PEZA</translation>
+    </message>
 </context>
 <context>
     <name>PanelPractica</name>
@@ -587,6 +591,14 @@
     <message>
         <source>Alumno: %1</source>
         <translation>Alumno: %1</translation>
+    </message>
+    <message>
+        <source>Construir la pieza</source>
+        <translation>Construír a peza</translation>
+    </message>
+    <message>
+        <source>Construye con cubos una pieza que tenga las vistas del ejercicio</source>
+        <translation>Constrúe con cubos unha peza que teña as vistas do exercicio</translation>
     </message>
 </context>
 <context>
@@ -1146,6 +1158,19 @@ borrar</translation>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>No se conocen las vistas de este ejercicio</source>
+        <translation>Non se coñecen as vistas deste exercicio</translation>
+    </message>
+    <message>
+        <source>Carga antes un ejercicio</source>
+        <translation>Carga antes un exercicio</translation>
+    </message>
+    <message>
+        <source>%1 (construir la pieza)</source>
+        <extracomment>The session&apos;s record of the reverse exercise: %1 is the exercise&apos;s name.</extracomment>
+        <translation>%1 (construír a peza)</translation>
+    </message>
 </context>
 <context>
     <name>basVistas</name>
@@ -1227,6 +1252,129 @@ borrar</translation>
     <message>
         <source>Tras una comprobación incorrecta, el alumno ve en rojo las líneas que ha dibujado mal y cuántas le faltan en cada vista; las que faltan no se dibujan nunca.</source>
         <translation>Tras unha comprobación incorrecta, o alumno ve en vermello as liñas que debuxou mal e cantas lle faltan en cada vista; as que faltan non se debuxan nunca.</translation>
+    </message>
+</context>
+<context>
+    <name>frmConstruirPieza</name>
+    <message>
+        <source>Alzado</source>
+        <translation>Alzado</translation>
+    </message>
+    <message>
+        <source>Perfil</source>
+        <translation>Perfil</translation>
+    </message>
+    <message>
+        <source>Planta</source>
+        <translation>Planta</translation>
+    </message>
+    <message>
+        <source>Resultado de la comprobación</source>
+        <translation>Resultado da comprobación</translation>
+    </message>
+    <message>
+        <source>Tu pieza (arrástrala para girarla)</source>
+        <translation>A túa peza (arrástraa para xirala)</translation>
+    </message>
+    <message>
+        <source>Mostrar errores</source>
+        <translation>Amosar erros</translation>
+    </message>
+    <message>
+        <source>Señala en las vistas los segmentos en que difiere tu pieza después de comprobar</source>
+        <translation>Sinala nas vistas os segmentos en que difire a túa peza despois de comprobar</translation>
+    </message>
+    <message>
+        <source>Ejercicio</source>
+        <translation>Exercicio</translation>
+    </message>
+    <message>
+        <source>Deshacer</source>
+        <translation>Desfacer</translation>
+    </message>
+    <message>
+        <source>Rehacer</source>
+        <translation>Refacer</translation>
+    </message>
+    <message>
+        <source>Comprobar</source>
+        <translation>Comprobar</translation>
+    </message>
+    <message>
+        <source>Borrar</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Ver la pieza</source>
+        <translation>Ver a peza</translation>
+    </message>
+    <message>
+        <source>Salir</source>
+        <translation>Saír</translation>
+    </message>
+    <message>
+        <source>Compara las vistas de tu pieza con las del ejercicio</source>
+        <translation>Compara as vistas da túa peza coas do exercicio</translation>
+    </message>
+    <message>
+        <source>Quita todos los cubos</source>
+        <translation>Quita todos os cubos</translation>
+    </message>
+    <message>
+        <source>Muestra en 3D la pieza del profesor</source>
+        <translation>Mostra en 3D a peza do profesor</translation>
+    </message>
+    <message>
+        <source>Flechas: llevan el cursor de una celda a otra</source>
+        <translation>Frechas: levan o cursor dunha cela a outra</translation>
+    </message>
+    <message>
+        <source>Espacio, Intro: en la planta, sube la columna; en la capa, pone o quita el cubo</source>
+        <translation>Espazo, Intro: na planta, sobe a columna; na capa, pon ou quita o cubo</translation>
+    </message>
+    <message>
+        <source>Supr: en la planta, baja la columna</source>
+        <translation>Supr: na planta, baixa a columna</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z, Ctrl+Y: deshacen y rehacen el último cambio</source>
+        <translation>Ctrl+Z, Ctrl+Y: desfán e refán o último cambio</translation>
+    </message>
+    <message>
+        <source>No se conoce la pieza de este ejercicio</source>
+        <translation>Non se coñece a peza deste exercicio</translation>
+    </message>
+    <message>
+        <source>La pieza en 3D se podrá ver después de comprobar</source>
+        <translation>A peza en 3D poderase ver despois de comprobar</translation>
+    </message>
+    <message>
+        <source>El profesor no ofrece la pieza en 3D en este ejercicio</source>
+        <translation>O profesor non ofrece a peza en 3D neste exercicio</translation>
+    </message>
+    <message>
+        <source>TU PIEZA NO ES LA DEL PROFESOR, PERO TIENE LAS MISMAS TRES VISTAS: TAMBIÉN ES CORRECTA</source>
+        <translation>A TÚA PEZA NON É A DO PROFESOR, PERO TEN AS MESMAS TRES VISTAS: TAMÉN É CORRECTA</translation>
+    </message>
+    <message>
+        <source>ALZADO</source>
+        <translation>ALZADO</translation>
+    </message>
+    <message>
+        <source>PLANTA</source>
+        <translation>PLANTA</translation>
+    </message>
+    <message>
+        <source>PERFIL</source>
+        <translation>PERFIL</translation>
+    </message>
+    <message>
+        <source>LAS VISTAS DE TU PIEZA NO SON LAS DEL EJERCICIO: NO COINCIDEN %1</source>
+        <translation>AS VISTAS DA TÚA PEZA NON SON AS DO EXERCICIO: NON COINCIDEN %1</translation>
+    </message>
+    <message>
+        <source>¿DESEA QUITAR TODOS LOS CUBOS DE LA PIEZA?</source>
+        <translation>DESEXA QUITAR TODOS OS CUBOS DA PEZA?</translation>
     </message>
 </context>
 <context>

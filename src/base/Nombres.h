@@ -34,6 +34,9 @@ inline QString Escalas() {
 inline QString Pieza3D() {
     return QCoreApplication::translate("Nombres", "PIEZA EN 3D");
 }
+inline QString ConstruirPieza() {
+    return QCoreApplication::translate("Nombres", "CONSTRUIR LA PIEZA");
+}
 inline QString ResultadosClase() {
     return QCoreApplication::translate("Nombres", "RESULTADOS DE LA CLASE");
 }

@@ -3,6 +3,7 @@
 #include "base/Twips.h"
 #include "common/Control.h"
 #include "common/DialogosGuion.h"
+#include "models/pieces/GeneradorPiezas.h"
 #include "models/views2/Puntos.h"
 #include "toolkit/Impresion.h"
 #include "toolkit/Lienzo.h"
@@ -10,6 +11,7 @@
 #include "windows/drawing/frmDibujo.h"
 #include "windows/drawing/frmEscalas.h"
 #include "windows/perspectives/frmPerspectivas.h"
+#include "windows/views/frmConstruirPieza.h"
 #include "windows/views/frmPieza.h"
 #include "windows/views/frmPieza3D.h"
 #include "windows/views/frmVistasIsoImprimir.h"
@@ -128,6 +130,11 @@ void TstPantallas::cabe_data() {
     QTest::newRow("ESCALAS") << Crear([](DialogosGuion& d, const QString& carpeta) -> QWidget* {
         return new frmEscalas(d, carpeta);
     }) << escalas;
+    QTest::newRow("CONSTRUIR LA PIEZA") << Crear([](DialogosGuion& d, const QString&) -> QWidget* {
+        const Bloque cubo([](int x, int y, int z) { return x == 2 && y == 0 && z == 0; });
+        return new frmConstruirPieza(
+            d, {"01 Cubo", GeneradorPiezas::LineasVistas(cubo), cubo, Ficha::Ajustes()});
+    }) << QStringList();
     QTest::newRow("RESULTADOS DE LA CLASE")
         << Crear([](DialogosGuion& d, const QString& carpeta) -> QWidget* {
                static SinImpresora impresora;

@@ -650,7 +650,8 @@ void TstVistasIsometrico2::erroresEnRojo() {
 
     switch (paso) {
     case 0:
-        Clic(QPointF(300, 7500));
+        // Bare surface, between "Construir la pieza" and "Mostrar errores".
+        Clic(QPointF(300, 7690));
         break;
     case 1:
         ClicMarca(5);

@@ -64,6 +64,8 @@ public:
     Permiso3D Ver3D() const;
     // The piece of the exercise in course, when known.
     std::optional<Bloque> Pieza() const;
+    // The exercise in course, if one was loaded.
+    const Ejercicio* Actual() const { return enCurso_ ? &enCurso_->ejercicio : nullptr; }
 
     // The companion "Guardar Fichero" writes over one that stood as `antes`: the teacher's
     // settings stay with the name, the cubes only while `esSuya` says they are the piece of

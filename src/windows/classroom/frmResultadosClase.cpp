@@ -7,6 +7,7 @@
 #include "toolkit/Impresion.h"
 #include "toolkit/Teclado.h"
 #include "windows/classroom/GraficoClase.h"
+#include "windows/views/frmConstruirPieza.h"
 #include "windows/views/frmVistasIsometrico.h"
 #include "windows/views2/frmVistasIsometrico2.h"
 
@@ -69,7 +70,8 @@ frmResultadosClase::frmResultadosClase(Dialogos& dialogos, const QString& datos,
     : QWidget(padre), dialogos_(dialogos), datos_(datos), impresora_(impresora),
       registro_(datos + QStringLiteral("Resultados/")),
       tabla_({{frmVistasIsometrico::Carpeta, Nombres::Vistas()},
-              {frmVistasIsometrico2::Carpeta, Nombres::Vistas2()}}) {
+              {frmVistasIsometrico2::Carpeta, Nombres::Vistas2()},
+              {frmConstruirPieza::Carpeta, Nombres::ConstruirPieza()}}) {
     setWindowTitle(Nombres::ResultadosClase());
 
     cboGrupo = new QComboBox(this);

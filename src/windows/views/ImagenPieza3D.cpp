@@ -59,6 +59,15 @@ void ImagenPieza3D::Cambiar(const std::function<void(Vista3D&)>& cambio) {
     update();
 }
 
+void ImagenPieza3D::MostrarPieza(const Bloque& bloque) {
+    Vista3D nueva(bloque);
+    nueva.Orientar(vista_.Actual());
+    nueva.Acercar(vista_.Nivel());
+    vista_ = std::move(nueva);
+    Describir();
+    update();
+}
+
 void ImagenPieza3D::VerOcultas(bool ver) {
     ocultas_ = ver;
     Describir();

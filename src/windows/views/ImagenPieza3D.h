@@ -24,6 +24,8 @@ public:
     // Changes the view and shows the piece as it stands then.
     void Cambiar(const std::function<void(Vista3D&)>& cambio);
     void VerOcultas(bool ver);
+    // Shows another piece as this one is seen now, as a piece being built grows.
+    void MostrarPieza(const Bloque& bloque);
 
     // Where a place of the view's picture stands in this widget, in pixels: the block and its
     // arrow fit the smaller side at zoom 1.

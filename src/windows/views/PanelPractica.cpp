@@ -38,18 +38,26 @@ PanelPractica::PanelPractica(QWidget& ventana, double arriba, bool modoProfesor)
         btnAjustes->setObjectName(QStringLiteral("btnAjustes"));
         connect(btnAjustes, &QPushButton::clicked, this, &PanelPractica::Ajustes);
     }
+    // Below the edition's own row.
+    btnConstruir =
+        Boton(tr("Construir la pieza"), &ventana, Twips::Rect(240, arriba + 1440, 3870, 375));
+    btnConstruir->setAccessibleDescription(
+        tr("Construye con cubos una pieza que tenga las vistas del ejercicio"));
     const std::pair<QWidget*, const char*> nombres[] = {{cboNivel, "cboNivel"},
                                                         {btnPiezaAlAzar, "btnPiezaAlAzar"},
                                                         {btnVer3D, "btnVer3D"},
-                                                        {btnRegistro, "btnRegistro"}};
+                                                        {btnRegistro, "btnRegistro"},
+                                                        {btnConstruir, "btnConstruir"}};
     for (const auto& [control, nombre] : nombres)
         control->setObjectName(QString::fromLatin1(nombre));
     Permitir3D(false, QString());
+    PermitirConstruir(false, QString());
 
     connect(btnPiezaAlAzar, &QPushButton::clicked, this, [this] {
         emit PiezaAlAzar(static_cast<PiezaAlAzar::Nivel>(cboNivel->currentData().toInt()));
     });
     connect(btnVer3D, &QPushButton::clicked, this, &PanelPractica::Ver3D);
+    connect(btnConstruir, &QPushButton::clicked, this, &PanelPractica::Construir);
     connect(btnRegistro, &QPushButton::clicked, this, &PanelPractica::VerRegistro);
 }
 
@@ -77,9 +85,22 @@ void PanelPractica::MostrarAlumno(const std::optional<Alumno>& alumno) {
     btnAlumno->setAccessibleName(tr("Alumno: %1").arg(quien));
 }
 
+namespace {
+
+// A command not offered says why in its tooltip.
+void Permitir(QPushButton& boton, bool permitido, const QString& porQue) {
+    boton.setEnabled(permitido);
+    boton.setToolTip(permitido ? QString() : porQue);
+}
+
+} // namespace
+
 void PanelPractica::Permitir3D(bool permitido, const QString& porQue) {
-    btnVer3D->setEnabled(permitido);
-    btnVer3D->setToolTip(permitido ? QString() : porQue);
+    Permitir(*btnVer3D, permitido, porQue);
+}
+
+void PanelPractica::PermitirConstruir(bool permitido, const QString& porQue) {
+    Permitir(*btnConstruir, permitido, porQue);
 }
 
 QString PanelPractica::TextoRegistro(const RegistroSesion& registro) {

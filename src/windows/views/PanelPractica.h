@@ -13,9 +13,10 @@ class QWidget;
 class RegistroSesion;
 
 // The practice commands of both views windows, in the free corner below the planta: a new
-// piece at random at a chosen level, the exercise's piece in 3D, and the pupil's record of the
-// session; in the teacher edition also the exercise's settings for pupils, in a class the pupil.
-// The window says what each command does.
+// piece at random at a chosen level, the exercise's piece in 3D, the pupil's record of the
+// session and the reverse exercise of building the piece from its views; in the teacher edition
+// also the exercise's settings for pupils, in a class the pupil. The window says what each command
+// does.
 class PanelPractica : public QObject {
     Q_OBJECT
 public:
@@ -30,6 +31,8 @@ public:
     // "Ver en 3D" is offered only for an exercise whose piece is known, and only when the
     // teacher lets it be seen now; otherwise its tooltip says why.
     void Permitir3D(bool permitido, const QString& porQue);
+    // "Construir la pieza" is offered for an exercise whose views are known.
+    void PermitirConstruir(bool permitido, const QString& porQue);
 
     // The record as the pupil reads it, one exercise a line.
     static QString TextoRegistro(const RegistroSesion& registro);
@@ -37,6 +40,7 @@ public:
 signals:
     void PiezaAlAzar(PiezaAlAzar::Nivel nivel);
     void Ver3D();
+    void Construir();
     void VerRegistro();
     void CambiarAlumno();
     void Ajustes();
@@ -46,6 +50,7 @@ private:
     QComboBox* cboNivel = nullptr;
     QPushButton* btnPiezaAlAzar = nullptr;
     QPushButton* btnVer3D = nullptr;
+    QPushButton* btnConstruir = nullptr;
     QPushButton* btnRegistro = nullptr;
     QPushButton* btnAjustes = nullptr; // the teacher edition's only
     QPushButton* btnAlumno = nullptr;  // in a class only

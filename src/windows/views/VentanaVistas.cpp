@@ -1,7 +1,9 @@
 #include "windows/views/VentanaVistas.h"
 
 #include "base/Mensajes.h"
+#include "base/Nombres.h"
 #include "base/Twips.h"
+#include "models/pieces/GeneradorPiezas.h"
 #include "models/views/RegistroSesion.h"
 #include "models/views/Rejillas.h"
 #include "toolkit/Accesible.h"
@@ -15,6 +17,7 @@
 #include "windows/views/PanelPractica.h"
 #include "windows/views/SuperficieSegmentos.h"
 #include "windows/views/frmAjustes.h"
+#include "windows/views/frmConstruirPieza.h"
 #include "windows/views/frmPieza3D.h"
 
 #include <QCheckBox>
@@ -44,6 +47,9 @@ void VentanaVistas::EnClase(Aula& aula) {
     practica_->MostrarAlumno(aula.Quien());
     connect(alumno_, &AlumnoEnClase::Cambiado, practica_, &PanelPractica::MostrarAlumno);
     connect(practica_, &PanelPractica::CambiarAlumno, alumno_, &AlumnoEnClase::Cambiar);
+    construccion_ = new AlumnoEnClase(aula, frmConstruirPieza::Carpeta, Nombres::ConstruirPieza(),
+                                      dialogos_, this);
+    connect(construccion_, &AlumnoEnClase::Cambiado, practica_, &PanelPractica::MostrarAlumno);
     fraComandos->OfrecerEntrega();
     connect(fraComandos, &ColumnaComandos::EntregaPedida, this, [this](const QString& nombre) {
         if (nombre.isEmpty())
@@ -149,6 +155,7 @@ void VentanaVistas::Montar(const Segmentos& segmentos, SuperficieSegmentos& supe
                                       {modoProfesor_, diseno.imprime, diseno.nuevaPieza});
     fraComandos->RejillasTrasCargar(diseno.rejillas);
     rejillas_ = diseno.rejillas;
+    vistasEnFichero_ = diseno.vistasEnFichero;
     connect(fraComandos, &ColumnaComandos::CargarPedido, this, &VentanaVistas::Cargar);
     connect(fraComandos, &ColumnaComandos::ComprobarPedido, this, &VentanaVistas::Comprobar);
     connect(fraComandos, &ColumnaComandos::BorrarPedido, this, &VentanaVistas::LimpiarVentana);
@@ -158,6 +165,7 @@ void VentanaVistas::Montar(const Segmentos& segmentos, SuperficieSegmentos& supe
     connect(practica_, &PanelPractica::Ver3D, this,
             [this] { frmPieza3D::Abrir(*curso_.Pieza(), this); });
     connect(practica_, &PanelPractica::Ajustes, this, [this] { FijarAjustes(); });
+    connect(practica_, &PanelPractica::Construir, this, [this] { Construir(); });
     connect(practica_, &PanelPractica::VerRegistro, this, [this] {
         const std::optional<RegistroSesion> deClase = alumno_ ? alumno_->Registro() : std::nullopt;
         dialogos_.Mensaje(titulo_, PanelPractica::TextoRegistro(deClase.value_or(Registro())));
@@ -292,6 +300,39 @@ void VentanaVistas::AplicarAjustes() {
         practica_->Permitir3D(false, tr("La pieza en 3D se podrá ver después de comprobar"));
         break;
     }
+    practica_->PermitirConstruir(VistasDelEjercicio().has_value(),
+                                 curso_.Actual() ? tr("No se conocen las vistas de este ejercicio")
+                                                 : tr("Carga antes un ejercicio"));
+}
+
+std::optional<QStringList> VentanaVistas::VistasDelEjercicio() const {
+    const EjercicioEnCurso::Ejercicio* ejercicio = curso_.Actual();
+    if (!ejercicio)
+        return std::nullopt;
+    if (ejercicio->pieza)
+        return GeneradorPiezas::LineasVistas(*ejercicio->pieza);
+    if (vistasEnFichero_ && ejercicio->lineas && EjercicioVistas::Interpretar(*ejercicio->lineas))
+        return *ejercicio->lineas;
+    return std::nullopt;
+}
+
+void VentanaVistas::Construir() {
+    const EjercicioEnCurso::Ejercicio* ejercicio = curso_.Actual();
+    const std::optional<QStringList> vistas = VistasDelEjercicio();
+    if (!ejercicio || !vistas)
+        return;
+    auto* construccion = new frmConstruirPieza(
+        dialogos_, {ejercicio->nombre, *vistas, ejercicio->pieza, curso_.Vigentes()}, this);
+    construccion->setAttribute(Qt::WA_DeleteOnClose);
+    connect(construccion, &frmConstruirPieza::Comprobada, this,
+            [this, nombre = ejercicio->nombre, clave = ejercicio->clave](bool correcto, int mal,
+                                                                         int faltan) {
+                //: The session's record of the reverse exercise: %1 is the exercise's name.
+                Registro().Anotar(tr("%1 (construir la pieza)").arg(nombre), correcto);
+                if (construccion_)
+                    construccion_->Anotar(clave, correcto, mal, faltan);
+            });
+    construccion->open();
 }
 
 void VentanaVistas::FijarAjustes() {

@@ -65,6 +65,9 @@ protected:
         // NuevaPiezaPedida.
         bool imprime = false;
         bool nuevaPieza = false;
+        // Its exercise files are views exercises, whose views the reverse exercise can take
+        // when the piece is not known.
+        bool vistasEnFichero = false;
     };
 
     // The exercises are in `carpeta`, which ends in a separator; the student edition hides
@@ -132,15 +135,23 @@ private:
                         const Catalogo::Copia& visto);
     // What is wrong with an exercise's companion that is there but does not read.
     static QString FichaDanada(const Resultado<Ficha>& ficha);
-    // "Mostrar errores" and "Ver en 3D" as the exercise in course allows them.
+    // "Mostrar errores", "Ver en 3D" and "Construir la pieza" as the exercise in course allows
+    // them.
     void AplicarAjustes();
+    // The lines of a views exercise whose views the piece of the exercise in course has: its
+    // piece's when known, else its own file's in a window of views exercises.
+    std::optional<QStringList> VistasDelEjercicio() const;
+    // "Construir la pieza" on the exercise in course, its checks in the records.
+    void Construir();
 
     Dialogos& dialogos_;
     const QString titulo_;
     const bool modoProfesor_;
     EjercicioEnCurso curso_;
     PanelPractica* practica_ = nullptr;
-    AlumnoEnClase* alumno_ = nullptr; // in a class only
+    AlumnoEnClase* alumno_ = nullptr;       // in a class only
+    AlumnoEnClase* construccion_ = nullptr; // the same pupil's record of the reverse exercise
+    bool vistasEnFichero_ = false;
     // A pupil's hand-in is shown: presses on the drawing are let go.
     bool soloLectura_ = false;
     std::vector<QWidget*> rejillas_; // the keyboard's layers over the grids

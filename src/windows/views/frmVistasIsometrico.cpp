@@ -49,7 +49,8 @@ frmVistasIsometrico::frmVistasIsometrico(Dialogos& dialogos, bool modoProfesor,
             .anchoFichero = 9615,
             .rejillas = {cursor},
             .imprime = true,
-            .nuevaPieza = true});
+            .nuevaPieza = true,
+            .vistasEnFichero = true});
     connect(fraComandos, &ColumnaComandos::ImprimirPedido, this, [this] { Imprimir(); });
     connect(fraComandos, &ColumnaComandos::NuevaPiezaPedida, this, [this] { NuevaPieza(); });
     chkLineasAuxiliares->hide();
