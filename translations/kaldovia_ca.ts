@@ -233,16 +233,16 @@
         <translation>Capa %1</translation>
     </message>
     <message>
-        <source>con cubo</source>
-        <translation>amb cub</translation>
-    </message>
-    <message>
-        <source>vacía</source>
-        <translation>buida</translation>
-    </message>
-    <message>
         <source>Capa</source>
         <translation>Capa</translation>
+    </message>
+    <message>
+        <source>capa %1, con cubo</source>
+        <translation>capa %1, amb cub</translation>
+    </message>
+    <message>
+        <source>capa %1, vacía</source>
+        <translation>capa %1, buida</translation>
     </message>
 </context>
 <context>

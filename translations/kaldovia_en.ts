@@ -233,16 +233,16 @@
         <translation>Layer %1</translation>
     </message>
     <message>
-        <source>con cubo</source>
-        <translation>with a cube</translation>
-    </message>
-    <message>
-        <source>vacía</source>
-        <translation>empty</translation>
-    </message>
-    <message>
         <source>Capa</source>
         <translation>Layer</translation>
+    </message>
+    <message>
+        <source>capa %1, con cubo</source>
+        <translation>layer %1, with a cube</translation>
+    </message>
+    <message>
+        <source>capa %1, vacía</source>
+        <translation>layer %1, empty</translation>
     </message>
 </context>
 <context>

@@ -233,16 +233,16 @@
         <translation>%1. geruza</translation>
     </message>
     <message>
-        <source>con cubo</source>
-        <translation>kuboarekin</translation>
-    </message>
-    <message>
-        <source>vacía</source>
-        <translation>hutsik</translation>
-    </message>
-    <message>
         <source>Capa</source>
         <translation>Geruza</translation>
+    </message>
+    <message>
+        <source>capa %1, con cubo</source>
+        <translation>%1. geruza, kuboarekin</translation>
+    </message>
+    <message>
+        <source>capa %1, vacía</source>
+        <translation>%1. geruza, hutsik</translation>
     </message>
 </context>
 <context>

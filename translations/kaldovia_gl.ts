@@ -233,16 +233,16 @@
         <translation>Capa %1</translation>
     </message>
     <message>
-        <source>con cubo</source>
-        <translation>con cubo</translation>
-    </message>
-    <message>
-        <source>vacía</source>
-        <translation>baleira</translation>
-    </message>
-    <message>
         <source>Capa</source>
         <translation>Capa</translation>
+    </message>
+    <message>
+        <source>capa %1, con cubo</source>
+        <translation>capa %1, con cubo</translation>
+    </message>
+    <message>
+        <source>capa %1, vacía</source>
+        <translation>capa %1, baleira</translation>
     </message>
 </context>
 <context>

@@ -355,7 +355,7 @@ void TstTeclado::cubosPorTeclado() {
     QVERIFY(w.pieza().Lleno(2, 0, 0));
     QCOMPARE(QAccessible::queryAccessibleInterface(&Control<RejillaCubos>(w, "Capa"))
                  ->text(QAccessible::Value),
-             QStringLiteral("Fila 3, columna 1: con cubo"));
+             QStringLiteral("Fila 3, columna 1: capa 1, con cubo"));
 }
 
 void TstTeclado::f1DiceLasTeclas_data() {

@@ -17,10 +17,13 @@ oidos = []  # (event, role, name) as they arrive
 def oir(suceso):
     if suceso.type.startswith("object:state-changed:focused") and suceso.detail1 != 1:
         return
-    oidos.append((suceso.type, suceso.source.getRoleName(), suceso.source.name))
+    leido = (suceso.source.description if suceso.type.endswith("accessible-description")
+             else suceso.source.name)
+    oidos.append((suceso.type, suceso.source.getRoleName(), leido))
 
 
-for tipo in ("object:state-changed:focused", "object:property-change:accessible-name"):
+for tipo in ("object:state-changed:focused", "object:property-change:accessible-name",
+             "object:property-change:accessible-description"):
     pyatspi.Registry.registerEventListener(oir, tipo)
 
 # A virtual screen of its own, on the first free display.
@@ -75,6 +78,10 @@ def nombre(rol, contiene):
                                contiene in n)
 
 
+def descripcion(contiene):
+    return lambda tipo, r, d: tipo == "object:property-change:accessible-description" and contiene in d
+
+
 try:
     orden("abrir vistas")
     comprobar("the grid's first place", "foco cursorSegmentos",
@@ -91,6 +98,12 @@ try:
               foco("list", "Alzado, puntos"))
     comprobar("a point mark read as it is reached", "tecla Right",
               foco("list item", "Alzado, Punto 2 de 16"))
+    orden("abrir construir")
+    comprobar("a cell of the cube grid read with its layer", "foco Capa",
+              descripcion("Fila 1, columna 1: capa 1, vacía"))
+    comprobar("Space puts a cube there, read so", "tecla Space", descripcion("capa 1, con cubo"))
+    comprobar("the planta reads the column's height", "foco Planta",
+              descripcion("Fila 1, columna 1: altura 1"))
 finally:
     aplicacion.stdin.write("fin\n")
     aplicacion.stdin.close()

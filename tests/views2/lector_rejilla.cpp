@@ -17,6 +17,7 @@
 // on the shipped exercises, driven by lines on the standard input, each answered by "hecho"
 // once its events are out:
 //   abrir vistas|puntos    opens the window and loads "01 Cubo"
+//   abrir construir        then opens "Construir la pieza" on it from VISTAS
 //   foco NOMBRE            gives the keyboard focus to the control of that name
 //   tecla TECLA            presses the key (as QKeySequence names it: Right, Space, Tab)
 //   fin                    ends the program
@@ -52,6 +53,9 @@ int main(int argc, char** argv) {
                 ventana->activateWindow();
                 Control<QComboBox>(*ventana, "cboPieza").setEditText(QStringLiteral("01 Cubo"));
                 QTest::mouseClick(&Control<QPushButton>(*ventana, "btnCargar"), Qt::LeftButton);
+                if (argumento == u"construir")
+                    QTest::mouseClick(&Control<QPushButton>(*ventana, "btnConstruir"),
+                                      Qt::LeftButton);
             } else if (orden == u"foco") {
                 Control<QWidget>(*ventana, argumento).setFocus(Qt::TabFocusReason);
             } else if (orden == u"tecla") {

@@ -43,9 +43,11 @@ EditorCubos::EditorCubos(PiezaCubos& pieza, QWidget& columna) : QObject(&columna
     optCapa[0]->setChecked(true);
     capa_ = new RejillaCubos(
         [this](int fila, int columna) {
-            const bool lleno = pieza_.Lleno(fila, columna, CapaElegida());
+            const int capa = CapaElegida();
+            const bool lleno = pieza_.Lleno(fila, columna, capa);
             return RejillaCubos::Celda{GrisDeAltura(lleno ? 3 : 0), QString(),
-                                       lleno ? tr("con cubo") : tr("vacía")};
+                                       lleno ? tr("capa %1, con cubo").arg(capa + 1)
+                                             : tr("capa %1, vacía").arg(capa + 1)};
         },
         &columna);
     capa_->setGeometry(Twips::Rect(300, 3720, 1800, 1800));

@@ -123,5 +123,7 @@ void RejillaCubos::focusOutEvent(QFocusEvent* evento) {
 
 void RejillaCubos::Avisar() {
     update();
+    // Read as the grid's description too, which screen readers say as it changes.
+    setAccessibleDescription(Valor());
     Accesible::AvisarValor(this, Valor());
 }
