@@ -1,3 +1,4 @@
+#include "common/PiezasPrueba.h"
 #include "models/pieces/GeneradorPiezas.h"
 #include "models/pieces/PiezaDeVistas.h"
 
@@ -5,19 +6,9 @@
 
 using PiezaDeVistas::Veredicto;
 
-namespace {
+using namespace PiezasPrueba;
 
-Bloque Pieza(const char* celdas) {
-    return *Bloque::DeCeldas(QString::fromLatin1(celdas));
-}
-
-const char* const Puente = "#.# #.# #.# / ### ### ### / ### ### ###";
-// Two pieces of four cubes, each cube's column and row shared with another, with the same three
-// views.
-const char* const Cruzada = "#.. .#. ... / .#. #.. ... / ... ... ...";
-const char* const Cruzada2 = ".#. #.. ... / #.. .#. ... / ... ... ...";
-
-} // namespace
+namespace {} // namespace
 
 Q_DECLARE_METATYPE(Veredicto)
 

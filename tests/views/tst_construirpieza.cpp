@@ -1,5 +1,6 @@
 #include "common/Control.h"
 #include "common/DialogosGuion.h"
+#include "common/PiezasPrueba.h"
 #include "models/catalogue/Catalogo.h"
 #include "models/classroom/Aula.h"
 #include "models/pieces/Ficha.h"
@@ -18,16 +19,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace PiezasPrueba;
+
 namespace {
-
-Bloque Pieza(const char* celdas) {
-    return *Bloque::DeCeldas(QString::fromLatin1(celdas));
-}
-
-const char* const Puente = "#.# #.# #.# / ### ### ### / ### ### ###";
-// Two pieces with the same three views.
-const char* const Cruzada = "#.. .#. ... / .#. #.. ... / ... ... ...";
-const char* const Cruzada2 = ".#. #.. ... / #.. .#. ... / ... ... ...";
 
 frmConstruirPieza::Ejercicio Ejercicio(const char* celdas, bool mostrarErrores = true) {
     const Bloque pieza = Pieza(celdas);

@@ -5,6 +5,7 @@
 #include "toolkit/Controles.h"
 #include "windows/views/RejillaCubos.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
 
@@ -19,7 +20,11 @@ QColor GrisDeAltura(int altura) {
 
 } // namespace
 
-EditorCubos::EditorCubos(PiezaCubos& pieza, QWidget& columna) : QObject(&columna), pieza_(pieza) {
+EditorCubos::EditorCubos(PiezaCubos& pieza, QWidget& ventana)
+    : QObject(&ventana), pieza_(pieza), columna_(new QGroupBox(&ventana)) {
+    columna_->setGeometry(Twips::Rect(10320, 120, 2415, 8415));
+    columna_->setObjectName(QStringLiteral("Frame1"));
+    QWidget& columna = *columna_;
     Nota(tr("Planta: clic sube, clic derecho baja"), &columna, Twips::Rect(120, 150, 2175, 480));
     planta_ = new RejillaCubos(
         [this](int fila, int columna) {
@@ -53,6 +58,7 @@ EditorCubos::EditorCubos(PiezaCubos& pieza, QWidget& columna) : QObject(&columna
     capa_->setGeometry(Twips::Rect(300, 3720, 1800, 1800));
     capa_->setAccessibleName(tr("Capa"));
     Nota(tr("frente"), &columna, Twips::Rect(300, 5520, 1800, 255), Qt::AlignHCenter);
+    new LineaControl(&columna, {120, Pie}, {2280, Pie});
     planta_->setObjectName(QStringLiteral("Planta"));
     capa_->setObjectName(QStringLiteral("Capa"));
 

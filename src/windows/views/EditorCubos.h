@@ -4,26 +4,31 @@
 #include <array>
 
 class PiezaCubos;
+class QGroupBox;
 class QRadioButton;
 class QWidget;
 class RejillaCubos;
 
-// The cube grid of a piece built cube by cube, in the top of a command column: the planta, where
-// a click raises a column and a right click lowers it, and a layer chosen from the bottom up,
-// where a click puts or takes a single cube, each with the keys of RejillaCubos. The piece is
-// the owner's.
+// The command column of a window that builds a piece cube by cube, Frame1 where the views
+// windows have theirs, with the cube grid at its top: the planta, where a click raises a column
+// and a right click lowers it, and a layer chosen from the bottom up, where a click puts or takes
+// a single cube, each with the keys of RejillaCubos; a line then parts them from the window's
+// commands. The piece is the window's.
 class EditorCubos : public QObject {
     Q_OBJECT
 public:
-    EditorCubos(PiezaCubos& pieza, QWidget& columna);
+    EditorCubos(PiezaCubos& pieza, QWidget& ventana);
+
+    // Where the window puts its commands, below Pie.
+    QGroupBox& Columna() const { return *columna_; }
 
     // The grids show the piece as it stands now.
     void Actualizar();
     RejillaCubos* Planta() const { return planta_; }
     RejillaCubos* Capa() const { return capa_; }
 
-    // Where the editor ends, in twips of the column.
-    static constexpr int Pie = 5775;
+    // Where the grid and its line end, in twips of the column.
+    static constexpr int Pie = 5880;
 
 signals:
     // A click or key changed the piece.
@@ -37,6 +42,7 @@ private:
     int CapaElegida() const;
 
     PiezaCubos& pieza_;
+    QGroupBox* columna_ = nullptr;
     RejillaCubos* planta_ = nullptr;
     std::array<QRadioButton*, 3> optCapa{}; // from the bottom layer up
     RejillaCubos* capa_ = nullptr;

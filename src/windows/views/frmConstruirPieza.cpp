@@ -53,10 +53,8 @@ frmConstruirPieza::frmConstruirPieza(Dialogos& dialogos, Ejercicio ejercicio, QW
     lblFichero->setText(ejercicio_.nombre);
     Accesible::NombrarLectura(*lblFichero, tr("Ejercicio"));
 
-    auto* fraComandos = new QGroupBox(this);
-    fraComandos->setGeometry(Twips::Rect(10320, 120, 2415, 8415));
-    editor_ = new EditorCubos(pieza_, *fraComandos);
-    new LineaControl(fraComandos, {120, 5880}, {2280, 5880});
+    editor_ = new EditorCubos(pieza_, *this);
+    QGroupBox* fraComandos = &editor_->Columna();
     btnDeshacer = Boton(tr("Deshacer"), fraComandos, Twips::Rect(120, 6000, 1050, 375));
     btnRehacer = Boton(tr("Rehacer"), fraComandos, Twips::Rect(1245, 6000, 1050, 375));
     btnComprobar = Boton(tr("Comprobar"), fraComandos, Twips::Rect(120, 6480, 2175, 375));
@@ -76,7 +74,7 @@ frmConstruirPieza::frmConstruirPieza(Dialogos& dialogos, Ejercicio ejercicio, QW
                                                         {lblResultado, "lblResultado"},
                                                         {lblFichero, "lblFichero"},
                                                         {chkMostrarErrores, "chkMostrarErrores"},
-                                                        {fraComandos, "Frame1"},
+
                                                         {btnDeshacer, "btnDeshacer"},
                                                         {btnRehacer, "btnRehacer"},
                                                         {btnComprobar, "btnComprobar"},

@@ -34,10 +34,8 @@ frmPieza::frmPieza(Dialogos& dialogos, const QString& carpetaBase, QWidget* padr
     Nota(tr("Perspectiva"), this, Twips::Rect(5520, 2160, 2055, 255));
     lblTrazos = Rotulo(this, Twips::Rect(240, 8160, 9615, 255), 9.75);
 
-    fraComandos = new QGroupBox(this);
-    fraComandos->setGeometry(Twips::Rect(10320, 120, 2415, 8415));
-    editor_ = new EditorCubos(pieza_, *fraComandos);
-    new LineaControl(fraComandos, {120, 5880}, {2280, 5880});
+    editor_ = new EditorCubos(pieza_, *this);
+    fraComandos = &editor_->Columna();
     btnBorrar = Boton(tr("Borrar"), fraComandos, Twips::Rect(120, 6000, 2175, 615));
     btnGuardar = Boton(tr("Guardar"), fraComandos, Twips::Rect(120, 6720, 2175, 615));
     btnSalir = Boton(tr("Salir"), fraComandos, Twips::Rect(120, 7680, 2175, 615));
@@ -49,9 +47,11 @@ frmPieza::frmPieza(Dialogos& dialogos, const QString& carpetaBase, QWidget* padr
     connect(btnGuardar, &QPushButton::clicked, this, [this] { Guardar(); });
     connect(btnSalir, &QPushButton::clicked, this, &QWidget::close);
 
-    const std::pair<QWidget*, const char*> nombres[] = {
-        {superficie, "superficie"}, {lblTrazos, "lblTrazos"},   {fraComandos, "Frame1"},
-        {btnBorrar, "btnBorrar"},   {btnGuardar, "btnGuardar"}, {btnSalir, "btnSalir"}};
+    const std::pair<QWidget*, const char*> nombres[] = {{superficie, "superficie"},
+                                                        {lblTrazos, "lblTrazos"},
+                                                        {btnBorrar, "btnBorrar"},
+                                                        {btnGuardar, "btnGuardar"},
+                                                        {btnSalir, "btnSalir"}};
     for (const auto& [control, nombre] : nombres)
         control->setObjectName(QString::fromLatin1(nombre));
 
