@@ -523,10 +523,6 @@
         <translation>Peça a l&apos;atzar</translation>
     </message>
     <message>
-        <source>Crea un ejercicio nuevo con una pieza al azar del nivel elegido</source>
-        <translation>Crea un exercici nou amb una peça a l&apos;atzar del nivell triat</translation>
-    </message>
-    <message>
         <source>Ver en 3D</source>
         <translation>Mostra en 3D</translation>
     </message>
@@ -599,6 +595,23 @@
     <message>
         <source>Construye con cubos una pieza que tenga las vistas del ejercicio</source>
         <translation>Construeix amb cubs una peça que tingui les vistes de l&apos;exercici</translation>
+    </message>
+    <message>
+        <source>Crea un ejercicio nuevo con una pieza al azar del nivel elegido, o con la del número escrito al lado</source>
+        <translation>Crea un exercici nou amb una peça a l&apos;atzar del nivell triat, o amb la del número escrit al costat</translation>
+    </message>
+    <message>
+        <source>n.º</source>
+        <extracomment>The short label inside the field of a random piece&apos;s number.</extracomment>
+        <translation>núm.</translation>
+    </message>
+    <message>
+        <source>Vacío, una pieza nueva; con el número de una pieza, esa misma pieza en cualquier equipo</source>
+        <translation>Buit, una peça nova; amb el número d&apos;una peça, aquesta mateixa peça en qualsevol equip</translation>
+    </message>
+    <message>
+        <source>Número de la pieza al azar</source>
+        <translation>Número de la peça a l&apos;atzar</translation>
     </message>
 </context>
 <context>

@@ -523,10 +523,6 @@
         <translation>Random piece</translation>
     </message>
     <message>
-        <source>Crea un ejercicio nuevo con una pieza al azar del nivel elegido</source>
-        <translation>Creates a new exercise with a random piece of the chosen level</translation>
-    </message>
-    <message>
         <source>Ver en 3D</source>
         <translation>View in 3D</translation>
     </message>
@@ -599,6 +595,23 @@
     <message>
         <source>Construye con cubos una pieza que tenga las vistas del ejercicio</source>
         <translation>Builds with cubes a piece that has the exercise&apos;s views</translation>
+    </message>
+    <message>
+        <source>Crea un ejercicio nuevo con una pieza al azar del nivel elegido, o con la del número escrito al lado</source>
+        <translation>Makes a new exercise of a random piece of the chosen level, or of the one whose number is typed beside it</translation>
+    </message>
+    <message>
+        <source>n.º</source>
+        <extracomment>The short label inside the field of a random piece&apos;s number.</extracomment>
+        <translation>no.</translation>
+    </message>
+    <message>
+        <source>Vacío, una pieza nueva; con el número de una pieza, esa misma pieza en cualquier equipo</source>
+        <translation>Empty, a new piece; with a piece&apos;s number, that same piece on any machine</translation>
+    </message>
+    <message>
+        <source>Número de la pieza al azar</source>
+        <translation>Number of the random piece</translation>
     </message>
 </context>
 <context>

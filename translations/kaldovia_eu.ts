@@ -523,10 +523,6 @@
         <translation>Ausazko pieza</translation>
     </message>
     <message>
-        <source>Crea un ejercicio nuevo con una pieza al azar del nivel elegido</source>
-        <translation>Ariketa berri bat sortzen du, aukeratutako mailako ausazko pieza batekin</translation>
-    </message>
-    <message>
         <source>Ver en 3D</source>
         <translation>Ikusi 3Dn</translation>
     </message>
@@ -599,6 +595,23 @@
     <message>
         <source>Construye con cubos una pieza que tenga las vistas del ejercicio</source>
         <translation>Ariketaren bistak dituen pieza bat eraikitzen du kuboekin</translation>
+    </message>
+    <message>
+        <source>Crea un ejercicio nuevo con una pieza al azar del nivel elegido, o con la del número escrito al lado</source>
+        <translation>Ariketa berri bat sortzen du aukeratutako mailako ausazko pieza batekin, edo ondoan idatzitako zenbakiarenarekin</translation>
+    </message>
+    <message>
+        <source>n.º</source>
+        <extracomment>The short label inside the field of a random piece&apos;s number.</extracomment>
+        <translation>zk.</translation>
+    </message>
+    <message>
+        <source>Vacío, una pieza nueva; con el número de una pieza, esa misma pieza en cualquier equipo</source>
+        <translation>Hutsik, pieza berri bat; pieza baten zenbakiarekin, pieza bera edozein ordenagailutan</translation>
+    </message>
+    <message>
+        <source>Número de la pieza al azar</source>
+        <translation>Ausazko piezaren zenbakia</translation>
     </message>
 </context>
 <context>

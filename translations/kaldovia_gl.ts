@@ -523,10 +523,6 @@
         <translation>Peza ao chou</translation>
     </message>
     <message>
-        <source>Crea un ejercicio nuevo con una pieza al azar del nivel elegido</source>
-        <translation>Crea un exercicio novo cunha peza ao chou do nivel escollido</translation>
-    </message>
-    <message>
         <source>Ver en 3D</source>
         <translation>Ver en 3D</translation>
     </message>
@@ -599,6 +595,23 @@
     <message>
         <source>Construye con cubos una pieza que tenga las vistas del ejercicio</source>
         <translation>Constrúe con cubos unha peza que teña as vistas do exercicio</translation>
+    </message>
+    <message>
+        <source>Crea un ejercicio nuevo con una pieza al azar del nivel elegido, o con la del número escrito al lado</source>
+        <translation>Crea un exercicio novo cunha peza ao chou do nivel escollido, ou coa do número escrito ao lado</translation>
+    </message>
+    <message>
+        <source>n.º</source>
+        <extracomment>The short label inside the field of a random piece&apos;s number.</extracomment>
+        <translation>n.º</translation>
+    </message>
+    <message>
+        <source>Vacío, una pieza nueva; con el número de una pieza, esa misma pieza en cualquier equipo</source>
+        <translation>Baleiro, unha peza nova; co número dunha peza, esa mesma peza en calquera equipo</translation>
+    </message>
+    <message>
+        <source>Número de la pieza al azar</source>
+        <translation>Número da peza ao chou</translation>
     </message>
 </context>
 <context>

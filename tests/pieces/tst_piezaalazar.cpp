@@ -4,6 +4,7 @@
 #include "models/views/EjercicioVistas.h"
 #include "models/views2/TableroVistas2.h"
 
+#include <QProcess>
 #include <QSet>
 #include <QTest>
 
@@ -36,6 +37,7 @@ private slots:
     void rasgos();
     void alAzar_data();
     void alAzar();
+    void mismaPiezaEnOtroPrograma();
 };
 
 void TstPiezaAlAzar::huecosOcultos_data() {
@@ -183,6 +185,22 @@ void TstPiezaAlAzar::alAzar() {
     }
     // Practice that is worth having: far more than a handful of pieces.
     QVERIFY(distintas.size() >= (nivel == Nivel::Facil ? 30 : 100));
+}
+
+// The number a teacher says to the class gives every program the same piece: other programs
+// draw it as this one does.
+void TstPiezaAlAzar::mismaPiezaEnOtroPrograma() {
+    for (const Nivel nivel : {Nivel::Facil, Nivel::Medio, Nivel::Dificil})
+        for (const quint32 numero : {0u, 4963u, PiezaAlAzar::Numeros - 1}) {
+            const QString aqui = PiezaAlAzar::Generar(nivel, numero).Celdas();
+            for (int vez = 0; vez < 2; ++vez) {
+                QProcess otro;
+                otro.start(QCoreApplication::applicationDirPath() + "/pieza_numero",
+                           {QString::number(static_cast<int>(nivel)), QString::number(numero)});
+                QVERIFY(otro.waitForFinished(10000));
+                QCOMPARE(QString::fromUtf8(otro.readAllStandardOutput()).trimmed(), aqui);
+            }
+        }
 }
 
 QTEST_GUILESS_MAIN(TstPiezaAlAzar)

@@ -6,6 +6,7 @@
 #include "models/classroom/Aula.h"
 #include "models/pieces/Ficha.h"
 #include "models/pieces/GeneradorPiezas.h"
+#include "models/pieces/PiezaAlAzar.h"
 #include "models/views/RegistroSesion.h"
 #include "toolkit/Escala.h"
 #include "windows/views/frmPieza3D.h"
@@ -20,6 +21,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
@@ -173,6 +175,8 @@ private slots:
     void resultadosEnLaClase();
     void resultadosDeOtrasSesiones();
     void resultadoQueNoSeGuarda();
+    void numeroEscrito_data();
+    void numeroEscrito();
     void entregar_data();
     void entregar();
 };
@@ -675,6 +679,42 @@ void TstPractica::resultadoQueNoSeGuarda() {
     QVERIFY2(clase.dialogos.Mensajes().value(0).startsWith(
                  "ESTA COMPROBACIÓN NO SE HA GUARDADO EN TUS RESULTADOS"),
              qPrintable(clase.dialogos.Mensajes().value(0)));
+}
+
+void TstPractica::numeroEscrito_data() {
+    QTest::addColumn<bool>("puntos");
+    QTest::newRow("VISTAS") << false;
+    QTest::newRow("VISTAS 2") << true;
+}
+
+// The number typed beside "Pieza al azar" gives every window the same piece; letters are not
+// taken, and an empty field a new piece.
+void TstPractica::numeroEscrito() {
+    QFETCH(bool, puntos);
+    Carpeta carpeta;
+    QVERIFY(carpeta.Preparar(std::nullopt));
+    DialogosGuion dialogos;
+    const auto una = Ventana(puntos, dialogos, false, carpeta.Base());
+    const auto otra = Ventana(puntos, dialogos, true, carpeta.Base());
+    for (QWidget* ventana : {una.get(), otra.get()}) {
+        Control<QComboBox>(*ventana, "cboNivel").setCurrentIndex(1);
+        QTest::keyClicks(&Control<QLineEdit>(*ventana, "txtNumero"), "49x63");
+        QCOMPARE(Control<QLineEdit>(*ventana, "txtNumero").text(), QStringLiteral("4963"));
+        Pulsar(*ventana, "btnPiezaAlAzar");
+        QCOMPARE(Control<QLabel>(*ventana, "lblFichero").text(),
+                 QStringLiteral("Pieza al azar (nivel 2, n.º 4963)"));
+    }
+    const Bloque pieza = PiezaAlAzar::Generar(PiezaAlAzar::Nivel::Medio, 4963);
+    if (puntos) {
+        for (QWidget* ventana : {una.get(), otra.get()})
+            QCOMPARE(static_cast<frmVistasIsometrico2&>(*ventana).tablero().EscribirContenido(),
+                     *GeneradorPiezas::LineasPuntos(pieza));
+    } else {
+        for (QWidget* ventana : {una.get(), otra.get()})
+            QCOMPARE(
+                EjercicioVistas::Escribir(static_cast<frmVistasIsometrico&>(*ventana).segmentos()),
+                GeneradorPiezas::LineasVistas(pieza));
+    }
 }
 
 void TstPractica::entregar_data() {

@@ -25,4 +25,7 @@ bool Rasgo(Nivel nivel, const Bloque& bloque);
 
 Bloque Generar(Nivel nivel, std::uint32_t semilla);
 
+// The numbers a piece at random is given, from 0: few enough digits to say to a class.
+inline constexpr std::uint32_t Numeros = 100000;
+
 } // namespace PiezaAlAzar

@@ -6,6 +6,8 @@
 #include "toolkit/Controles.h"
 
 #include <QComboBox>
+#include <QIntValidator>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
 
@@ -21,9 +23,21 @@ PanelPractica::PanelPractica(QWidget& ventana, double arriba, bool modoProfesor)
            "3: más de 8, con aristas ocultas en dos vistas");
     Accesible::NombrarLista(*cboNivel, tr("Nivel de la pieza al azar"), niveles);
     cboNivel->setToolTip(niveles);
-    btnPiezaAlAzar = Boton(tr("Pieza al azar"), &ventana, Twips::Rect(1935, arriba, 2175, 375));
+    btnPiezaAlAzar = Boton(tr("Pieza al azar"), &ventana, Twips::Rect(1935, arriba, 1455, 375));
     btnPiezaAlAzar->setAccessibleDescription(
-        tr("Crea un ejercicio nuevo con una pieza al azar del nivel elegido"));
+        tr("Crea un ejercicio nuevo con una pieza al azar del nivel elegido, o con la del número "
+           "escrito al lado"));
+    txtNumero = new QLineEdit(&ventana);
+    txtNumero->setGeometry(Twips::Rect(3450, arriba + 30, 660, 315));
+    txtNumero->setValidator(
+        new QIntValidator(0, static_cast<int>(PiezaAlAzar::Numeros) - 1, txtNumero));
+    //: The short label inside the field of a random piece's number.
+    txtNumero->setPlaceholderText(tr("n.º"));
+    const QString numero = tr("Vacío, una pieza nueva; con el número de una pieza, esa misma "
+                              "pieza en cualquier equipo");
+    txtNumero->setToolTip(numero);
+    txtNumero->setAccessibleName(tr("Número de la pieza al azar"));
+    txtNumero->setAccessibleDescription(numero);
     btnVer3D = Boton(tr("Ver en 3D"), &ventana, Twips::Rect(240, arriba + 480, 1575, 375));
     btnVer3D->setAccessibleDescription(tr("Muestra la pieza del ejercicio en tres dimensiones"));
     btnRegistro = Boton(tr("Mis resultados"), &ventana, Twips::Rect(1935, arriba + 480, 2175, 375));
@@ -43,18 +57,19 @@ PanelPractica::PanelPractica(QWidget& ventana, double arriba, bool modoProfesor)
         Boton(tr("Construir la pieza"), &ventana, Twips::Rect(240, arriba + 1440, 3870, 375));
     btnConstruir->setAccessibleDescription(
         tr("Construye con cubos una pieza que tenga las vistas del ejercicio"));
-    const std::pair<QWidget*, const char*> nombres[] = {{cboNivel, "cboNivel"},
-                                                        {btnPiezaAlAzar, "btnPiezaAlAzar"},
-                                                        {btnVer3D, "btnVer3D"},
-                                                        {btnRegistro, "btnRegistro"},
-                                                        {btnConstruir, "btnConstruir"}};
+    const std::pair<QWidget*, const char*> nombres[] = {
+        {cboNivel, "cboNivel"}, {btnPiezaAlAzar, "btnPiezaAlAzar"}, {txtNumero, "txtNumero"},
+        {btnVer3D, "btnVer3D"}, {btnRegistro, "btnRegistro"},       {btnConstruir, "btnConstruir"}};
     for (const auto& [control, nombre] : nombres)
         control->setObjectName(QString::fromLatin1(nombre));
     Permitir3D(false, QString());
     PermitirConstruir(false, QString());
 
     connect(btnPiezaAlAzar, &QPushButton::clicked, this, [this] {
-        emit PiezaAlAzar(static_cast<PiezaAlAzar::Nivel>(cboNivel->currentData().toInt()));
+        bool escrito = false;
+        const quint32 numero = txtNumero->text().toUInt(&escrito);
+        emit PiezaAlAzar(static_cast<PiezaAlAzar::Nivel>(cboNivel->currentData().toInt()),
+                         escrito ? std::optional(numero) : std::nullopt);
     });
     connect(btnVer3D, &QPushButton::clicked, this, &PanelPractica::Ver3D);
     connect(btnConstruir, &QPushButton::clicked, this, &PanelPractica::Construir);

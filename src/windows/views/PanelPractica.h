@@ -8,15 +8,16 @@
 #include <optional>
 
 class QComboBox;
+class QLineEdit;
 class QPushButton;
 class QWidget;
 class RegistroSesion;
 
 // The practice commands of both views windows, in the free corner below the planta: a new
-// piece at random at a chosen level, the exercise's piece in 3D, the pupil's record of the
-// session and the reverse exercise of building the piece from its views; in the teacher edition
-// also the exercise's settings for pupils, in a class the pupil. The window says what each command
-// does.
+// piece at random at a chosen level, or the one of a number a teacher gives the class, the
+// exercise's piece in 3D, the pupil's record of the session and the reverse exercise of building
+// the piece from its views; in the teacher edition also the exercise's settings for pupils, in a
+// class the pupil. The window says what each command does.
 class PanelPractica : public QObject {
     Q_OBJECT
 public:
@@ -38,7 +39,8 @@ public:
     static QString TextoRegistro(const RegistroSesion& registro);
 
 signals:
-    void PiezaAlAzar(PiezaAlAzar::Nivel nivel);
+    // A new piece at random, or the one of the number typed, which is the same on every machine.
+    void PiezaAlAzar(PiezaAlAzar::Nivel nivel, std::optional<quint32> numero);
     void Ver3D();
     void Construir();
     void VerRegistro();
@@ -49,6 +51,7 @@ private:
     const double arriba_;
     QComboBox* cboNivel = nullptr;
     QPushButton* btnPiezaAlAzar = nullptr;
+    QLineEdit* txtNumero = nullptr; // the number of the piece at random, empty for a new one
     QPushButton* btnVer3D = nullptr;
     QPushButton* btnConstruir = nullptr;
     QPushButton* btnRegistro = nullptr;

@@ -160,7 +160,9 @@ void VentanaVistas::Montar(const Segmentos& segmentos, SuperficieSegmentos& supe
     connect(fraComandos, &ColumnaComandos::ComprobarPedido, this, &VentanaVistas::Comprobar);
     connect(fraComandos, &ColumnaComandos::BorrarPedido, this, &VentanaVistas::LimpiarVentana);
     connect(practica_, &PanelPractica::PiezaAlAzar, this,
-            [this](PiezaAlAzar::Nivel nivel) { HacerPiezaAlAzar(nivel); });
+            [this](PiezaAlAzar::Nivel nivel, std::optional<quint32> numero) {
+                HacerPiezaAlAzar(nivel, numero);
+            });
     // The button is offered only while the piece is known.
     connect(practica_, &PanelPractica::Ver3D, this,
             [this] { frmPieza3D::Abrir(*curso_.Pieza(), this); });
@@ -264,9 +266,11 @@ void VentanaVistas::DecirFaltan(const std::array<int, 4>& faltan) {
         dialogos_.Mensaje(titulo_, tr("FALTAN LÍNEAS POR DIBUJAR: %1").arg(partes.join(u", ")));
 }
 
-void VentanaVistas::HacerPiezaAlAzar(PiezaAlAzar::Nivel nivel) {
-    // A seed the pupil can read, so a piece worth keeping can be told apart from the others.
-    const std::uint32_t semilla = QRandomGenerator::global()->bounded(100000u);
+void VentanaVistas::HacerPiezaAlAzar(PiezaAlAzar::Nivel nivel, std::optional<quint32> numero) {
+    // A number the pupil can read and type back, so a piece worth keeping can be told apart
+    // from the others and given to a whole class.
+    const std::uint32_t semilla =
+        numero.value_or(QRandomGenerator::global()->bounded(PiezaAlAzar::Numeros));
     const Bloque pieza = PiezaAlAzar::Generar(nivel, semilla);
     EjercicioEnCurso::Ejercicio ejercicio = EjercicioEnCurso::AlAzar(
         AlumnoEnClase::NombreAlAzar(static_cast<int>(nivel), semilla),

@@ -126,7 +126,8 @@ private:
 
     void Cargar(const QString& nombre);
     void Comprobar(const QString& nombre);
-    void HacerPiezaAlAzar(PiezaAlAzar::Nivel nivel);
+    // The piece at random of that number, or of a new one.
+    void HacerPiezaAlAzar(PiezaAlAzar::Nivel nivel, std::optional<quint32> numero);
     // "Opciones del alumno": the settings of the exercise named in the list, in its companion.
     void FijarAjustes();
     // The dialog's save: the settings alone, on both files as they were `visto` when it
