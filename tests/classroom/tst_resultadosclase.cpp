@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -120,8 +121,9 @@ void TstResultadosClase::verEntrega() {
              QStringLiteral("EJERCICIO INCORRECTO"));
     QVERIFY(EjercicioVistas::Escribir(vistas.segmentos()) == clase.Entrega());
     for (const char* boton :
-         {"btnCargar", "btnComprobar", "btnBorrar", "btnGuardar", "btnPiezaAlAzar"})
+         {"btnCargar", "btnComprobar", "btnBorrar", "btnGuardar", "btnPiezaAlAzar", "btnConstruir"})
         QVERIFY2(!Control<QPushButton>(vistas, boton).isEnabled(), boton);
+    QVERIFY(!Control<QLineEdit>(vistas, "txtNumero").isEnabled());
     QVERIFY(Control<QPushButton>(vistas, "btnSalir").isEnabled());
     // A click on the drawing changes nothing.
     const Segmento& primero = vistas.segmentos().Todos().front();

@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QToolTip>
@@ -72,18 +73,19 @@ void VentanaVistas::VerEntrega(const QString& quien, const QString& ejercicio,
     fraComandos->ElegirPieza(ejercicio);
     if (!CargarEjercicio(entrega, rotulo, EjercicioVistas::OpcionesCarga{}))
         return;
+    chkMostrarErrores->show();
+    chkMostrarErrores->setChecked(true);
+    ComprobarEjercicio(curso_.Leer(ejercicio).lineas);
+    // After the check, which sets the window's own commands as a check does. The boxes only
+    // show, hide or choose what a load takes.
     soloLectura_ = true;
-    // The boxes only show, hide or choose what a load takes.
     for (QWidget* control : findChildren<QWidget*>())
-        if ((qobject_cast<QPushButton*>(control) || qobject_cast<QComboBox*>(control)) &&
+        if ((qobject_cast<QPushButton*>(control) || qobject_cast<QComboBox*>(control) ||
+             qobject_cast<QLineEdit*>(control)) &&
             control->objectName() != u"btnSalir")
             control->setEnabled(false);
     for (QWidget* rejilla : rejillas_)
         rejilla->setEnabled(false);
-    chkMostrarErrores->show();
-    chkMostrarErrores->setEnabled(true);
-    chkMostrarErrores->setChecked(true);
-    ComprobarEjercicio(curso_.Leer(ejercicio).lineas);
 }
 
 bool VentanaVistas::event(QEvent* suceso) {
