@@ -7,10 +7,12 @@
 #include "models/pieces/GeneradorPiezas.h"
 #include "models/views/RegistroSesion.h"
 #include "windows/views/RejillaCubos.h"
+#include "windows/views/SuperficieSegmentos.h"
 #include "windows/views/frmConstruirPieza.h"
 #include "windows/views/frmVistasIsometrico.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -171,8 +173,21 @@ void TstConstruirPieza::erroresDeshacerYBorrar() {
              QStringLiteral("LAS VISTAS DE TU PIEZA NO SON LAS DEL EJERCICIO: NO COINCIDEN ALZADO, "
                             "PLANTA, PERFIL"));
     QVERIFY(Control<QPushButton>(ventana, "btnVerPieza").isEnabled());
+    // Where the teacher offers it, the views' segments that differ are marked, and no other.
+    const auto enRojo = [&] {
+        QList<Grupo> grupos;
+        for (int p = 0; p < Segmentos::Total; ++p)
+            if (Control<SuperficieSegmentos>(ventana, "superficie").EnRojo(p))
+                grupos.append(Segmentos::Grupo(p));
+        return grupos;
+    };
+    QVERIFY(enRojo().isEmpty());
+    Control<QCheckBox>(ventana, "chkMostrarErrores").click();
+    QVERIFY(!enRojo().isEmpty());
+    QVERIFY(!enRojo().contains(Grupo::Perspectiva));
 
     Pulsar(ventana, "btnDeshacer");
+    QVERIFY(enRojo().isEmpty());
     QCOMPARE(ventana.pieza().Cubos(), 1);
     QVERIFY(Veredicto(ventana).isEmpty());
     Pulsar(ventana, "btnRehacer");
