@@ -16,5 +16,7 @@ inline constexpr double AnchoConColumna = 12870;
 void Fijar(QWidget& ventana, double ancho, bool dialogo);
 // Shape1 round the grids, named so.
 RectanguloControl* Recuadro(QWidget& ventana);
+// The names of the three view grids just above each, `desplazamiento` twips lower than in VISTAS.
+void NombresDeVistas(QWidget& ventana, double desplazamiento = 0);
 
 } // namespace MarcoVistas

@@ -5,7 +5,6 @@
 #include "base/Twips.h"
 #include "models/pieces/GeneradorPiezas.h"
 #include "models/views/RegistroSesion.h"
-#include "models/views/Rejillas.h"
 #include "toolkit/Accesible.h"
 #include "toolkit/Controles.h"
 #include "toolkit/Dialogos.h"
@@ -125,16 +124,7 @@ constexpr double ArribaPractica = 5760;
 
 void VentanaVistas::Montar(const Segmentos& segmentos, SuperficieSegmentos& superficie,
                            const Diseno& diseno) {
-    // The names of the view grids, just above each.
-    const std::pair<QString, const char*> vistas[] = {
-        {tr("Alzado"), "lblAlzado"}, {tr("Planta"), "lblPlanta"}, {tr("Perfil"), "lblPerfil"}};
-    for (int i = 0; i < 3; ++i) {
-        const QPointF origen = Rejillas::OrigenesVistas[i] + QPointF(0, diseno.desplazamiento);
-        QLabel* nombre =
-            Rotulo(this, Twips::Rect(origen.x(), origen.y() - 270, 3 * Rejillas::Celda, 255), 8);
-        nombre->setText(vistas[i].first);
-        nombre->setObjectName(QString::fromLatin1(vistas[i].second));
-    }
+    MarcoVistas::NombresDeVistas(*this, diseno.desplazamiento);
     practica_ = new PanelPractica(*this, ArribaPractica, modoProfesor_);
     lblResultado = new RotuloVeredicto(this, EnPixeles(diseno.resultado));
     Accesible::NombrarLectura(*lblResultado, tr("Resultado de la comprobación"));

@@ -41,6 +41,8 @@ frmVistasIsoImprimir::frmVistasIsoImprimir(Dialogos& dialogos, Impresora& impres
     superficie->setGeometry(rect());
     flechaAlzado = new MarcaAlzado(segmentos_.FlechaAlzado(), this);
     shpRejillas = MarcoVistas::Recuadro(*this);
+    // The sheet names its grids as the window does.
+    MarcoVistas::NombresDeVistas(*this);
     lblPieza = Rotulo(this, Twips::Rect(7680, 360, 2295, 255), 9.75, Qt::AlignRight);
     chkLineasAuxiliares =
         Casilla(tr("Ocultar líneas auxiliares"), this, Twips::Rect(7920, 720, 2055, 255), true);
