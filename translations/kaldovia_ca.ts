@@ -1878,6 +1878,18 @@ d&apos;esborrar</translation>
         <source>Imprimir una página de prueba</source>
         <translation>Imprimeix una pàgina de prova</translation>
     </message>
+    <message>
+        <source>Con la solución</source>
+        <translation>Amb la solució</translation>
+    </message>
+    <message>
+        <source>Añade una segunda hoja con la solución del ejercicio</source>
+        <translation>Afegeix un segon full amb la solució de l&apos;exercici</translation>
+    </message>
+    <message>
+        <source>SOLUCIÓN</source>
+        <translation>SOLUCIÓ</translation>
+    </message>
 </context>
 <context>
     <name>frmVistasIsometrico</name>

@@ -1876,6 +1876,18 @@ Do you want to replace it?</translation>
         <source>Imprimir una página de prueba</source>
         <translation>Print a test page</translation>
     </message>
+    <message>
+        <source>Con la solución</source>
+        <translation>With the solution</translation>
+    </message>
+    <message>
+        <source>Añade una segunda hoja con la solución del ejercicio</source>
+        <translation>Adds a second sheet with the exercise&apos;s solution</translation>
+    </message>
+    <message>
+        <source>SOLUCIÓN</source>
+        <translation>SOLUTION</translation>
+    </message>
 </context>
 <context>
     <name>frmVistasIsometrico</name>

@@ -1878,6 +1878,18 @@ ezabatzeari</translation>
         <source>Imprimir una página de prueba</source>
         <translation>Inprimatu proba-orri bat</translation>
     </message>
+    <message>
+        <source>Con la solución</source>
+        <translation>Soluzioarekin</translation>
+    </message>
+    <message>
+        <source>Añade una segunda hoja con la solución del ejercicio</source>
+        <translation>Ariketaren soluzioa duen bigarren orri bat gehitzen du</translation>
+    </message>
+    <message>
+        <source>SOLUCIÓN</source>
+        <translation>SOLUZIOA</translation>
+    </message>
 </context>
 <context>
     <name>frmVistasIsometrico</name>

@@ -1878,6 +1878,18 @@ borrar</translation>
         <source>Imprimir una página de prueba</source>
         <translation>Imprimir unha páxina de proba</translation>
     </message>
+    <message>
+        <source>Con la solución</source>
+        <translation>Coa solución</translation>
+    </message>
+    <message>
+        <source>Añade una segunda hoja con la solución del ejercicio</source>
+        <translation>Engade unha segunda folla coa solución do exercicio</translation>
+    </message>
+    <message>
+        <source>SOLUCIÓN</source>
+        <translation>SOLUCIÓN</translation>
+    </message>
 </context>
 <context>
     <name>frmVistasIsometrico</name>

@@ -7,6 +7,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -48,15 +49,39 @@ void Colocar(QPainter& pintor, const QImage& imagen) {
 
 } // namespace
 
-bool ImpresoraPredeterminada::ImprimirImagen(const QImage& imagen) {
-    if (imagen.isNull())
-        return false;
-    return Trabajo(Orientacion(imagen),
-                   [&](QPrinter&, QPainter& pintor) { Colocar(pintor, imagen); });
+namespace {
+
+// Whether there are sheets and each of them is a picture.
+bool Validas(const QList<QImage>& hojas) {
+    return !hojas.isEmpty() &&
+           std::none_of(hojas.begin(), hojas.end(), [](const QImage& h) { return h.isNull(); });
 }
 
-std::optional<QByteArray> DocumentoPdf(const QImage& imagen, const QString& titulo) {
-    if (imagen.isNull())
+// The sheets a page each, in order; false when the device would not take a new page.
+bool Paginas(QPagedPaintDevice& dispositivo, QPainter& pintor, const QList<QImage>& hojas) {
+    for (qsizetype i = 0; i < hojas.size(); ++i) {
+        if (i > 0 && !dispositivo.newPage())
+            return false;
+        Colocar(pintor, hojas[i]);
+    }
+    return true;
+}
+
+} // namespace
+
+bool ImpresoraPredeterminada::ImprimirHojas(const QList<QImage>& hojas) {
+    if (!Validas(hojas))
+        return false;
+    bool todas = false;
+    const bool impreso =
+        Trabajo(Orientacion(hojas.first()), [&](QPrinter& impresora, QPainter& pintor) {
+            todas = Paginas(impresora, pintor, hojas);
+        });
+    return impreso && todas;
+}
+
+std::optional<QByteArray> DocumentoPdf(const QList<QImage>& hojas, const QString& titulo) {
+    if (!Validas(hojas))
         return std::nullopt;
     // Made in memory, so that it reaches a file whole or not at all.
     QBuffer documento;
@@ -66,13 +91,10 @@ std::optional<QByteArray> DocumentoPdf(const QImage& imagen, const QString& titu
         pdf.setTitle(titulo);
         pdf.setCreator(QCoreApplication::applicationName());
         pdf.setResolution(300);
-        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), Orientacion(imagen),
+        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), Orientacion(hojas.first()),
                                       QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
         QPainter pintor;
-        if (!pintor.begin(&pdf))
-            return std::nullopt;
-        Colocar(pintor, imagen);
-        if (!pintor.end())
+        if (!pintor.begin(&pdf) || !Paginas(pdf, pintor, hojas) || !pintor.end())
             return std::nullopt;
     }
     return documento.data();

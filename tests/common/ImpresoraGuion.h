@@ -9,11 +9,13 @@
 class ImpresoraGuion : public Impresora {
 public:
     bool acepta = true;
-    QList<QImage> imagenes;
+    QList<QImage> imagenes; // every sheet of every job, in order
+    QList<int> trabajos;    // how many sheets each job had
     int pruebas = 0;
 
-    bool ImprimirImagen(const QImage& imagen) override {
-        imagenes.append(imagen);
+    bool ImprimirHojas(const QList<QImage>& hojas) override {
+        trabajos.append(static_cast<int>(hojas.size()));
+        imagenes += hojas;
         return acepta;
     }
     bool ImprimirPrueba() override {

@@ -5,6 +5,7 @@
 #include "common/ImpresoraGuion.h"
 #include "common/PantallaVistas.h"
 #include "models/catalogue/Catalogo.h"
+#include "models/pieces/GeneradorPiezas.h"
 #include "models/views/EjercicioVistas.h"
 #include "models/views/Segmentos.h"
 #include "toolkit/Controles.h"
@@ -95,6 +96,7 @@ private slots:
     void lineasAuxiliares();
     void imprimirOcultaLosBotones();
     void flechaEnLaHoja();
+    void hojaDeLaSolucion();
     void impresionRechazada_data();
     void impresionRechazada();
     void sinImpresoraDelSistema_data();
@@ -324,6 +326,47 @@ void TstVistasImprimir::flechaEnLaHoja() {
                                     Control<MarcaAlzado>(vista, "flechaAlzado").geometry()) >= 40);
 }
 
+// With the exercise's solution known, one job prints the drawing and then the solution, drawn
+// whole, unless its box is cleared; without it there is no box and one sheet.
+void TstVistasImprimir::hojaDeLaSolucion() {
+    DialogosGuion dialogos;
+    ImpresoraGuion impresora;
+    frmVistasIsoImprimir vista(dialogos, impresora);
+    const Segmentos::Estilos solucion =
+        GeneradorPiezas::Estilos(Bloque([](int, int, int) { return true; }));
+    vista.Copiar(DibujoConAuxiliaresOcultas(), QStringLiteral("Pieza 1"), QString(),
+                 QStringLiteral("EJERCICIO INCORRECTO"), solucion);
+    vista.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&vista));
+    const Segmentos::Estilos dibujo = vista.segmentos().EstilosActuales();
+    QCheckBox& conSolucion = Control<QCheckBox>(vista, "chkSolucion");
+    QVERIFY(conSolucion.isVisible() && conSolucion.isChecked());
+
+    QTest::mouseClick(&Control<QPushButton>(vista, "btnImprimir"), Qt::LeftButton);
+    QCOMPARE(impresora.trabajos, QList<int>{2});
+    const QImage hoja = impresora.imagenes[0];
+    const QImage resuelta = impresora.imagenes[1];
+    QVERIFY(EnBlanco(resuelta, conSolucion.geometry()));
+    // The block's outline, which the drawing lacks, stands on the second sheet alone.
+    const QPoint medioAH3 = Twips::Punto(1140, 840 + 3 * 600);
+    QVERIFY(QColor(hoja.pixel(medioAH3)).lightness() >= 128);
+    QVERIFY(QColor(resuelta.pixel(medioAH3)).lightness() < 128);
+    // The window shows the drawing again, with its verdict.
+    QCOMPARE(vista.segmentos().EstilosActuales(), dibujo);
+    QCOMPARE(Control<QLabel>(vista, "lblResultado").text(), QStringLiteral("EJERCICIO INCORRECTO"));
+
+    conSolucion.click();
+    QTest::mouseClick(&Control<QPushButton>(vista, "btnImprimir"), Qt::LeftButton);
+    QCOMPARE(impresora.trabajos, (QList<int>{2, 1}));
+    QCOMPARE(impresora.imagenes[2], hoja);
+
+    vista.Copiar(DibujoConAuxiliaresOcultas(), QStringLiteral("Pieza 1"), QString(),
+                 QStringLiteral("EJERCICIO INCORRECTO"));
+    QVERIFY(!conSolucion.isVisible());
+    QTest::mouseClick(&Control<QPushButton>(vista, "btnImprimir"), Qt::LeftButton);
+    QCOMPARE(impresora.trabajos.last(), 1);
+}
+
 void TstVistasImprimir::impresionRechazada_data() {
     QTest::addColumn<QByteArray>("boton");
     QTest::newRow("hoja") << QByteArray("btnImprimir");
@@ -383,14 +426,17 @@ void TstVistasImprimir::imprimeEnLaColaPdf() {
     ImpresoraPredeterminada impresora;
     frmVistasIsoImprimir vista(dialogos, impresora);
     vista.Copiar(DibujoConAuxiliaresOcultas(), QStringLiteral("Pieza 1"), QString(),
-                 QStringLiteral("EJERCICIO CORRECTO"));
+                 QStringLiteral("EJERCICIO CORRECTO"),
+                 GeneradorPiezas::Estilos(Bloque([](int, int, int) { return true; })));
     vista.show();
     QVERIFY(QTest::qWaitForWindowExposed(&vista));
     const QStringList antes = Pdfs(carpeta);
     Pulsar(vista, boton);
     QVERIFY(dialogos.vistos.isEmpty());
-    // The queue prints on its own time: wait, within bounds, for its file.
-    QTRY_COMPARE_WITH_TIMEOUT(PaginasDelNuevo(carpeta, antes), 1, 60000);
+    // The queue prints on its own time: wait, within bounds, for its file, the sheet and its
+    // solution in one job.
+    QTRY_COMPARE_WITH_TIMEOUT(PaginasDelNuevo(carpeta, antes), boton == "btnImprimir" ? 2 : 1,
+                              60000);
 }
 
 QTEST_MAIN(TstVistasImprimir)

@@ -23,8 +23,8 @@
 class ImpresoraGuardada : public Impresora {
 public:
     QList<QImage> imagenes;
-    bool ImprimirImagen(const QImage& imagen) override {
-        imagenes.append(imagen);
+    bool ImprimirHojas(const QList<QImage>& hojas) override {
+        imagenes += hojas;
         return true;
     }
     bool ImprimirPrueba() override { return true; }
@@ -71,6 +71,7 @@ private slots:
     void botonEnSuSitio();
     void guardaLaHojaEnUnaPagina_data();
     void guardaLaHojaEnUnaPagina();
+    void conLaSolucion();
     void canceladoOSinSobrescribir_data();
     void canceladoOSinSobrescribir();
     void falloNoDejaNada_data();
@@ -214,6 +215,40 @@ void TstVistasPdf::guardaLaHojaEnUnaPagina() {
             for (int x = zona.left(); x <= zona.right(); ++x)
                 QVERIFY(QColor(pagina.pixel(x, y)).lightness() > 245);
     }
+}
+
+// With the solution known, the PDF holds the sheet and then the solution, a page each, each a
+// picture of its sheet.
+void TstVistasPdf::conLaSolucion() {
+    if (QStandardPaths::findExecutable("pdftoppm").isEmpty() ||
+        QStandardPaths::findExecutable("pdfinfo").isEmpty())
+        QSKIP("pdftoppm and pdfinfo (poppler-utils) are needed to read the PDF back");
+    vista_->Copiar(Segmentos(), QStringLiteral("07 Bloque"), QString(), QString(),
+                   DelBloque().EstilosActuales());
+    QTemporaryDir dir;
+    dialogos_.ficheros.enqueue(dir.filePath("hoja.pdf"));
+    QTest::mouseClick(&Control<QPushButton>(*vista_, "btnGuardarPdf"), Qt::LeftButton);
+    const QString pdf = dir.filePath("hoja.pdf");
+    const QString info = Salida("pdfinfo", {pdf});
+    QVERIFY2(QRegularExpression("^Pages:\\s+2$", QRegularExpression::MultilineOption)
+                 .match(info)
+                 .hasMatch(),
+             qPrintable(info));
+    // The drawing was empty: only the solution's page has the block's outline in full ink.
+    int oscuros[2] = {0, 0};
+    for (int pagina = 1; pagina <= 2; ++pagina) {
+        const QString nombre = dir.filePath(QStringLiteral("p%1").arg(pagina));
+        QVERIFY(FallosReales::Ejecutar("pdftoppm", {"-r", "50", "-png", "-singlefile", "-f",
+                                                    QString::number(pagina), "-l",
+                                                    QString::number(pagina), pdf, nombre}));
+        const QImage imagen(nombre + ".png");
+        QVERIFY(!imagen.isNull());
+        for (int y = 0; y < imagen.height(); ++y)
+            for (int x = 0; x < imagen.width(); ++x)
+                oscuros[pagina - 1] += QColor(imagen.pixel(x, y)).lightness() < 100;
+    }
+    QVERIFY2(oscuros[1] > oscuros[0] + 200,
+             qPrintable(QStringLiteral("%1, %2").arg(oscuros[0]).arg(oscuros[1])));
 }
 
 void TstVistasPdf::canceladoOSinSobrescribir_data() {

@@ -322,7 +322,7 @@ void frmResultadosClase::GuardarPdf() {
                                  QStringLiteral(".pdf"), tr("PDF (*.pdf)"));
     if (ruta.isEmpty())
         return;
-    const std::optional<QByteArray> documento = DocumentoPdf(Hoja(), windowTitle());
+    const std::optional<QByteArray> documento = DocumentoPdf({Hoja()}, windowTitle());
     if (!documento || !TextoFichero::EscribirBytes(ruta, *documento))
         dialogos_.Mensaje(
             windowTitle(),

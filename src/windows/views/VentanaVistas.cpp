@@ -107,6 +107,10 @@ bool VentanaVistas::event(QEvent* suceso) {
     return QWidget::event(suceso);
 }
 
+Resultado<QStringList> VentanaVistas::LineasDelEjercicio(const QString& nombre) const {
+    return curso_.Leer(nombre).lineas;
+}
+
 void VentanaVistas::DebajoDelMarco(QWidget& capa) {
     capa.stackUnder(shpRejillas);
 }

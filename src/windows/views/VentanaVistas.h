@@ -104,6 +104,9 @@ protected:
     // drawing still lacks in each view (in the order of Grupo); they are never drawn.
     void DecirFaltan(const std::array<int, 4>& faltan);
 
+    // The lines of the folder's exercise of that name, as it stands now.
+    Resultado<QStringList> LineasDelEjercicio(const QString& nombre) const;
+
     // Puts a layer as large as the window below Shape1.
     void DebajoDelMarco(QWidget& capa);
     // Adds the shared controls over the window's own, the arrow where `segmentos` put it and

@@ -46,6 +46,9 @@ frmVistasIsoImprimir::frmVistasIsoImprimir(Dialogos& dialogos, Impresora& impres
     lblPieza = Rotulo(this, Twips::Rect(7680, 360, 2295, 255), 9.75, Qt::AlignRight);
     chkLineasAuxiliares =
         Casilla(tr("Ocultar líneas auxiliares"), this, Twips::Rect(7920, 720, 2055, 255), true);
+    chkSolucion = Casilla(tr("Con la solución"), this, Twips::Rect(7920, 1020, 2055, 255), true);
+    chkSolucion->setAccessibleDescription(
+        tr("Añade una segunda hoja con la solución del ejercicio"));
     lblResultado = Rotulo(this, Twips::Rect(5520, 1320, 4455, 495), 18, Qt::AlignHCenter);
     lblFichero = Rotulo(this, Twips::Rect(240, 8160, 9735, 255), 9.75, Qt::AlignLeft);
     btnPrueba = Boton(QStringLiteral("Command1"), this, Twips::Rect(3600, 7320, 1695, 495));
@@ -59,12 +62,13 @@ frmVistasIsoImprimir::frmVistasIsoImprimir(Dialogos& dialogos, Impresora& impres
     for (QPushButton* boton : {btnPrueba, btnSalir, btnImprimir, btnGuardarPdf})
         boton->setAutoDefault(false);
     const std::pair<QWidget*, const char*> nombres[] = {
-        {superficie, "superficie"},     {flechaAlzado, "flechaAlzado"},
+        {superficie, "superficie"},      {flechaAlzado, "flechaAlzado"},
 
-        {lblPieza, "lblPieza"},         {chkLineasAuxiliares, "chkLineasAuxiliares"},
-        {lblResultado, "lblResultado"}, {lblFichero, "lblFichero"},
-        {btnPrueba, "Command1"},        {btnSalir, "btnSalir"},
-        {btnImprimir, "btnImprimir"},   {btnGuardarPdf, "btnGuardarPdf"}};
+        {lblPieza, "lblPieza"},          {chkLineasAuxiliares, "chkLineasAuxiliares"},
+        {chkSolucion, "chkSolucion"},    {lblResultado, "lblResultado"},
+        {lblFichero, "lblFichero"},      {btnPrueba, "Command1"},
+        {btnSalir, "btnSalir"},          {btnImprimir, "btnImprimir"},
+        {btnGuardarPdf, "btnGuardarPdf"}};
     for (const auto& [control, nombre] : nombres)
         control->setObjectName(QString::fromLatin1(nombre));
     Accesible::NombrarLectura(*lblPieza, tr("Ejercicio"));
@@ -93,7 +97,10 @@ frmVistasIsoImprimir::frmVistasIsoImprimir(Dialogos& dialogos, Impresora& impres
 }
 
 void frmVistasIsoImprimir::Copiar(const Segmentos& origen, const QString& pieza,
-                                  const QString& fichero, const QString& resultado) {
+                                  const QString& fichero, const QString& resultado,
+                                  const std::optional<Segmentos::Estilos>& solucion) {
+    solucion_ = solucion;
+    chkSolucion->setVisible(solucion.has_value());
     segmentos_.FijarEstilos(origen.EstilosActuales());
     superficie->update();
     lblPieza->setText(pieza);
@@ -116,23 +123,36 @@ void frmVistasIsoImprimir::AplicarLineasAuxiliares() {
     superficie->update();
 }
 
-void frmVistasIsoImprimir::ConControlesOcultos(const std::function<void(const QImage&)>& hoja) {
+QList<QImage> frmVistasIsoImprimir::Hojas() {
     // Command1 and "Guardar PDF" are hidden too, so that the sheet shows only the drawing and
     // its texts.
-    const std::array<QWidget*, 5> ocultos = {btnImprimir, btnSalir, chkLineasAuxiliares, btnPrueba,
-                                             btnGuardarPdf};
-    for (QWidget* control : ocultos)
-        control->hide();
-    hoja(grab().toImage());
-    for (QWidget* control : ocultos)
-        control->show();
+    const std::array<QWidget*, 6> ocultos = {btnImprimir, btnSalir,      chkLineasAuxiliares,
+                                             btnPrueba,   btnGuardarPdf, chkSolucion};
+    std::array<bool, ocultos.size()> visibles{};
+    for (std::size_t i = 0; i < ocultos.size(); ++i) {
+        visibles[i] = ocultos[i]->isVisibleTo(this);
+        ocultos[i]->hide();
+    }
+    QList<QImage> hojas{grab().toImage()};
+    if (solucion_ && chkSolucion->isChecked()) {
+        const Segmentos::Estilos dibujo = segmentos_.EstilosActuales();
+        const QString resultado = lblResultado->text();
+        segmentos_.FijarEstilos(*solucion_);
+        segmentos_.AplicarLineasAuxiliares(chkLineasAuxiliares->isChecked());
+        lblResultado->setText(tr("SOLUCIÓN"));
+        hojas.append(grab().toImage());
+        segmentos_.FijarEstilos(dibujo);
+        lblResultado->setText(resultado);
+        superficie->update();
+    }
+    for (std::size_t i = 0; i < ocultos.size(); ++i)
+        ocultos[i]->setVisible(visibles[i]);
+    return hojas;
 }
 
 void frmVistasIsoImprimir::Imprimir() {
-    ConControlesOcultos([this](const QImage& hoja) {
-        if (!impresora_.ImprimirImagen(hoja))
-            dialogos_.Mensaje(Nombres::Programa, tr("Imposible imprimir el formulario."));
-    });
+    if (!impresora_.ImprimirHojas(Hojas()))
+        dialogos_.Mensaje(Nombres::Programa, tr("Imposible imprimir el formulario."));
 }
 
 // The same sheet as "Imprimir" prints, written whole or not at all.
@@ -153,8 +173,7 @@ void frmVistasIsoImprimir::GuardarPdf() {
             !dialogos_.Pregunta(Nombres::Programa, Mensajes::YaExiste()))
             return;
     }
-    std::optional<QByteArray> documento;
-    ConControlesOcultos([&](const QImage& hoja) { documento = DocumentoPdf(hoja, pieza); });
+    const std::optional<QByteArray> documento = DocumentoPdf(Hojas(), pieza);
     if (!documento || !TextoFichero::EscribirBytes(ruta, *documento))
         dialogos_.Mensaje(
             Nombres::Programa,

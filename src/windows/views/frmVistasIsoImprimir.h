@@ -3,7 +3,9 @@
 #include "models/views/Segmentos.h"
 
 #include <QDialog>
-#include <functional>
+#include <QImage>
+#include <QList>
+#include <optional>
 
 class Dialogos;
 class Impresora;
@@ -15,7 +17,8 @@ class RectanguloControl;
 class SuperficieSegmentos;
 
 // "VISTAS (IMPRIMIR)": the drawing of the views window on white, with the exercise name, the
-// file path and the verdict, printed as a picture on the default printer or saved as a PDF. It
+// file path and the verdict, printed as a picture on the default printer or saved as a PDF, with
+// a second sheet of the exercise's solution unless the teacher leaves it out. It
 // keeps its own copy of the segments, so nothing done here reaches the views window. The views
 // window opens it as its modal child; the dialogs and the printer are that window's and outlive
 // both.
@@ -25,9 +28,11 @@ public:
     frmVistasIsoImprimir(Dialogos& dialogos, Impresora& impresora, QWidget* padre = nullptr);
 
     const Segmentos& segmentos() const { return segmentos_; }
-    // Takes the views window's drawing, styles in array order, and its three texts.
+    // Takes the views window's drawing, styles in array order, its three texts and, when the
+    // exercise's lines read, its solution.
     void Copiar(const Segmentos& origen, const QString& pieza, const QString& fichero,
-                const QString& resultado);
+                const QString& resultado,
+                const std::optional<Segmentos::Estilos>& solucion = std::nullopt);
 
 protected:
     bool event(QEvent* suceso) override;
@@ -39,13 +44,14 @@ private:
     // The printer's own test page.
     void ImprimirPrueba();
     void GuardarPdf();
-    // Takes the sheet's picture with the buttons and the box out of sight, and gives it to
-    // `hoja` before they come back.
-    void ConControlesOcultos(const std::function<void(const QImage&)>& hoja);
+    // The sheets, with the buttons and the boxes out of sight: the drawing, then the solution
+    // when it is known and its box is ticked.
+    QList<QImage> Hojas();
 
     RectanguloControl* shpRejillas = nullptr;
     QLabel* lblPieza = nullptr;
     QCheckBox* chkLineasAuxiliares = nullptr;
+    QCheckBox* chkSolucion = nullptr; // offered when the solution is known
     QLabel* lblResultado = nullptr;
     QLabel* lblFichero = nullptr;
     QPushButton* btnPrueba = nullptr;
@@ -60,4 +66,5 @@ private:
     Dialogos& dialogos_;
     Impresora& impresora_;
     Segmentos segmentos_;
+    std::optional<Segmentos::Estilos> solucion_;
 };

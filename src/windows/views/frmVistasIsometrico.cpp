@@ -177,7 +177,11 @@ void frmVistasIsometrico::Imprimir() {
         return;
     auto* vista = new frmVistasIsoImprimir(dialogos_, impresora_, this);
     connect(vista, &QDialog::finished, vista, &QObject::deleteLater);
-    vista->Copiar(segmentos_, fraComandos->Pieza(), lblFichero->text(), lblResultado->text());
+    const Resultado<QStringList> lineas = LineasDelEjercicio(fraComandos->Pieza());
+    const Resultado<Segmentos::Estilos> solucion =
+        lineas ? EjercicioVistas::Interpretar(*lineas) : lineas.fallo();
+    vista->Copiar(segmentos_, fraComandos->Pieza(), lblFichero->text(), lblResultado->text(),
+                  solucion ? std::optional(*solucion) : std::nullopt);
     vista->open();
 }
 
