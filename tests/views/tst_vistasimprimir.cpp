@@ -10,6 +10,7 @@
 #include "models/views/Segmentos.h"
 #include "toolkit/Controles.h"
 #include "toolkit/Impresion.h"
+#include "windows/views/ImagenPieza3D.h"
 #include "windows/views/frmVistasIsoImprimir.h"
 #include "windows/views/frmVistasIsometrico.h"
 
@@ -335,7 +336,8 @@ void TstVistasImprimir::hojaDeLaSolucion() {
     const Segmentos::Estilos solucion =
         GeneradorPiezas::Estilos(Bloque([](int, int, int) { return true; }));
     vista.Copiar(DibujoConAuxiliaresOcultas(), QStringLiteral("Pieza 1"), QString(),
-                 QStringLiteral("EJERCICIO INCORRECTO"), solucion);
+                 QStringLiteral("EJERCICIO INCORRECTO"), solucion,
+                 Bloque([](int x, int, int z) { return x == 2 && z == 0; }));
     vista.show();
     QVERIFY(QTest::qWaitForWindowExposed(&vista));
     const Segmentos::Estilos dibujo = vista.segmentos().EstilosActuales();
@@ -347,6 +349,11 @@ void TstVistasImprimir::hojaDeLaSolucion() {
     const QImage hoja = impresora.imagenes[0];
     const QImage resuelta = impresora.imagenes[1];
     QVERIFY(EnBlanco(resuelta, conSolucion.geometry()));
+    // The piece stands below the planta as a solid on both sheets.
+    const QRect solido = Control<ImagenPieza3D>(vista, "imgPieza").geometry();
+    QVERIFY(Control<ImagenPieza3D>(vista, "imgPieza").isVisible());
+    QVERIFY(PantallaVistas::Oscuros(hoja, solido) > 100);
+    QVERIFY(PantallaVistas::Oscuros(resuelta, solido) > 100);
     // The block's outline, which the drawing lacks, stands on the second sheet alone.
     const QPoint medioAH3 = Twips::Punto(1140, 840 + 3 * 600);
     QVERIFY(QColor(hoja.pixel(medioAH3)).lightness() >= 128);
@@ -363,6 +370,7 @@ void TstVistasImprimir::hojaDeLaSolucion() {
     vista.Copiar(DibujoConAuxiliaresOcultas(), QStringLiteral("Pieza 1"), QString(),
                  QStringLiteral("EJERCICIO INCORRECTO"));
     QVERIFY(!conSolucion.isVisible());
+    QVERIFY(!Control<ImagenPieza3D>(vista, "imgPieza").isVisible());
     QTest::mouseClick(&Control<QPushButton>(vista, "btnImprimir"), Qt::LeftButton);
     QCOMPARE(impresora.trabajos.last(), 1);
 }

@@ -107,8 +107,8 @@ bool VentanaVistas::event(QEvent* suceso) {
     return QWidget::event(suceso);
 }
 
-Resultado<QStringList> VentanaVistas::LineasDelEjercicio(const QString& nombre) const {
-    return curso_.Leer(nombre).lineas;
+EjercicioEnCurso::Ejercicio VentanaVistas::LeerEjercicio(const QString& nombre) const {
+    return curso_.Leer(nombre);
 }
 
 void VentanaVistas::DebajoDelMarco(QWidget& capa) {

@@ -104,8 +104,8 @@ protected:
     // drawing still lacks in each view (in the order of Grupo); they are never drawn.
     void DecirFaltan(const std::array<int, 4>& faltan);
 
-    // The lines of the folder's exercise of that name, as it stands now.
-    Resultado<QStringList> LineasDelEjercicio(const QString& nombre) const;
+    // The folder's exercise of that name, as it stands now.
+    EjercicioEnCurso::Ejercicio LeerEjercicio(const QString& nombre) const;
 
     // Puts a layer as large as the window below Shape1.
     void DebajoDelMarco(QWidget& capa);

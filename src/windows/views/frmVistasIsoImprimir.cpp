@@ -12,6 +12,7 @@
 #include "toolkit/Escala.h"
 #include "toolkit/Impresion.h"
 #include "toolkit/Teclado.h"
+#include "windows/views/ImagenPieza3D.h"
 #include "windows/views/MarcaAlzado.h"
 #include "windows/views/MarcoVistas.h"
 #include "windows/views/SuperficieSegmentos.h"
@@ -43,6 +44,12 @@ frmVistasIsoImprimir::frmVistasIsoImprimir(Dialogos& dialogos, Impresora& impres
     shpRejillas = MarcoVistas::Recuadro(*this);
     // The sheet names its grids as the window does.
     MarcoVistas::NombresDeVistas(*this);
+    // In the free corner below the planta, above the buttons.
+    imgPieza = new ImagenPieza3D(Bloque([](int, int, int) { return false; }), this);
+    imgPieza->setGeometry(Twips::Rect(840, 5280, 3600, 1920));
+    // Turned by the mouse only: the keyboard's focus, and its outline, stay off the sheet.
+    imgPieza->setFocusPolicy(Qt::NoFocus);
+    imgPieza->hide();
     lblPieza = Rotulo(this, Twips::Rect(7680, 360, 2295, 255), 9.75, Qt::AlignRight);
     chkLineasAuxiliares =
         Casilla(tr("Ocultar líneas auxiliares"), this, Twips::Rect(7920, 720, 2055, 255), true);
@@ -63,6 +70,7 @@ frmVistasIsoImprimir::frmVistasIsoImprimir(Dialogos& dialogos, Impresora& impres
         boton->setAutoDefault(false);
     const std::pair<QWidget*, const char*> nombres[] = {
         {superficie, "superficie"},      {flechaAlzado, "flechaAlzado"},
+        {imgPieza, "imgPieza"},
 
         {lblPieza, "lblPieza"},          {chkLineasAuxiliares, "chkLineasAuxiliares"},
         {chkSolucion, "chkSolucion"},    {lblResultado, "lblResultado"},
@@ -98,9 +106,13 @@ frmVistasIsoImprimir::frmVistasIsoImprimir(Dialogos& dialogos, Impresora& impres
 
 void frmVistasIsoImprimir::Copiar(const Segmentos& origen, const QString& pieza,
                                   const QString& fichero, const QString& resultado,
-                                  const std::optional<Segmentos::Estilos>& solucion) {
+                                  const std::optional<Segmentos::Estilos>& solucion,
+                                  const std::optional<Bloque>& solido) {
     solucion_ = solucion;
     chkSolucion->setVisible(solucion.has_value());
+    if (solido)
+        imgPieza->MostrarPieza(*solido);
+    imgPieza->setVisible(solido.has_value());
     segmentos_.FijarEstilos(origen.EstilosActuales());
     superficie->update();
     lblPieza->setText(pieza);

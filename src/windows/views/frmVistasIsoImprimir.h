@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/cubes/Bloque.h"
 #include "models/views/Segmentos.h"
 
 #include <QDialog>
@@ -8,6 +9,7 @@
 #include <optional>
 
 class Dialogos;
+class ImagenPieza3D;
 class Impresora;
 class MarcaAlzado;
 class QCheckBox;
@@ -28,11 +30,12 @@ public:
     frmVistasIsoImprimir(Dialogos& dialogos, Impresora& impresora, QWidget* padre = nullptr);
 
     const Segmentos& segmentos() const { return segmentos_; }
-    // Takes the views window's drawing, styles in array order, its three texts and, when the
-    // exercise's lines read, its solution.
+    // Takes the views window's drawing, styles in array order, its three texts and, when known,
+    // the exercise's solution and its piece, which the sheet shows as a solid.
     void Copiar(const Segmentos& origen, const QString& pieza, const QString& fichero,
                 const QString& resultado,
-                const std::optional<Segmentos::Estilos>& solucion = std::nullopt);
+                const std::optional<Segmentos::Estilos>& solucion = std::nullopt,
+                const std::optional<Bloque>& solido = std::nullopt);
 
 protected:
     bool event(QEvent* suceso) override;
@@ -62,6 +65,8 @@ private:
     // The arrow "A" beside the isometric grid, printed with the sheet.
     MarcaAlzado* flechaAlzado = nullptr;
     SuperficieSegmentos* superficie = nullptr;
+    // The exercise's piece as a solid, below the planta, when it is known.
+    ImagenPieza3D* imgPieza = nullptr;
 
     Dialogos& dialogos_;
     Impresora& impresora_;

@@ -177,11 +177,12 @@ void frmVistasIsometrico::Imprimir() {
         return;
     auto* vista = new frmVistasIsoImprimir(dialogos_, impresora_, this);
     connect(vista, &QDialog::finished, vista, &QObject::deleteLater);
-    const Resultado<QStringList> lineas = LineasDelEjercicio(fraComandos->Pieza());
+    const EjercicioEnCurso::Ejercicio ejercicio = LeerEjercicio(fraComandos->Pieza());
     const Resultado<Segmentos::Estilos> solucion =
-        lineas ? EjercicioVistas::Interpretar(*lineas) : lineas.fallo();
+        ejercicio.lineas ? EjercicioVistas::Interpretar(*ejercicio.lineas)
+                         : ejercicio.lineas.fallo();
     vista->Copiar(segmentos_, fraComandos->Pieza(), lblFichero->text(), lblResultado->text(),
-                  solucion ? std::optional(*solucion) : std::nullopt);
+                  solucion ? std::optional(*solucion) : std::nullopt, ejercicio.pieza);
     vista->open();
 }
 
