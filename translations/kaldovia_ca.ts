@@ -244,6 +244,18 @@
         <source>capa %1, vacía</source>
         <translation>capa %1, buida</translation>
     </message>
+    <message>
+        <source>Flechas: llevan el cursor de una celda a otra</source>
+        <translation>Fletxes: porten el cursor d&apos;una cel·la a una altra</translation>
+    </message>
+    <message>
+        <source>Espacio, Intro: en la planta, sube la columna; en la capa, pone o quita el cubo</source>
+        <translation>Espai, Retorn: a la planta, puja la columna; a la capa, posa o treu el cub</translation>
+    </message>
+    <message>
+        <source>Supr: en la planta, baja la columna</source>
+        <translation>Supr: a la planta, baixa la columna</translation>
+    </message>
 </context>
 <context>
     <name>Figuras</name>
@@ -1071,18 +1083,6 @@ d&apos;esborrar</translation>
         <translation>Perfil</translation>
     </message>
     <message>
-        <source>No se conoce la pieza de este ejercicio</source>
-        <translation>No es coneix la peça d&apos;aquest exercici</translation>
-    </message>
-    <message>
-        <source>El profesor no ofrece la pieza en 3D en este ejercicio</source>
-        <translation>El professor no ofereix la peça en 3D en aquest exercici</translation>
-    </message>
-    <message>
-        <source>La pieza en 3D se podrá ver después de comprobar</source>
-        <translation>La peça en 3D es podrà veure després de comprovar</translation>
-    </message>
-    <message>
         <source>EL EJERCICIO NO TIENE FICHA DE SU PIEZA: SUS OPCIONES DEL ALUMNO NO SE PUEDEN FIJAR</source>
         <translation>L&apos;EXERCICI NO TÉ FITXA DE LA SEVA PEÇA: LES SEVES OPCIONS DE L&apos;ALUMNE NO ES PODEN FIXAR</translation>
     </message>
@@ -1338,32 +1338,8 @@ d&apos;esborrar</translation>
         <translation>Mostra en 3D la peça del professor</translation>
     </message>
     <message>
-        <source>Flechas: llevan el cursor de una celda a otra</source>
-        <translation>Fletxes: porten el cursor d&apos;una cel·la a una altra</translation>
-    </message>
-    <message>
-        <source>Espacio, Intro: en la planta, sube la columna; en la capa, pone o quita el cubo</source>
-        <translation>Espai, Retorn: a la planta, puja la columna; a la capa, posa o treu el cub</translation>
-    </message>
-    <message>
-        <source>Supr: en la planta, baja la columna</source>
-        <translation>Supr: a la planta, baixa la columna</translation>
-    </message>
-    <message>
         <source>Ctrl+Z, Ctrl+Y: deshacen y rehacen el último cambio</source>
         <translation>Ctrl+Z, Ctrl+Y: desfan i refan l&apos;últim canvi</translation>
-    </message>
-    <message>
-        <source>No se conoce la pieza de este ejercicio</source>
-        <translation>No es coneix la peça d&apos;aquest exercici</translation>
-    </message>
-    <message>
-        <source>La pieza en 3D se podrá ver después de comprobar</source>
-        <translation>La peça en 3D es podrà veure després de comprovar</translation>
-    </message>
-    <message>
-        <source>El profesor no ofrece la pieza en 3D en este ejercicio</source>
-        <translation>El professor no ofereix la peça en 3D en aquest exercici</translation>
     </message>
     <message>
         <source>TU PIEZA NO ES LA DEL PROFESOR, PERO TIENE LAS MISMAS TRES VISTAS: TAMBIÉN ES CORRECTA</source>
@@ -1527,18 +1503,6 @@ d&apos;esborrar</translation>
         <source>LA PIEZA TIENE UN HUECO QUE NO SE VE EN NINGUN DIBUJO DEL EJERCICIO: EL ALUMNO SOLO PODRA VERLO EN LA VISTA 3D</source>
         <translation>LA PEÇA TÉ UN BUIT QUE NO ES VEU EN CAP DIBUIX DE L&apos;EXERCICI: L&apos;ALUMNE NOMÉS EL PODRÀ VEURE A LA VISTA 3D</translation>
     </message>
-    <message>
-        <source>Flechas: llevan el cursor de una celda a otra</source>
-        <translation>Fletxes: porten el cursor d&apos;una cel·la a una altra</translation>
-    </message>
-    <message>
-        <source>Espacio, Intro: en la planta, sube la columna, como un clic</source>
-        <translation>Espai, Retorn: a la planta, puja la columna, com un clic</translation>
-    </message>
-    <message>
-        <source>Supr: en la planta, baja la columna, como el botón derecho</source>
-        <translation>Supr: a la planta, baixa la columna, com el botó dret</translation>
-    </message>
 </context>
 <context>
     <name>frmPieza3D</name>
@@ -1589,6 +1553,18 @@ d&apos;esborrar</translation>
     <message>
         <source>1, 2, 3: la giran hasta el alzado, la planta y el perfil; 0: hasta la posición inicial</source>
         <translation>1, 2, 3: la giren fins a l&apos;alçat, la planta i el perfil; 0: fins a la posició inicial</translation>
+    </message>
+    <message>
+        <source>No se conoce la pieza de este ejercicio</source>
+        <translation>No es coneix la peça d&apos;aquest exercici</translation>
+    </message>
+    <message>
+        <source>El profesor no ofrece la pieza en 3D en este ejercicio</source>
+        <translation>El professor no ofereix la peça en 3D en aquest exercici</translation>
+    </message>
+    <message>
+        <source>La pieza en 3D se podrá ver después de comprobar</source>
+        <translation>La peça en 3D es podrà veure després de comprovar</translation>
     </message>
 </context>
 <context>
@@ -1798,10 +1774,6 @@ d&apos;esborrar</translation>
     <message>
         <source>NO SE HA PODIDO BORRAR TODO LO DE %1 EN %2: LO QUE QUEDA SIGUE COMO ESTABA</source>
         <translation>NO S&apos;HA POGUT ESBORRAR TOT EL DE %1 A %2: EL QUE QUEDA CONTINUA COM ESTAVA</translation>
-    </message>
-    <message>
-        <source>EL FICHERO %1 YA EXISTE. ¿DESEA SUSTITUIRLO?</source>
-        <translation>EL FITXER %1 JA EXISTEIX. VOLEU SUBSTITUIR-LO?</translation>
     </message>
     <message>
         <source>CSV (*.csv)</source>

@@ -244,6 +244,18 @@
         <source>capa %1, vacía</source>
         <translation>layer %1, empty</translation>
     </message>
+    <message>
+        <source>Flechas: llevan el cursor de una celda a otra</source>
+        <translation>Arrows: move the cursor from cell to cell</translation>
+    </message>
+    <message>
+        <source>Espacio, Intro: en la planta, sube la columna; en la capa, pone o quita el cubo</source>
+        <translation>Space, Enter: on the plan, raises the column; on the layer, puts or takes the cube</translation>
+    </message>
+    <message>
+        <source>Supr: en la planta, baja la columna</source>
+        <translation>Delete: on the plan, lowers the column</translation>
+    </message>
 </context>
 <context>
     <name>Figuras</name>
@@ -1069,18 +1081,6 @@ Do you want to replace it?</translation>
         <translation>Side view</translation>
     </message>
     <message>
-        <source>No se conoce la pieza de este ejercicio</source>
-        <translation>The piece of this exercise is not known</translation>
-    </message>
-    <message>
-        <source>El profesor no ofrece la pieza en 3D en este ejercicio</source>
-        <translation>The teacher does not offer the 3D piece in this exercise</translation>
-    </message>
-    <message>
-        <source>La pieza en 3D se podrá ver después de comprobar</source>
-        <translation>You will be able to see the 3D piece after checking</translation>
-    </message>
-    <message>
         <source>EL EJERCICIO NO TIENE FICHA DE SU PIEZA: SUS OPCIONES DEL ALUMNO NO SE PUEDEN FIJAR</source>
         <translation>THE EXERCISE HAS NO RECORD OF ITS PIECE: ITS PUPIL OPTIONS CANNOT BE SET</translation>
     </message>
@@ -1336,32 +1336,8 @@ Do you want to replace it?</translation>
         <translation>Shows the teacher&apos;s piece in 3D</translation>
     </message>
     <message>
-        <source>Flechas: llevan el cursor de una celda a otra</source>
-        <translation>Arrows: move the cursor from cell to cell</translation>
-    </message>
-    <message>
-        <source>Espacio, Intro: en la planta, sube la columna; en la capa, pone o quita el cubo</source>
-        <translation>Space, Enter: on the plan, raises the column; on the layer, puts or takes the cube</translation>
-    </message>
-    <message>
-        <source>Supr: en la planta, baja la columna</source>
-        <translation>Delete: on the plan, lowers the column</translation>
-    </message>
-    <message>
         <source>Ctrl+Z, Ctrl+Y: deshacen y rehacen el último cambio</source>
         <translation>Ctrl+Z, Ctrl+Y: undo and redo the last change</translation>
-    </message>
-    <message>
-        <source>No se conoce la pieza de este ejercicio</source>
-        <translation>The piece of this exercise is not known</translation>
-    </message>
-    <message>
-        <source>La pieza en 3D se podrá ver después de comprobar</source>
-        <translation>You will be able to see the 3D piece after checking</translation>
-    </message>
-    <message>
-        <source>El profesor no ofrece la pieza en 3D en este ejercicio</source>
-        <translation>The teacher does not offer the 3D piece in this exercise</translation>
     </message>
     <message>
         <source>TU PIEZA NO ES LA DEL PROFESOR, PERO TIENE LAS MISMAS TRES VISTAS: TAMBIÉN ES CORRECTA</source>
@@ -1525,18 +1501,6 @@ Do you want to replace it?</translation>
         <source>LA PIEZA TIENE UN HUECO QUE NO SE VE EN NINGUN DIBUJO DEL EJERCICIO: EL ALUMNO SOLO PODRA VERLO EN LA VISTA 3D</source>
         <translation>THE PIECE HAS A HOLE THAT CANNOT BE SEEN IN ANY DRAWING OF THE EXERCISE: THE PUPIL WILL ONLY BE ABLE TO SEE IT IN THE 3D VIEW</translation>
     </message>
-    <message>
-        <source>Flechas: llevan el cursor de una celda a otra</source>
-        <translation>Arrows: move the cursor from cell to cell</translation>
-    </message>
-    <message>
-        <source>Espacio, Intro: en la planta, sube la columna, como un clic</source>
-        <translation>Space, Enter: in the top view, raises the column, as a click does</translation>
-    </message>
-    <message>
-        <source>Supr: en la planta, baja la columna, como el botón derecho</source>
-        <translation>Delete: in the top view, lowers the column, as the right button does</translation>
-    </message>
 </context>
 <context>
     <name>frmPieza3D</name>
@@ -1587,6 +1551,18 @@ Do you want to replace it?</translation>
     <message>
         <source>1, 2, 3: la giran hasta el alzado, la planta y el perfil; 0: hasta la posición inicial</source>
         <translation>1, 2, 3: turn it to the front, top and side views; 0: to the starting position</translation>
+    </message>
+    <message>
+        <source>No se conoce la pieza de este ejercicio</source>
+        <translation>The piece of this exercise is not known</translation>
+    </message>
+    <message>
+        <source>El profesor no ofrece la pieza en 3D en este ejercicio</source>
+        <translation>The teacher does not offer the 3D piece in this exercise</translation>
+    </message>
+    <message>
+        <source>La pieza en 3D se podrá ver después de comprobar</source>
+        <translation>You will be able to see the 3D piece after checking</translation>
     </message>
 </context>
 <context>
@@ -1796,10 +1772,6 @@ Do you want to replace it?</translation>
     <message>
         <source>NO SE HA PODIDO BORRAR TODO LO DE %1 EN %2: LO QUE QUEDA SIGUE COMO ESTABA</source>
         <translation>NOT EVERYTHING OF %1 IN %2 COULD BE DELETED: WHAT IS LEFT STAYS AS IT WAS</translation>
-    </message>
-    <message>
-        <source>EL FICHERO %1 YA EXISTE. ¿DESEA SUSTITUIRLO?</source>
-        <translation>THE FILE %1 ALREADY EXISTS. DO YOU WANT TO REPLACE IT?</translation>
     </message>
     <message>
         <source>CSV (*.csv)</source>

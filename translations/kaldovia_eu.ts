@@ -244,6 +244,18 @@
         <source>capa %1, vacía</source>
         <translation>%1. geruza, hutsik</translation>
     </message>
+    <message>
+        <source>Flechas: llevan el cursor de una celda a otra</source>
+        <translation>Geziak: kurtsorea gelaxka batetik bestera eramaten dute</translation>
+    </message>
+    <message>
+        <source>Espacio, Intro: en la planta, sube la columna; en la capa, pone o quita el cubo</source>
+        <translation>Zuriunea, Sartu: oinplanoan, zutabea igotzen du; geruzan, kuboa jarri edo kentzen du</translation>
+    </message>
+    <message>
+        <source>Supr: en la planta, baja la columna</source>
+        <translation>Ezab: oinplanoan, zutabea jaisten du</translation>
+    </message>
 </context>
 <context>
     <name>Figuras</name>
@@ -1071,18 +1083,6 @@ ezabatzeari</translation>
         <translation>Profila</translation>
     </message>
     <message>
-        <source>No se conoce la pieza de este ejercicio</source>
-        <translation>Ariketa honen pieza ez da ezagutzen</translation>
-    </message>
-    <message>
-        <source>El profesor no ofrece la pieza en 3D en este ejercicio</source>
-        <translation>Irakasleak ez du 3D pieza eskaintzen ariketa honetan</translation>
-    </message>
-    <message>
-        <source>La pieza en 3D se podrá ver después de comprobar</source>
-        <translation>3D pieza egiaztatu ondoren ikusi ahal izango da</translation>
-    </message>
-    <message>
         <source>EL EJERCICIO NO TIENE FICHA DE SU PIEZA: SUS OPCIONES DEL ALUMNO NO SE PUEDEN FIJAR</source>
         <translation>ARIKETAK EZ DU BERE PIEZAREN FITXARIK: EZIN DIRA BERE IKASLEAREN AUKERAK FINKATU</translation>
     </message>
@@ -1338,32 +1338,8 @@ ezabatzeari</translation>
         <translation>Irakaslearen pieza 3Dn erakusten du</translation>
     </message>
     <message>
-        <source>Flechas: llevan el cursor de una celda a otra</source>
-        <translation>Geziak: kurtsorea gelaxka batetik bestera eramaten dute</translation>
-    </message>
-    <message>
-        <source>Espacio, Intro: en la planta, sube la columna; en la capa, pone o quita el cubo</source>
-        <translation>Zuriunea, Sartu: oinplanoan, zutabea igotzen du; geruzan, kuboa jarri edo kentzen du</translation>
-    </message>
-    <message>
-        <source>Supr: en la planta, baja la columna</source>
-        <translation>Ezab: oinplanoan, zutabea jaisten du</translation>
-    </message>
-    <message>
         <source>Ctrl+Z, Ctrl+Y: deshacen y rehacen el último cambio</source>
         <translation>Ctrl+Z, Ctrl+Y: azken aldaketa desegin eta berregiten dute</translation>
-    </message>
-    <message>
-        <source>No se conoce la pieza de este ejercicio</source>
-        <translation>Ariketa honen pieza ez da ezagutzen</translation>
-    </message>
-    <message>
-        <source>La pieza en 3D se podrá ver después de comprobar</source>
-        <translation>3D pieza egiaztatu ondoren ikusi ahal izango da</translation>
-    </message>
-    <message>
-        <source>El profesor no ofrece la pieza en 3D en este ejercicio</source>
-        <translation>Irakasleak ez du 3D pieza eskaintzen ariketa honetan</translation>
     </message>
     <message>
         <source>TU PIEZA NO ES LA DEL PROFESOR, PERO TIENE LAS MISMAS TRES VISTAS: TAMBIÉN ES CORRECTA</source>
@@ -1527,18 +1503,6 @@ ezabatzeari</translation>
         <source>LA PIEZA TIENE UN HUECO QUE NO SE VE EN NINGUN DIBUJO DEL EJERCICIO: EL ALUMNO SOLO PODRA VERLO EN LA VISTA 3D</source>
         <translation>PIEZAK ARIKETAREN MARRAZKIETAN IKUSTEN EZ DEN HUTSUNE BAT DU: IKASLEAK 3D BISTAN BAKARRIK IKUSI AHAL IZANGO DU</translation>
     </message>
-    <message>
-        <source>Flechas: llevan el cursor de una celda a otra</source>
-        <translation>Geziak: kurtsorea gelaxka batetik bestera eramaten dute</translation>
-    </message>
-    <message>
-        <source>Espacio, Intro: en la planta, sube la columna, como un clic</source>
-        <translation>Zuriunea, Sartu: oinplanoan, zutabea igotzen du, klik batek bezala</translation>
-    </message>
-    <message>
-        <source>Supr: en la planta, baja la columna, como el botón derecho</source>
-        <translation>Ezab: oinplanoan, zutabea jaisten du, eskuineko botoiak bezala</translation>
-    </message>
 </context>
 <context>
     <name>frmPieza3D</name>
@@ -1589,6 +1553,18 @@ ezabatzeari</translation>
     <message>
         <source>1, 2, 3: la giran hasta el alzado, la planta y el perfil; 0: hasta la posición inicial</source>
         <translation>1, 2, 3: altxaeraraino, oinplanoraino eta profileraino biratzen dute; 0: hasierako posizioraino</translation>
+    </message>
+    <message>
+        <source>No se conoce la pieza de este ejercicio</source>
+        <translation>Ariketa honen pieza ez da ezagutzen</translation>
+    </message>
+    <message>
+        <source>El profesor no ofrece la pieza en 3D en este ejercicio</source>
+        <translation>Irakasleak ez du 3D pieza eskaintzen ariketa honetan</translation>
+    </message>
+    <message>
+        <source>La pieza en 3D se podrá ver después de comprobar</source>
+        <translation>3D pieza egiaztatu ondoren ikusi ahal izango da</translation>
     </message>
 </context>
 <context>
@@ -1798,10 +1774,6 @@ ezabatzeari</translation>
     <message>
         <source>NO SE HA PODIDO BORRAR TODO LO DE %1 EN %2: LO QUE QUEDA SIGUE COMO ESTABA</source>
         <translation>EZIN IZAN DA %1-(R)EN GUZTIA EZABATU %2-(E)N: GELDITZEN DENA ZEGOEN BEZALA DAGO</translation>
-    </message>
-    <message>
-        <source>EL FICHERO %1 YA EXISTE. ¿DESEA SUSTITUIRLO?</source>
-        <translation>%1 FITXATEGIA BADAGO JADA. ORDEZTU NAHI DUZU?</translation>
     </message>
     <message>
         <source>CSV (*.csv)</source>

@@ -244,6 +244,18 @@
         <source>capa %1, vacía</source>
         <translation>capa %1, baleira</translation>
     </message>
+    <message>
+        <source>Flechas: llevan el cursor de una celda a otra</source>
+        <translation>Frechas: levan o cursor dunha cela a outra</translation>
+    </message>
+    <message>
+        <source>Espacio, Intro: en la planta, sube la columna; en la capa, pone o quita el cubo</source>
+        <translation>Espazo, Intro: na planta, sobe a columna; na capa, pon ou quita o cubo</translation>
+    </message>
+    <message>
+        <source>Supr: en la planta, baja la columna</source>
+        <translation>Supr: na planta, baixa a columna</translation>
+    </message>
 </context>
 <context>
     <name>Figuras</name>
@@ -1071,18 +1083,6 @@ borrar</translation>
         <translation>Perfil</translation>
     </message>
     <message>
-        <source>No se conoce la pieza de este ejercicio</source>
-        <translation>Non se coñece a peza deste exercicio</translation>
-    </message>
-    <message>
-        <source>El profesor no ofrece la pieza en 3D en este ejercicio</source>
-        <translation>O profesor non ofrece a peza en 3D neste exercicio</translation>
-    </message>
-    <message>
-        <source>La pieza en 3D se podrá ver después de comprobar</source>
-        <translation>A peza en 3D poderase ver despois de comprobar</translation>
-    </message>
-    <message>
         <source>EL EJERCICIO NO TIENE FICHA DE SU PIEZA: SUS OPCIONES DEL ALUMNO NO SE PUEDEN FIJAR</source>
         <translation>O EXERCICIO NON TEN FICHA DA SÚA PEZA: AS SÚAS OPCIÓNS DO ALUMNO NON SE PODEN FIXAR</translation>
     </message>
@@ -1338,32 +1338,8 @@ borrar</translation>
         <translation>Mostra en 3D a peza do profesor</translation>
     </message>
     <message>
-        <source>Flechas: llevan el cursor de una celda a otra</source>
-        <translation>Frechas: levan o cursor dunha cela a outra</translation>
-    </message>
-    <message>
-        <source>Espacio, Intro: en la planta, sube la columna; en la capa, pone o quita el cubo</source>
-        <translation>Espazo, Intro: na planta, sobe a columna; na capa, pon ou quita o cubo</translation>
-    </message>
-    <message>
-        <source>Supr: en la planta, baja la columna</source>
-        <translation>Supr: na planta, baixa a columna</translation>
-    </message>
-    <message>
         <source>Ctrl+Z, Ctrl+Y: deshacen y rehacen el último cambio</source>
         <translation>Ctrl+Z, Ctrl+Y: desfán e refán o último cambio</translation>
-    </message>
-    <message>
-        <source>No se conoce la pieza de este ejercicio</source>
-        <translation>Non se coñece a peza deste exercicio</translation>
-    </message>
-    <message>
-        <source>La pieza en 3D se podrá ver después de comprobar</source>
-        <translation>A peza en 3D poderase ver despois de comprobar</translation>
-    </message>
-    <message>
-        <source>El profesor no ofrece la pieza en 3D en este ejercicio</source>
-        <translation>O profesor non ofrece a peza en 3D neste exercicio</translation>
     </message>
     <message>
         <source>TU PIEZA NO ES LA DEL PROFESOR, PERO TIENE LAS MISMAS TRES VISTAS: TAMBIÉN ES CORRECTA</source>
@@ -1527,18 +1503,6 @@ borrar</translation>
         <source>LA PIEZA TIENE UN HUECO QUE NO SE VE EN NINGUN DIBUJO DEL EJERCICIO: EL ALUMNO SOLO PODRA VERLO EN LA VISTA 3D</source>
         <translation>A PEZA TEN UN OCO QUE NON SE VE EN NINGÚN DEBUXO DO EXERCICIO: O ALUMNO SÓ PODERÁ VELO NA VISTA 3D</translation>
     </message>
-    <message>
-        <source>Flechas: llevan el cursor de una celda a otra</source>
-        <translation>Frechas: levan o cursor dunha cela a outra</translation>
-    </message>
-    <message>
-        <source>Espacio, Intro: en la planta, sube la columna, como un clic</source>
-        <translation>Espazo, Intro: na planta, sobe a columna, coma un clic</translation>
-    </message>
-    <message>
-        <source>Supr: en la planta, baja la columna, como el botón derecho</source>
-        <translation>Supr: na planta, baixa a columna, coma o botón dereito</translation>
-    </message>
 </context>
 <context>
     <name>frmPieza3D</name>
@@ -1589,6 +1553,18 @@ borrar</translation>
     <message>
         <source>1, 2, 3: la giran hasta el alzado, la planta y el perfil; 0: hasta la posición inicial</source>
         <translation>1, 2, 3: xírana ata o alzado, a planta e o perfil; 0: ata a posición inicial</translation>
+    </message>
+    <message>
+        <source>No se conoce la pieza de este ejercicio</source>
+        <translation>Non se coñece a peza deste exercicio</translation>
+    </message>
+    <message>
+        <source>El profesor no ofrece la pieza en 3D en este ejercicio</source>
+        <translation>O profesor non ofrece a peza en 3D neste exercicio</translation>
+    </message>
+    <message>
+        <source>La pieza en 3D se podrá ver después de comprobar</source>
+        <translation>A peza en 3D poderase ver despois de comprobar</translation>
     </message>
 </context>
 <context>
@@ -1798,10 +1774,6 @@ borrar</translation>
     <message>
         <source>NO SE HA PODIDO BORRAR TODO LO DE %1 EN %2: LO QUE QUEDA SIGUE COMO ESTABA</source>
         <translation>NON SE PUIDO BORRAR TODO O DE %1 EN %2: O QUE QUEDA SEGUE COMO ESTABA</translation>
-    </message>
-    <message>
-        <source>EL FICHERO %1 YA EXISTE. ¿DESEA SUSTITUIRLO?</source>
-        <translation>O FICHEIRO %1 XA EXISTE. DESEXA SUBSTITUÍLO?</translation>
     </message>
     <message>
         <source>CSV (*.csv)</source>

@@ -1,18 +1,39 @@
 #include "toolkit/Dialogos.h"
 
+#include "base/Mensajes.h"
 #include "toolkit/Accesible.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <utility>
+
+QString FicheroParaGuardar(Dialogos& dialogos, const QString& titulo, const QString& nombre,
+                           const QString& extension, const QString& filtro,
+                           const QString& tituloPregunta) {
+    QDir carpeta(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    if (!carpeta.exists())
+        carpeta = QDir::home();
+    QString ruta = dialogos.GuardarComo(titulo, carpeta.filePath(nombre + extension), filtro);
+    if (ruta.isEmpty())
+        return {};
+    if (!ruta.endsWith(extension, Qt::CaseInsensitive)) {
+        ruta += extension;
+        if (QFileInfo::exists(ruta) && !dialogos.Pregunta(tituloPregunta, Mensajes::YaExiste()))
+            return {};
+    }
+    return ruta;
+}
 
 void DialogosQt::Mensaje(const QString& titulo, const QString& texto) {
     QMessageBox caja(QMessageBox::NoIcon, titulo, texto, QMessageBox::Ok,

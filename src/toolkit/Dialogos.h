@@ -25,6 +25,14 @@ public:
                                 const QString& filtro) = 0;
 };
 
+// A file to write, chosen through GuardarComo starting at `nombre` + `extension` in the user's
+// documents folder (their home without one): the extension is added when the answer lacks it,
+// and then, as the dialog asked only about the name typed, an existing file is replaced only
+// after a question titled `tituloPregunta`. Empty when cancelled or not to be replaced.
+QString FicheroParaGuardar(Dialogos& dialogos, const QString& titulo, const QString& nombre,
+                           const QString& extension, const QString& filtro,
+                           const QString& tituloPregunta);
+
 // The real dialogs, raised over the application's active window.
 class DialogosQt : public Dialogos {
 public:

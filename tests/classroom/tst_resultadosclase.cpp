@@ -86,6 +86,7 @@ private slots:
     void filtrarYBorrar();
     void exportarEImprimir();
     void resultadosDanados();
+    void carpetaIlegible();
 };
 
 // The texts in Spanish, with the forms of their plurals, as the start-up installs them.
@@ -208,6 +209,22 @@ void TstResultadosClase::resultadosDanados() {
     QVERIFY(clase.dialogos.Mensajes().first().contains(
         "LOS RESULTADOS DE Eva (2.º A) NO SE PUEDEN LEER"));
     QCOMPARE(Control<QTableView>(ventana, "tblClase").model()->rowCount(), 4);
+}
+
+// A results folder that is a link is not read: the teacher is told once the window shows, and the
+// table is empty.
+void TstResultadosClase::carpetaIlegible() {
+    Clase clase;
+    QVERIFY(clase.Preparar());
+    QVERIFY(QDir(clase.Base()).rename("Resultados", "Aparte"));
+    QVERIFY(QFile::link(clase.Base() + "Aparte", clase.Base() + "Resultados"));
+    frmResultadosClase& ventana = clase.Abrir();
+    QVERIFY(clase.dialogos.Mensajes().isEmpty());
+    ventana.show();
+    QCOMPARE(clase.dialogos.Mensajes().size(), 1);
+    QVERIFY(clase.dialogos.Mensajes().first().startsWith(
+        "LA CARPETA DE RESULTADOS DE LA CLASE NO SE PUEDE LEER"));
+    QCOMPARE(Control<QTableView>(ventana, "tblClase").model()->rowCount(), 1);
 }
 
 QTEST_MAIN(TstResultadosClase)

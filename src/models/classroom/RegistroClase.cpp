@@ -60,6 +60,11 @@ bool Quitar(const QString& ruta) {
 
 const QString Extension = QStringLiteral(".txt");
 
+// Whether a hand-in of these names stays a file of the window's folder of the pupil's.
+bool NombresDeEntrega(const Alumno& alumno, const QString& ventana, const QString& ejercicio) {
+    return alumno.Valido() && Catalogo::NombreValido(ventana) && Catalogo::NombreValido(ejercicio);
+}
+
 // The number a field holds, as Linea writes it: decimal digits without a sign or a leading zero,
 // within the counts a drawing can have.
 std::optional<int> Cuenta(QStringView texto) {
@@ -259,7 +264,7 @@ Resultado<RegistroClase::Registro> RegistroClase::Leer(const Alumno& alumno) con
 
 Resultado<> RegistroClase::Entregar(const Alumno& alumno, const QString& ventana,
                                     const QString& ejercicio, const QStringList& lineas) const {
-    if (!alumno.Valido() || !Catalogo::NombreValido(ventana) || !Catalogo::NombreValido(ejercicio))
+    if (!NombresDeEntrega(alumno, ventana, ejercicio))
         return Fallo::NombreNoValido;
     const QByteArray bytes = TextoFichero::Componer(lineas);
     if (bytes.size() > TextoFichero::LimiteEjercicio)
@@ -278,7 +283,7 @@ Resultado<> RegistroClase::Entregar(const Alumno& alumno, const QString& ventana
 
 Resultado<QStringList> RegistroClase::Entrega(const Alumno& alumno, const QString& ventana,
                                               const QString& ejercicio) const {
-    if (!alumno.Valido() || !Catalogo::NombreValido(ventana) || !Catalogo::NombreValido(ejercicio))
+    if (!NombresDeEntrega(alumno, ventana, ejercicio))
         return Fallo::NombreNoValido;
     for (const QString& carpeta : {CarpetaAlumno(alumno), CarpetaAlumno(alumno) + ventana})
         if (const Resultado<> real = CarpetaReal(carpeta); !real)

@@ -21,6 +21,13 @@ QString Campo(QString texto) {
     return u'"' + texto.replace(u'"', QStringLiteral("\"\"")) + u'"';
 }
 
+// Names in the order the user's language sorts them.
+void EnOrden(QStringList& nombres) {
+    std::sort(nombres.begin(), nombres.end(), [](const QString& a, const QString& b) {
+        return QString::localeAwareCompare(a, b) < 0;
+    });
+}
+
 } // namespace
 
 TablaClase::TablaClase(QList<std::pair<QString, QString>> ventanas, QObject* padre)
@@ -52,9 +59,7 @@ void TablaClase::Cargar(QList<RegistroClase::DeAlumno> clase) {
         for (const QString& nombre : vistos)
             if (!Comprobacion::DeAlAzar(nombre))
                 nombres.append(nombre);
-        std::sort(nombres.begin(), nombres.end(), [](const QString& a, const QString& b) {
-            return QString::localeAwareCompare(a, b) < 0;
-        });
+        EnOrden(nombres);
         for (const QString& nombre : nombres)
             ejercicios_.append({ventana, nombre});
     }
@@ -108,9 +113,7 @@ QStringList TablaClase::Grupos() const {
     for (const RegistroClase::DeAlumno& de : clase_)
         grupos.append(de.alumno.grupo);
     grupos.removeDuplicates();
-    std::sort(grupos.begin(), grupos.end(), [](const QString& a, const QString& b) {
-        return QString::localeAwareCompare(a, b) < 0;
-    });
+    EnOrden(grupos);
     return grupos;
 }
 

@@ -1,9 +1,18 @@
 #include "models/exercise/EjercicioEnCurso.h"
 
 #include "base/TextoFichero.h"
+#include "models/pieces/GeneradorPiezas.h"
 #include "models/views/RegistroSesion.h"
 
 #include <QDir>
+
+std::optional<QStringList> EjercicioEnCurso::Ejercicio::Vistas(bool ficheroDeVistas) const {
+    if (pieza)
+        return GeneradorPiezas::LineasVistas(*pieza);
+    if (ficheroDeVistas && lineas && EjercicioVistas::Interpretar(*lineas))
+        return *lineas;
+    return std::nullopt;
+}
 
 EjercicioEnCurso::EjercicioEnCurso(Catalogo catalogo, bool modoProfesor, RegistroSesion& registro)
     : catalogo_(std::move(catalogo)), modoProfesor_(modoProfesor), registro_(registro) {}
@@ -57,10 +66,16 @@ Ficha::Ajustes EjercicioEnCurso::Vigentes() const {
 }
 
 EjercicioEnCurso::Permiso3D EjercicioEnCurso::Ver3D() const {
-    if (!enCurso_ || !enCurso_->ejercicio.pieza)
+    return enCurso_ ? Ver3D(enCurso_->ejercicio.pieza, Vigentes(), enCurso_->comprobado)
+                    : Permiso3D::SinPieza;
+}
+
+EjercicioEnCurso::Permiso3D EjercicioEnCurso::Ver3D(const std::optional<Bloque>& pieza,
+                                                    const Ficha::Ajustes& ajustes,
+                                                    bool comprobado) {
+    if (!pieza)
         return Permiso3D::SinPieza;
-    const Ficha::Ajustes ajustes = Vigentes();
-    if (ajustes.Ver3D(enCurso_->comprobado))
+    if (ajustes.Ver3D(comprobado))
         return Permiso3D::Permitido;
     return ajustes.vista3D == Ficha::Vista3D::Nunca ? Permiso3D::NoOfrecido
                                                     : Permiso3D::TrasComprobar;

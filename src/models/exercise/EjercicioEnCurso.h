@@ -34,6 +34,11 @@ public:
         std::optional<Bloque> pieza;   // its piece, when known
         Ficha::Ajustes ajustes;        // its settings for pupils
         bool alAzar = false;           // a piece at random, kept in memory only
+
+        // The lines of a views exercise whose three views its piece has, as the reverse
+        // exercise takes them: its piece's when known, else its own file's when the file is a
+        // views exercise (`ficheroDeVistas`, the views window's) and reads as one.
+        std::optional<QStringList> Vistas(bool ficheroDeVistas) const;
     };
 
     // The folder's exercise of that name (which the catalogue takes), as it stands now: its
@@ -62,6 +67,10 @@ public:
     // Whether "Ver en 3D" is offered now, or why not.
     enum class Permiso3D { Permitido, SinPieza, NoOfrecido, TrasComprobar };
     Permiso3D Ver3D() const;
+    // The same of any exercise: its piece, when known, its settings in force and whether it was
+    // checked after an attempt.
+    static Permiso3D Ver3D(const std::optional<Bloque>& pieza, const Ficha::Ajustes& ajustes,
+                           bool comprobado);
     // The piece of the exercise in course, when known.
     std::optional<Bloque> Pieza() const;
     // The exercise in course, if one was loaded.

@@ -14,14 +14,12 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
-#include <QStandardPaths>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <numeric>
@@ -183,15 +181,9 @@ void frmResultadosClase::showEvent(QShowEvent* suceso) {
 }
 
 void frmResultadosClase::Leer() {
-    Resultado<QList<RegistroClase::DeAlumno>> clase = registro_.LeerClase(tabla_.Carpetas());
-    if (!clase) {
-        dialogos_.Mensaje(
-            windowTitle(),
-            tr("LA CARPETA DE RESULTADOS DE LA CLASE NO SE PUEDE LEER: %1")
-                .arg(QDir::toNativeSeparators(datos_ + QStringLiteral("Resultados"))));
-        return;
-    }
-    tabla_.Cargar(std::move(*clase));
+    const Resultado<QList<RegistroClase::DeAlumno>> clase = registro_.LeerClase(tabla_.Carpetas());
+    ilegible_ = !clase;
+    tabla_.Cargar(clase.value_or({}));
     const QString elegido = cboGrupo->currentData().toString();
     {
         const QSignalBlocker callado(cboGrupo);
@@ -283,28 +275,10 @@ void frmResultadosClase::BorrarAlumno() {
     Leer();
 }
 
-QString frmResultadosClase::Destino(const QString& titulo, const QString& nombre,
-                                    const QString& extension, const QString& filtro) {
-    QDir carpeta(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    if (!carpeta.exists())
-        carpeta = QDir::home();
-    QString ruta = dialogos_.GuardarComo(titulo, carpeta.filePath(nombre + extension), filtro);
-    if (ruta.isEmpty())
-        return {};
-    // The dialog asked about an existing file only for the name as typed.
-    if (!ruta.endsWith(extension, Qt::CaseInsensitive)) {
-        ruta += extension;
-        if (QFileInfo::exists(ruta) &&
-            !dialogos_.Pregunta(windowTitle(), tr("EL FICHERO %1 YA EXISTE. ¿DESEA SUSTITUIRLO?")
-                                                   .arg(QDir::toNativeSeparators(ruta))))
-            return {};
-    }
-    return ruta;
-}
-
 void frmResultadosClase::ExportarCsv() {
-    const QString ruta = Destino(tr("Exportar CSV"), tr("Resultados de la clase"),
-                                 QStringLiteral(".csv"), tr("CSV (*.csv)"));
+    const QString ruta =
+        FicheroParaGuardar(dialogos_, tr("Exportar CSV"), tr("Resultados de la clase"),
+                           QStringLiteral(".csv"), tr("CSV (*.csv)"), windowTitle());
     if (!ruta.isEmpty() && !TextoFichero::EscribirBytes(ruta, tabla_.Csv()))
         dialogos_.Mensaje(
             windowTitle(),
@@ -318,8 +292,9 @@ void frmResultadosClase::Imprimir() {
 }
 
 void frmResultadosClase::GuardarPdf() {
-    const QString ruta = Destino(tr("Guardar PDF"), tr("Resultados de la clase"),
-                                 QStringLiteral(".pdf"), tr("PDF (*.pdf)"));
+    const QString ruta =
+        FicheroParaGuardar(dialogos_, tr("Guardar PDF"), tr("Resultados de la clase"),
+                           QStringLiteral(".pdf"), tr("PDF (*.pdf)"), windowTitle());
     if (ruta.isEmpty())
         return;
     const std::optional<QByteArray> documento = DocumentoPdf({Hoja()}, windowTitle());

@@ -47,9 +47,6 @@ private:
     void GuardarPdf();
     void BorrarAlumno();
     void VerEntrega(const QModelIndex& indice);
-    // A file to write chosen by the teacher, with its extension; empty when none was.
-    QString Destino(const QString& titulo, const QString& nombre, const QString& extension,
-                    const QString& filtro);
 
     Dialogos& dialogos_;
     const QString datos_;

@@ -68,6 +68,12 @@ EditorCubos::EditorCubos(PiezaCubos& pieza, QWidget& ventana)
     connect(capa_, &RejillaCubos::Pulsada, this, &EditorCubos::PonerOQuitar);
 }
 
+QStringList EditorCubos::Teclas() {
+    return {tr("Flechas: llevan el cursor de una celda a otra"),
+            tr("Espacio, Intro: en la planta, sube la columna; en la capa, pone o quita el cubo"),
+            tr("Supr: en la planta, baja la columna")};
+}
+
 int EditorCubos::CapaElegida() const {
     for (int i = 0; i < 3; ++i)
         if (optCapa[i]->isChecked())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
 #include <array>
 
 class PiezaCubos;
@@ -21,6 +22,9 @@ public:
 
     // Where the window puts its commands, below Pie.
     QGroupBox& Columna() const { return *columna_; }
+
+    // What the keys do on the grids, as F1 says it.
+    static QStringList Teclas();
 
     // The grids show the piece as it stands now.
     void Actualizar();

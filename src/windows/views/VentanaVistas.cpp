@@ -3,7 +3,6 @@
 #include "base/Mensajes.h"
 #include "base/Nombres.h"
 #include "base/Twips.h"
-#include "models/pieces/GeneradorPiezas.h"
 #include "models/views/RegistroSesion.h"
 #include "toolkit/Accesible.h"
 #include "toolkit/Controles.h"
@@ -285,21 +284,9 @@ void VentanaVistas::AplicarAjustes() {
         chkMostrarErrores->setChecked(false);
     chkMostrarErrores->setVisible(ajustes.mostrarErrores);
 
-    using P = EjercicioEnCurso::Permiso3D;
-    switch (curso_.Ver3D()) {
-    case P::Permitido:
-        practica_->Permitir3D(true, QString());
-        break;
-    case P::SinPieza:
-        practica_->Permitir3D(false, tr("No se conoce la pieza de este ejercicio"));
-        break;
-    case P::NoOfrecido:
-        practica_->Permitir3D(false, tr("El profesor no ofrece la pieza en 3D en este ejercicio"));
-        break;
-    case P::TrasComprobar:
-        practica_->Permitir3D(false, tr("La pieza en 3D se podrá ver después de comprobar"));
-        break;
-    }
+    const EjercicioEnCurso::Permiso3D ver3D = curso_.Ver3D();
+    practica_->Permitir3D(ver3D == EjercicioEnCurso::Permiso3D::Permitido,
+                          frmPieza3D::PorQueNo(ver3D));
     practica_->PermitirConstruir(VistasDelEjercicio().has_value(),
                                  curso_.Actual() ? tr("No se conocen las vistas de este ejercicio")
                                                  : tr("Carga antes un ejercicio"));
@@ -307,13 +294,7 @@ void VentanaVistas::AplicarAjustes() {
 
 std::optional<QStringList> VentanaVistas::VistasDelEjercicio() const {
     const EjercicioEnCurso::Ejercicio* ejercicio = curso_.Actual();
-    if (!ejercicio)
-        return std::nullopt;
-    if (ejercicio->pieza)
-        return GeneradorPiezas::LineasVistas(*ejercicio->pieza);
-    if (vistasEnFichero_ && ejercicio->lineas && EjercicioVistas::Interpretar(*ejercicio->lineas))
-        return *ejercicio->lineas;
-    return std::nullopt;
+    return ejercicio ? ejercicio->Vistas(vistasEnFichero_) : std::nullopt;
 }
 
 void VentanaVistas::Construir() {

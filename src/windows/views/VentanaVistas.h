@@ -142,8 +142,7 @@ private:
     // "Mostrar errores", "Ver en 3D" and "Construir la pieza" as the exercise in course allows
     // them.
     void AplicarAjustes();
-    // The lines of a views exercise whose views the piece of the exercise in course has: its
-    // piece's when known, else its own file's in a window of views exercises.
+    // The views of the exercise in course for the reverse exercise (Ejercicio::Vistas).
     std::optional<QStringList> VistasDelEjercicio() const;
     // "Construir la pieza" on the exercise in course, its checks in the records.
     void Construir();

@@ -105,11 +105,9 @@ frmConstruirPieza::frmConstruirPieza(Dialogos& dialogos, Ejercicio ejercicio, QW
     connect(chkMostrarErrores, &QCheckBox::toggled, superficie,
             &SuperficieSegmentos::MostrarErrores);
 
-    Teclado::AyudaConF1(*this, {tr("Flechas: llevan el cursor de una celda a otra"),
-                                tr("Espacio, Intro: en la planta, sube la columna; en la capa, "
-                                   "pone o quita el cubo"),
-                                tr("Supr: en la planta, baja la columna"),
-                                tr("Ctrl+Z, Ctrl+Y: deshacen y rehacen el último cambio")});
+    Teclado::AyudaConF1(*this, EditorCubos::Teclas() +
+                                   QStringList{tr("Ctrl+Z, Ctrl+Y: deshacen y rehacen el último "
+                                                  "cambio")});
     Escala::AjustarAPantalla(*this);
     Cambiada();
     // The keys alone build the piece from the planta on.
@@ -127,13 +125,10 @@ void frmConstruirPieza::Cambiada() {
 }
 
 void frmConstruirPieza::AplicarVer3D() {
-    const bool puede = ejercicio_.pieza && ejercicio_.ajustes.Ver3D(comprobado_);
-    btnVerPieza->setEnabled(puede);
-    btnVerPieza->setToolTip(puede               ? QString()
-                            : !ejercicio_.pieza ? tr("No se conoce la pieza de este ejercicio")
-                            : ejercicio_.ajustes.vista3D == Ficha::Vista3D::TrasComprobar
-                                ? tr("La pieza en 3D se podrá ver después de comprobar")
-                                : tr("El profesor no ofrece la pieza en 3D en este ejercicio"));
+    const EjercicioEnCurso::Permiso3D permiso =
+        EjercicioEnCurso::Ver3D(ejercicio_.pieza, ejercicio_.ajustes, comprobado_);
+    btnVerPieza->setEnabled(permiso == EjercicioEnCurso::Permiso3D::Permitido);
+    btnVerPieza->setToolTip(frmPieza3D::PorQueNo(permiso));
 }
 
 void frmConstruirPieza::Comprobar() {

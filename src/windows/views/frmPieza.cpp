@@ -55,9 +55,7 @@ frmPieza::frmPieza(Dialogos& dialogos, const QString& carpetaBase, QWidget* padr
     for (const auto& [control, nombre] : nombres)
         control->setObjectName(QString::fromLatin1(nombre));
 
-    Teclado::AyudaConF1(*this, {tr("Flechas: llevan el cursor de una celda a otra"),
-                                tr("Espacio, Intro: en la planta, sube la columna, como un clic"),
-                                tr("Supr: en la planta, baja la columna, como el botón derecho")});
+    Teclado::AyudaConF1(*this, EditorCubos::Teclas());
     Escala::AjustarAPantalla(*this);
     Actualizar();
 }

@@ -23,6 +23,21 @@ frmPieza3D* frmPieza3D::Abrir(const Bloque& bloque, QWidget* padre) {
     return ventana;
 }
 
+QString frmPieza3D::PorQueNo(EjercicioEnCurso::Permiso3D permiso) {
+    using P = EjercicioEnCurso::Permiso3D;
+    switch (permiso) {
+    case P::Permitido:
+        break;
+    case P::SinPieza:
+        return tr("No se conoce la pieza de este ejercicio");
+    case P::NoOfrecido:
+        return tr("El profesor no ofrece la pieza en 3D en este ejercicio");
+    case P::TrasComprobar:
+        return tr("La pieza en 3D se podrá ver después de comprobar");
+    }
+    return {};
+}
+
 frmPieza3D::frmPieza3D(const Bloque& bloque, QWidget* padre) : QWidget(padre, Qt::Window) {
     setWindowTitle(Nombres::Pieza3D());
     imgPieza = new ImagenPieza3D(bloque, this);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/cubes/Vista3D.h"
+#include "models/exercise/EjercicioEnCurso.h"
 
 #include <QWidget>
 
@@ -22,6 +23,9 @@ public:
     // it back; it goes when closed, or with its parent. A views window calls it for the piece of
     // its exercise: frmPieza3D::Abrir(bloque, this).
     static frmPieza3D* Abrir(const Bloque& bloque, QWidget* padre = nullptr);
+    // Why an exercise's piece may not be opened now, as a command that opens it says; empty
+    // when it may.
+    static QString PorQueNo(EjercicioEnCurso::Permiso3D permiso);
 
     explicit frmPieza3D(const Bloque& bloque, QWidget* padre = nullptr);
 

@@ -1,10 +1,8 @@
 #include "windows/views/frmVistasIsoImprimir.h"
 
-#include "base/Mensajes.h"
 #include "base/Nombres.h"
 #include "base/TextoFichero.h"
 #include "base/Twips.h"
-#include "base/basBasico.h"
 #include "models/catalogue/Catalogo.h"
 #include "toolkit/Accesible.h"
 #include "toolkit/Controles.h"
@@ -22,7 +20,6 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <array>
 #include <utility>
 
@@ -170,21 +167,11 @@ void frmVistasIsoImprimir::Imprimir() {
 // The same sheet as "Imprimir" prints, written whole or not at all.
 void frmVistasIsoImprimir::GuardarPdf() {
     const QString pieza = lblPieza->text();
-    QDir carpeta(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    if (!carpeta.exists())
-        carpeta = QDir::home();
-    const QString propuesta =
-        carpeta.filePath((Catalogo::NombreValido(pieza) ? pieza : windowTitle()) + Pdf);
-    QString ruta = dialogos_.GuardarComo(tr("Guardar PDF"), propuesta, tr("PDF (*.pdf)"));
+    const QString ruta = FicheroParaGuardar(dialogos_, tr("Guardar PDF"),
+                                            Catalogo::NombreValido(pieza) ? pieza : windowTitle(),
+                                            Pdf, tr("PDF (*.pdf)"), Nombres::Programa);
     if (ruta.isEmpty())
         return;
-    // The dialog asked about an existing file only for the name as typed.
-    if (!ruta.endsWith(Pdf, Qt::CaseInsensitive)) {
-        ruta += Pdf;
-        if (basBasico::ExisteFichero(ruta) &&
-            !dialogos_.Pregunta(Nombres::Programa, Mensajes::YaExiste()))
-            return;
-    }
     const std::optional<QByteArray> documento = DocumentoPdf(Hojas(), pieza);
     if (!documento || !TextoFichero::EscribirBytes(ruta, *documento))
         dialogos_.Mensaje(
