@@ -7,10 +7,35 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QWidget>
 #include <algorithm>
 #include <functional>
 
+Hoja HojaDe(QWidget& widget) {
+    Hoja hoja;
+    QPainter pintor(&hoja);
+    widget.render(&pintor);
+    pintor.end();
+    hoja.setBoundingRect(widget.rect());
+    return hoja;
+}
+
+QImage ImagenDe(const Hoja& hoja) {
+    QImage imagen(hoja.boundingRect().size(), QImage::Format_RGB32);
+    imagen.fill(Qt::white);
+    QPainter pintor(&imagen);
+    pintor.drawPicture(-hoja.boundingRect().topLeft(), hoja);
+    return imagen;
+}
+
 namespace {
+
+// A sheet keeps its texts in the sizes of the screen it was painted for: played on a device of
+// another resolution they would come out larger or smaller than its lines. So paper and PDF are
+// given the sheets' resolution, and the painter's scale fits the sheet to the page.
+int Resolucion() {
+    return Hoja().logicalDpiX();
+}
 
 // Runs one job on the default printer: the drawing gets a painter on the printable area.
 // The job counts as printed only when the printer took every step.
@@ -20,9 +45,10 @@ bool Trabajo(QPageLayout::Orientation orientacion,
     const QPrinterInfo predeterminada = QPrinterInfo::defaultPrinter();
     if (predeterminada.isNull() || predeterminada.state() == QPrinter::Error)
         return false;
-    QPrinter impresora(predeterminada, QPrinter::HighResolution);
+    QPrinter impresora(predeterminada);
     if (!impresora.isValid())
         return false;
+    impresora.setResolution(Resolucion());
     impresora.setPageOrientation(orientacion);
     // The job's name in the queue, and the name of the file a PDF queue writes.
     impresora.setDocName(QCoreApplication::applicationName());
@@ -33,32 +59,35 @@ bool Trabajo(QPageLayout::Orientation orientacion,
     return pintor.end() && impresora.printerState() != QPrinter::Error;
 }
 
-// A wide picture goes on a landscape page, so that it fills as much of the sheet as it can.
-QPageLayout::Orientation Orientacion(const QImage& imagen) {
-    return imagen.width() > imagen.height() ? QPageLayout::Landscape : QPageLayout::Portrait;
+// A wide sheet goes on a landscape page, so that it fills as much of the paper as it can.
+QPageLayout::Orientation Orientacion(const Hoja& hoja) {
+    const QRect caja = hoja.boundingRect();
+    return caja.width() > caja.height() ? QPageLayout::Landscape : QPageLayout::Portrait;
 }
 
-// The image as large as the page allows with its proportions kept, in the page's middle.
-void Colocar(QPainter& pintor, const QImage& imagen) {
+// The sheet as large as the page allows with its proportions kept, in the page's middle.
+void Colocar(QPainter& pintor, const Hoja& hoja) {
     const QRect pagina = pintor.viewport();
-    QRect lugar(QPoint(), imagen.size().scaled(pagina.size(), Qt::KeepAspectRatio));
-    lugar.moveCenter(pagina.center());
+    const QRect caja = hoja.boundingRect();
+    QRectF lugar(QPointF(), QSizeF(caja.size()).scaled(pagina.size(), Qt::KeepAspectRatio));
+    lugar.moveCenter(QRectF(pagina).center());
+    pintor.save();
+    pintor.translate(lugar.topLeft());
+    pintor.scale(lugar.width() / caja.width(), lugar.height() / caja.height());
     pintor.setRenderHint(QPainter::SmoothPixmapTransform);
-    pintor.drawImage(lugar, imagen);
+    pintor.drawPicture(-caja.topLeft(), hoja);
+    pintor.restore();
 }
 
-} // namespace
-
-namespace {
-
-// Whether there are sheets and each of them is a picture.
-bool Validas(const QList<QImage>& hojas) {
-    return !hojas.isEmpty() &&
-           std::none_of(hojas.begin(), hojas.end(), [](const QImage& h) { return h.isNull(); });
+// Whether there are sheets and each of them has a size.
+bool Validas(const QList<Hoja>& hojas) {
+    return !hojas.isEmpty() && std::none_of(hojas.begin(), hojas.end(), [](const Hoja& h) {
+        return h.boundingRect().isEmpty();
+    });
 }
 
 // The sheets a page each, in order; false when the device would not take a new page.
-bool Paginas(QPagedPaintDevice& dispositivo, QPainter& pintor, const QList<QImage>& hojas) {
+bool Paginas(QPagedPaintDevice& dispositivo, QPainter& pintor, const QList<Hoja>& hojas) {
     for (qsizetype i = 0; i < hojas.size(); ++i) {
         if (i > 0 && !dispositivo.newPage())
             return false;
@@ -69,7 +98,7 @@ bool Paginas(QPagedPaintDevice& dispositivo, QPainter& pintor, const QList<QImag
 
 } // namespace
 
-bool ImpresoraPredeterminada::ImprimirHojas(const QList<QImage>& hojas) {
+bool ImpresoraPredeterminada::ImprimirHojas(const QList<Hoja>& hojas) {
     if (!Validas(hojas))
         return false;
     bool todas = false;
@@ -80,7 +109,7 @@ bool ImpresoraPredeterminada::ImprimirHojas(const QList<QImage>& hojas) {
     return impreso && todas;
 }
 
-std::optional<QByteArray> DocumentoPdf(const QList<QImage>& hojas, const QString& titulo) {
+std::optional<QByteArray> DocumentoPdf(const QList<Hoja>& hojas, const QString& titulo) {
     if (!Validas(hojas))
         return std::nullopt;
     // Made in memory, so that it reaches a file whole or not at all.
@@ -90,7 +119,7 @@ std::optional<QByteArray> DocumentoPdf(const QList<QImage>& hojas, const QString
         QPdfWriter pdf(&documento);
         pdf.setTitle(titulo);
         pdf.setCreator(QCoreApplication::applicationName());
-        pdf.setResolution(300);
+        pdf.setResolution(Resolucion());
         pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), Orientacion(hojas.first()),
                                       QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
         QPainter pintor;

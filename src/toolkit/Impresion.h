@@ -1,9 +1,22 @@
 #pragma once
 
 #include <QByteArray>
-#include <QImage>
 #include <QList>
+#include <QPicture>
 #include <optional>
+
+class QImage;
+class QWidget;
+
+// A sheet to print: what was painted on it, kept as painting commands, so that its lines and
+// texts reach the paper and the PDF as lines and text at any size. Its bounding rectangle is the
+// sheet.
+using Hoja = QPicture;
+
+// The widget as it paints itself now, children and all, as a sheet of its size.
+Hoja HojaDe(QWidget& widget);
+// The sheet painted on white at its own size.
+QImage ImagenDe(const Hoja& hoja);
 
 // The printer as the windows see it: each call is one whole job. A call answers false when the
 // job could not be printed (no default printer, the job refused), so the window can tell the
@@ -11,10 +24,9 @@
 class Impresora {
 public:
     virtual ~Impresora() = default;
-    // Each image on a page of its own, in one job, as large as the page allows with its
+    // Each sheet on a page of its own, in one job, as large as the page allows with its
     // proportions kept.
-    virtual bool ImprimirHojas(const QList<QImage>& hojas) = 0;
-    bool ImprimirImagen(const QImage& imagen) { return ImprimirHojas({imagen}); }
+    virtual bool ImprimirHojas(const QList<Hoja>& hojas) = 0;
     // The test page: "HolA;" as a line of text, a line from (100, 100) to (500, 500) twips of
     // the printable area in the pen's colour, then "Adios;" as the next line of text.
     virtual bool ImprimirPrueba() = 0;
@@ -23,10 +35,10 @@ public:
 // The system's default printer, looked up anew for every job.
 class ImpresoraPredeterminada : public Impresora {
 public:
-    bool ImprimirHojas(const QList<QImage>& hojas) override;
+    bool ImprimirHojas(const QList<Hoja>& hojas) override;
     bool ImprimirPrueba() override;
 };
 
-// Each image on an A4 page of a PDF document titled `titulo`, placed as the printer places it;
+// Each sheet on an A4 page of a PDF document titled `titulo`, placed as the printer places it;
 // nothing when the document could not be made.
-std::optional<QByteArray> DocumentoPdf(const QList<QImage>& hojas, const QString& titulo);
+std::optional<QByteArray> DocumentoPdf(const QList<Hoja>& hojas, const QString& titulo);

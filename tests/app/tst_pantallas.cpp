@@ -45,7 +45,7 @@ using Crear = std::function<QWidget*(DialogosGuion&, const QString&)>;
 
 class SinImpresora : public Impresora {
 public:
-    bool ImprimirHojas(const QList<QImage>&) override { return false; }
+    bool ImprimirHojas(const QList<Hoja>&) override { return false; }
     bool ImprimirPrueba() override { return false; }
 };
 

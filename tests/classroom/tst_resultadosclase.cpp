@@ -175,7 +175,7 @@ void TstResultadosClase::exportarEImprimir() {
 
     QTest::mouseClick(&Control<QPushButton>(ventana, "btnImprimir"), Qt::LeftButton);
     QCOMPARE(clase.impresora.imagenes.size(), 1);
-    QCOMPARE(clase.impresora.imagenes.first(), ventana.Hoja());
+    QCOMPARE(clase.impresora.imagenes.first(), ImagenDe(ventana.HojaImpresa()));
     clase.impresora.acepta = false;
     QTest::mouseClick(&Control<QPushButton>(ventana, "btnImprimir"), Qt::LeftButton);
     QVERIFY(clase.dialogos.Mensajes().last().startsWith("IMPOSIBLE IMPRIMIR"));

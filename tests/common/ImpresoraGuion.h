@@ -9,13 +9,14 @@
 class ImpresoraGuion : public Impresora {
 public:
     bool acepta = true;
-    QList<QImage> imagenes; // every sheet of every job, in order
+    QList<QImage> imagenes; // every sheet of every job, in order, painted
     QList<int> trabajos;    // how many sheets each job had
     int pruebas = 0;
 
-    bool ImprimirHojas(const QList<QImage>& hojas) override {
+    bool ImprimirHojas(const QList<Hoja>& hojas) override {
         trabajos.append(static_cast<int>(hojas.size()));
-        imagenes += hojas;
+        for (const Hoja& hoja : hojas)
+            imagenes.append(ImagenDe(hoja));
         return acepta;
     }
     bool ImprimirPrueba() override {

@@ -3,6 +3,7 @@
 #include "common/Control.h"
 #include "common/DialogosGuion.h"
 #include "common/FallosReales.h"
+#include "common/ImpresoraGuion.h"
 #include "models/pieces/GeneradorPiezas.h"
 #include "toolkit/Controles.h"
 #include "toolkit/Impresion.h"
@@ -18,17 +19,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-
-// A printer that keeps the sheets it was given.
-class ImpresoraGuardada : public Impresora {
-public:
-    QList<QImage> imagenes;
-    bool ImprimirHojas(const QList<QImage>& hojas) override {
-        imagenes += hojas;
-        return true;
-    }
-    bool ImprimirPrueba() override { return true; }
-};
 
 namespace {
 
@@ -79,13 +69,13 @@ private slots:
 
 private:
     DialogosGuion dialogos_;
-    ImpresoraGuardada impresora_;
+    ImpresoraGuion impresora_;
     std::unique_ptr<frmVistasIsoImprimir> vista_;
 };
 
 void TstVistasPdf::init() {
     dialogos_ = DialogosGuion();
-    impresora_.imagenes.clear();
+    impresora_ = ImpresoraGuion();
     vista_ = std::make_unique<frmVistasIsoImprimir>(dialogos_, impresora_);
     vista_->Copiar(DelBloque(), QStringLiteral("07 Bloque"),
                    QStringLiteral("/aulas/isometrico/07 Bloque.txt"),
@@ -218,7 +208,7 @@ void TstVistasPdf::guardaLaHojaEnUnaPagina() {
 }
 
 // With the solution known, the PDF holds the sheet and then the solution, a page each, each a
-// picture of its sheet.
+// picture of its sheet whose texts are text.
 void TstVistasPdf::conLaSolucion() {
     if (QStandardPaths::findExecutable("pdftoppm").isEmpty() ||
         QStandardPaths::findExecutable("pdfinfo").isEmpty())
@@ -249,6 +239,17 @@ void TstVistasPdf::conLaSolucion() {
     }
     QVERIFY2(oscuros[1] > oscuros[0] + 200,
              qPrintable(QStringLiteral("%1, %2").arg(oscuros[0]).arg(oscuros[1])));
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        QSKIP("pdftotext (poppler-utils) is needed to read the PDF's texts back");
+    // Compatibility form, so that the font's ligatures read as their letters.
+    const QStringList paginas =
+        Salida("pdftotext", {pdf, "-"}).normalized(QString::NormalizationForm_KC).split(u'\f');
+    QCOMPARE(paginas.size(), 3); // the last page's end
+    for (const QString& pagina : paginas.first(2))
+        for (const char* texto : {"07 Bloque", "Alzado", "Planta", "Perfil"})
+            QVERIFY2(pagina.contains(QLatin1String(texto)), qPrintable(pagina));
+    QVERIFY(!paginas[0].contains(QStringLiteral("SOLUCIÓN")));
+    QVERIFY(paginas[1].contains(QStringLiteral("SOLUCIÓN")));
 }
 
 void TstVistasPdf::canceladoOSinSobrescribir_data() {

@@ -4,7 +4,6 @@
 #include "base/TextoFichero.h"
 #include "toolkit/Dialogos.h"
 #include "toolkit/Escala.h"
-#include "toolkit/Impresion.h"
 #include "toolkit/Teclado.h"
 #include "windows/classroom/GraficoClase.h"
 #include "windows/views/frmConstruirPieza.h"
@@ -286,7 +285,7 @@ void frmResultadosClase::ExportarCsv() {
 }
 
 void frmResultadosClase::Imprimir() {
-    if (!impresora_.ImprimirImagen(Hoja()))
+    if (!impresora_.ImprimirHojas({HojaImpresa()}))
         dialogos_.Mensaje(windowTitle(), tr("IMPOSIBLE IMPRIMIR: NO HAY IMPRESORA "
                                             "PREDETERMINADA O NO HA ACEPTADO EL TRABAJO"));
 }
@@ -297,14 +296,14 @@ void frmResultadosClase::GuardarPdf() {
                            QStringLiteral(".pdf"), tr("PDF (*.pdf)"), windowTitle());
     if (ruta.isEmpty())
         return;
-    const std::optional<QByteArray> documento = DocumentoPdf({Hoja()}, windowTitle());
+    const std::optional<QByteArray> documento = DocumentoPdf({HojaImpresa()}, windowTitle());
     if (!documento || !TextoFichero::EscribirBytes(ruta, *documento))
         dialogos_.Mensaje(
             windowTitle(),
             tr("IMPOSIBLE GUARDAR LA TABLA EN %1").arg(QDir::toNativeSeparators(ruta)));
 }
 
-QImage frmResultadosClase::Hoja() const {
+Hoja frmResultadosClase::HojaImpresa() const {
     QFont letra = font();
     letra.setPixelSize(14);
     const QFontMetrics medida(letra);
@@ -325,16 +324,17 @@ QImage frmResultadosClase::Hoja() const {
     const int altoTabla = titulo + alto * (orden_->rowCount() + 2);
     const int anchoGrafico = 360;
     const int altoGrafico = alto * (4 + 2 * tabla_.Ejercicios());
-    QImage hoja(anchoTabla + anchoGrafico + 40, std::max(altoTabla, altoGrafico + titulo) + 20,
-                QImage::Format_RGB32);
-    hoja.fill(Qt::white);
+    const QRect caja(0, 0, anchoTabla + anchoGrafico + 40,
+                     std::max(altoTabla, altoGrafico + titulo) + 20);
+    Hoja hoja;
     QPainter p(&hoja);
+    p.fillRect(caja, Qt::white);
     p.setFont(letra);
     QStringList filtro{cboGrupo->currentText()};
     for (const QDateEdit* fecha : {txtDesde, txtHasta})
         filtro.append(fecha->text());
     p.drawText(
-        QRect(10, 0, hoja.width() - 20, titulo), Qt::AlignVCenter,
+        QRect(10, 0, caja.width() - 20, titulo), Qt::AlignVCenter,
         tr("%1 (%2; desde %3 hasta %4)").arg(windowTitle(), filtro[0], filtro[1], filtro[2]));
     int x = 10;
     for (int c = 0; c < orden_->columnCount(); ++c) {
@@ -353,5 +353,7 @@ QImage frmResultadosClase::Hoja() const {
         x += anchos[c];
     }
     GraficoClase::Pintar(p, QRectF(x + 20, titulo, anchoGrafico, altoGrafico), tabla_);
+    p.end();
+    hoja.setBoundingRect(caja);
     return hoja;
 }

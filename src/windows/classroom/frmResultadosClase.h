@@ -2,13 +2,12 @@
 
 #include "models/classroom/RegistroClase.h"
 #include "models/classroom/TablaClase.h"
+#include "toolkit/Impresion.h"
 
-#include <QImage>
 #include <QWidget>
 
 class Dialogos;
 class GraficoClase;
-class Impresora;
 class QComboBox;
 class QDateEdit;
 class QLabel;
@@ -32,7 +31,7 @@ public:
 
     const TablaClase& Tabla() const { return tabla_; }
     // The table and the picture as one sheet, for the printer and the PDF.
-    QImage Hoja() const;
+    Hoja HojaImpresa() const;
 
 protected:
     void showEvent(QShowEvent* suceso) override;

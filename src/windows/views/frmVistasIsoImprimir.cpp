@@ -132,7 +132,7 @@ void frmVistasIsoImprimir::AplicarLineasAuxiliares() {
     superficie->update();
 }
 
-QList<QImage> frmVistasIsoImprimir::Hojas() {
+QList<Hoja> frmVistasIsoImprimir::Hojas() {
     // Command1 and "Guardar PDF" are hidden too, so that the sheet shows only the drawing and
     // its texts.
     const std::array<QWidget*, 6> ocultos = {btnImprimir, btnSalir,      chkLineasAuxiliares,
@@ -142,14 +142,14 @@ QList<QImage> frmVistasIsoImprimir::Hojas() {
         visibles[i] = ocultos[i]->isVisibleTo(this);
         ocultos[i]->hide();
     }
-    QList<QImage> hojas{grab().toImage()};
+    QList<Hoja> hojas{HojaDe(*this)};
     if (solucion_ && chkSolucion->isChecked()) {
         const Segmentos::Estilos dibujo = segmentos_.EstilosActuales();
         const QString resultado = lblResultado->text();
         segmentos_.FijarEstilos(*solucion_);
         segmentos_.AplicarLineasAuxiliares(chkLineasAuxiliares->isChecked());
         lblResultado->setText(tr("SOLUCIÓN"));
-        hojas.append(grab().toImage());
+        hojas.append(HojaDe(*this));
         segmentos_.FijarEstilos(dibujo);
         lblResultado->setText(resultado);
         superficie->update();

@@ -2,15 +2,14 @@
 
 #include "models/cubes/Bloque.h"
 #include "models/views/Segmentos.h"
+#include "toolkit/Impresion.h"
 
 #include <QDialog>
-#include <QImage>
 #include <QList>
 #include <optional>
 
 class Dialogos;
 class ImagenPieza3D;
-class Impresora;
 class MarcaAlzado;
 class QCheckBox;
 class QLabel;
@@ -49,7 +48,7 @@ private:
     void GuardarPdf();
     // The sheets, with the buttons and the boxes out of sight: the drawing, then the solution
     // when it is known and its box is ticked.
-    QList<QImage> Hojas();
+    QList<Hoja> Hojas();
 
     RectanguloControl* shpRejillas = nullptr;
     QLabel* lblPieza = nullptr;
