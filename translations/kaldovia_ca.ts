@@ -519,6 +519,10 @@
         <source>CONSTRUIR LA PIEZA</source>
         <translation>CONSTRUIR LA PEÇA</translation>
     </message>
+    <message>
+        <source>HOJA DE EJERCICIOS</source>
+        <translation>FULL D&apos;EXERCICIS</translation>
+    </message>
 </context>
 <context>
     <name>PanelPractica</name>
@@ -1406,6 +1410,122 @@ d&apos;esborrar</translation>
     </message>
 </context>
 <context>
+    <name>frmHojaEjercicios</name>
+    <message>
+        <source>Ejercicios de la hoja (Espacio marca o desmarca):</source>
+        <translation>Exercicis del full (Espai marca o desmarca):</translation>
+    </message>
+    <message>
+        <source>Ejercicios de la hoja</source>
+        <translation>Exercicis del full</translation>
+    </message>
+    <message>
+        <source>Los ejercicios marcados van en la hoja, en el orden de la lista</source>
+        <translation>Els exercicis marcats van al full, en l&apos;ordre de la llista</translation>
+    </message>
+    <message>
+        <source>Piezas al azar</source>
+        <translation>Peces a l&apos;atzar</translation>
+    </message>
+    <message>
+        <source>Cuántas piezas al azar</source>
+        <translation>Quantes peces a l&apos;atzar</translation>
+    </message>
+    <message>
+        <source>Añadir</source>
+        <translation>Afegeix</translation>
+    </message>
+    <message>
+        <source>Añade a la lista piezas al azar del nivel elegido, cada una con su número</source>
+        <translation>Afegeix a la llista peces a l&apos;atzar del nivell triat, cadascuna amb el seu número</translation>
+    </message>
+    <message>
+        <source>La hoja da dibujado</source>
+        <translation>El full dona dibuixat</translation>
+    </message>
+    <message>
+        <source>Perspectiva</source>
+        <translation>Perspectiva</translation>
+    </message>
+    <message>
+        <source>Alzado</source>
+        <translation>Alçat</translation>
+    </message>
+    <message>
+        <source>Planta</source>
+        <translation>Planta</translation>
+    </message>
+    <message>
+        <source>Perfil</source>
+        <translation>Perfil</translation>
+    </message>
+    <message>
+        <source>Lo que no se da lo dibuja el alumno</source>
+        <translation>El que no es dona ho dibuixa l&apos;alumne</translation>
+    </message>
+    <message>
+        <source>Con las soluciones</source>
+        <translation>Amb les solucions</translation>
+    </message>
+    <message>
+        <source>Tras los ejercicios, una hoja con la solución de cada uno</source>
+        <translation>Després dels exercicis, un full amb la solució de cadascun</translation>
+    </message>
+    <message>
+        <source>Ejercicios en la hoja</source>
+        <translation>Exercicis al full</translation>
+    </message>
+    <message>
+        <source>Guardar PDF</source>
+        <translation>Desar PDF</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimeix</translation>
+    </message>
+    <message>
+        <source>Salir</source>
+        <translation>Surt</translation>
+    </message>
+    <message>
+        <source>Espacio: en la lista, marca o desmarca el ejercicio</source>
+        <translation>Espai: a la llista, marca o desmarca l&apos;exercici</translation>
+    </message>
+    <message>
+        <source>Marca lo que da la hoja: sin nada dibujado no hay ejercicio.</source>
+        <translation>Marca el que dona el full: sense res dibuixat no hi ha exercici.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ejercicios en la hoja.</source>
+        <translation><numerusform>%n exercici al full.</numerusform><numerusform>%n exercicis al full.</numerusform></translation>
+    </message>
+    <message>
+        <source>NO SE PUEDE HACER LA HOJA: «%1»: %2</source>
+        <extracomment>%1 is the exercise&apos;s name; %2 what is wrong with its file.</extracomment>
+        <translation>NO ES POT FER EL FULL: «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Ejercicio %1 de %2</source>
+        <translation>Exercici %1 de %2</translation>
+    </message>
+    <message>
+        <source>IMPOSIBLE IMPRIMIR LA HOJA: NO HAY IMPRESORA PREDETERMINADA O NO HA ACEPTADO EL TRABAJO</source>
+        <translation>IMPOSSIBLE IMPRIMIR EL FULL: NO HI HA IMPRESSORA PREDETERMINADA O NO HA ACCEPTAT LA FEINA</translation>
+    </message>
+    <message>
+        <source>Hoja de ejercicios</source>
+        <translation>Full d&apos;exercicis</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>IMPOSIBLE GUARDAR LA HOJA EN %1</source>
+        <translation>IMPOSSIBLE DESAR EL FULL A %1</translation>
+    </message>
+</context>
+<context>
     <name>frmPerspectivas</name>
     <message>
         <source>Ocultar vistas</source>
@@ -1868,6 +1988,14 @@ d&apos;esborrar</translation>
     <message>
         <source>Ocultar líneas auxiliares</source>
         <translation>Amaga les línies auxiliars</translation>
+    </message>
+    <message>
+        <source>Hoja de ejercicios</source>
+        <translation>Full d&apos;exercicis</translation>
+    </message>
+    <message>
+        <source>Imprime o guarda en PDF varios ejercicios de la lista o piezas al azar, con sus soluciones</source>
+        <translation>Imprimeix o desa en PDF diversos exercicis de la llista o peces a l&apos;atzar, amb les seves solucions</translation>
     </message>
 </context>
 <context>

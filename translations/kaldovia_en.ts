@@ -519,6 +519,10 @@
         <source>CONSTRUIR LA PIEZA</source>
         <translation>BUILD THE PIECE</translation>
     </message>
+    <message>
+        <source>HOJA DE EJERCICIOS</source>
+        <translation>WORKSHEET</translation>
+    </message>
 </context>
 <context>
     <name>PanelPractica</name>
@@ -1404,6 +1408,122 @@ Do you want to replace it?</translation>
     </message>
 </context>
 <context>
+    <name>frmHojaEjercicios</name>
+    <message>
+        <source>Ejercicios de la hoja (Espacio marca o desmarca):</source>
+        <translation>Exercises on the worksheet (Space ticks or clears):</translation>
+    </message>
+    <message>
+        <source>Ejercicios de la hoja</source>
+        <translation>Exercises on the worksheet</translation>
+    </message>
+    <message>
+        <source>Los ejercicios marcados van en la hoja, en el orden de la lista</source>
+        <translation>The ticked exercises go on the worksheet, in the order of the list</translation>
+    </message>
+    <message>
+        <source>Piezas al azar</source>
+        <translation>Random pieces</translation>
+    </message>
+    <message>
+        <source>Cuántas piezas al azar</source>
+        <translation>How many random pieces</translation>
+    </message>
+    <message>
+        <source>Añadir</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Añade a la lista piezas al azar del nivel elegido, cada una con su número</source>
+        <translation>Adds random pieces of the chosen level to the list, each with its number</translation>
+    </message>
+    <message>
+        <source>La hoja da dibujado</source>
+        <translation>The worksheet gives drawn</translation>
+    </message>
+    <message>
+        <source>Perspectiva</source>
+        <translation>Isometric drawing</translation>
+    </message>
+    <message>
+        <source>Alzado</source>
+        <translation>Front view</translation>
+    </message>
+    <message>
+        <source>Planta</source>
+        <translation>Top view</translation>
+    </message>
+    <message>
+        <source>Perfil</source>
+        <translation>Side view</translation>
+    </message>
+    <message>
+        <source>Lo que no se da lo dibuja el alumno</source>
+        <translation>What is not given, the pupil draws</translation>
+    </message>
+    <message>
+        <source>Con las soluciones</source>
+        <translation>With the solutions</translation>
+    </message>
+    <message>
+        <source>Tras los ejercicios, una hoja con la solución de cada uno</source>
+        <translation>After the exercises, a sheet with the solution of each</translation>
+    </message>
+    <message>
+        <source>Ejercicios en la hoja</source>
+        <translation>Exercises on the worksheet</translation>
+    </message>
+    <message>
+        <source>Guardar PDF</source>
+        <translation>Save PDF</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Salir</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Espacio: en la lista, marca o desmarca el ejercicio</source>
+        <translation>Space: in the list, ticks or clears the exercise</translation>
+    </message>
+    <message>
+        <source>Marca lo que da la hoja: sin nada dibujado no hay ejercicio.</source>
+        <translation>Tick what the worksheet gives: with nothing drawn there is no exercise.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ejercicios en la hoja.</source>
+        <translation><numerusform>%n exercise on the worksheet.</numerusform><numerusform>%n exercises on the worksheet.</numerusform></translation>
+    </message>
+    <message>
+        <source>NO SE PUEDE HACER LA HOJA: «%1»: %2</source>
+        <extracomment>%1 is the exercise&apos;s name; %2 what is wrong with its file.</extracomment>
+        <translation>THE WORKSHEET CANNOT BE MADE: “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Ejercicio %1 de %2</source>
+        <translation>Exercise %1 of %2</translation>
+    </message>
+    <message>
+        <source>IMPOSIBLE IMPRIMIR LA HOJA: NO HAY IMPRESORA PREDETERMINADA O NO HA ACEPTADO EL TRABAJO</source>
+        <translation>CANNOT PRINT THE WORKSHEET: THERE IS NO DEFAULT PRINTER OR IT DID NOT ACCEPT THE JOB</translation>
+    </message>
+    <message>
+        <source>Hoja de ejercicios</source>
+        <translation>Worksheet</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>IMPOSIBLE GUARDAR LA HOJA EN %1</source>
+        <translation>THE WORKSHEET CANNOT BE SAVED IN %1</translation>
+    </message>
+</context>
+<context>
     <name>frmPerspectivas</name>
     <message>
         <source>Ocultar vistas</source>
@@ -1866,6 +1986,14 @@ Do you want to replace it?</translation>
     <message>
         <source>Ocultar líneas auxiliares</source>
         <translation>Hide construction lines</translation>
+    </message>
+    <message>
+        <source>Hoja de ejercicios</source>
+        <translation>Worksheet</translation>
+    </message>
+    <message>
+        <source>Imprime o guarda en PDF varios ejercicios de la lista o piezas al azar, con sus soluciones</source>
+        <translation>Prints or saves as PDF several exercises of the list or random pieces, with their solutions</translation>
     </message>
 </context>
 <context>

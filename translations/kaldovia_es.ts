@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>frmHojaEjercicios</name>
+    <message numerus="yes">
+        <source>%n ejercicios en la hoja.</source>
+        <translation><numerusform>%n ejercicio en la hoja.</numerusform><numerusform>%n ejercicios en la hoja.</numerusform></translation>
+    </message>
+</context>
+<context>
     <name>frmResultadosClase</name>
     <message numerus="yes">
         <source>%n LÍNEAS DE LOS RESULTADOS ESTÁN DAÑADAS Y NO SE HAN CONTADO.</source>

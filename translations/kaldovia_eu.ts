@@ -519,6 +519,10 @@
         <source>CONSTRUIR LA PIEZA</source>
         <translation>PIEZA ERAIKI</translation>
     </message>
+    <message>
+        <source>HOJA DE EJERCICIOS</source>
+        <translation>ARIKETA-ORRIA</translation>
+    </message>
 </context>
 <context>
     <name>PanelPractica</name>
@@ -1406,6 +1410,122 @@ ezabatzeari</translation>
     </message>
 </context>
 <context>
+    <name>frmHojaEjercicios</name>
+    <message>
+        <source>Ejercicios de la hoja (Espacio marca o desmarca):</source>
+        <translation>Orriko ariketak (Zuriuneak markatu edo desmarkatzen du):</translation>
+    </message>
+    <message>
+        <source>Ejercicios de la hoja</source>
+        <translation>Orriko ariketak</translation>
+    </message>
+    <message>
+        <source>Los ejercicios marcados van en la hoja, en el orden de la lista</source>
+        <translation>Markatutako ariketak orrian doaz, zerrendaren ordenan</translation>
+    </message>
+    <message>
+        <source>Piezas al azar</source>
+        <translation>Ausazko piezak</translation>
+    </message>
+    <message>
+        <source>Cuántas piezas al azar</source>
+        <translation>Zenbat ausazko pieza</translation>
+    </message>
+    <message>
+        <source>Añadir</source>
+        <translation>Gehitu</translation>
+    </message>
+    <message>
+        <source>Añade a la lista piezas al azar del nivel elegido, cada una con su número</source>
+        <translation>Aukeratutako mailako ausazko piezak gehitzen ditu zerrendara, bakoitza bere zenbakiarekin</translation>
+    </message>
+    <message>
+        <source>La hoja da dibujado</source>
+        <translation>Orriak marraztuta ematen du</translation>
+    </message>
+    <message>
+        <source>Perspectiva</source>
+        <translation>Perspektiba</translation>
+    </message>
+    <message>
+        <source>Alzado</source>
+        <translation>Altxaera</translation>
+    </message>
+    <message>
+        <source>Planta</source>
+        <translation>Oinplanoa</translation>
+    </message>
+    <message>
+        <source>Perfil</source>
+        <translation>Profila</translation>
+    </message>
+    <message>
+        <source>Lo que no se da lo dibuja el alumno</source>
+        <translation>Ematen ez dena ikasleak marrazten du</translation>
+    </message>
+    <message>
+        <source>Con las soluciones</source>
+        <translation>Soluzioekin</translation>
+    </message>
+    <message>
+        <source>Tras los ejercicios, una hoja con la solución de cada uno</source>
+        <translation>Ariketen ondoren, orri bat bakoitzaren soluzioarekin</translation>
+    </message>
+    <message>
+        <source>Ejercicios en la hoja</source>
+        <translation>Orriko ariketak</translation>
+    </message>
+    <message>
+        <source>Guardar PDF</source>
+        <translation>Gorde PDF</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Inprimatu</translation>
+    </message>
+    <message>
+        <source>Salir</source>
+        <translation>Irten</translation>
+    </message>
+    <message>
+        <source>Espacio: en la lista, marca o desmarca el ejercicio</source>
+        <translation>Zuriunea: zerrendan, ariketa markatu edo desmarkatzen du</translation>
+    </message>
+    <message>
+        <source>Marca lo que da la hoja: sin nada dibujado no hay ejercicio.</source>
+        <translation>Markatu orriak zer ematen duen: ezer marraztu gabe ez dago ariketarik.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ejercicios en la hoja.</source>
+        <translation><numerusform>Ariketa %n orrian.</numerusform><numerusform>%n ariketa orrian.</numerusform></translation>
+    </message>
+    <message>
+        <source>NO SE PUEDE HACER LA HOJA: «%1»: %2</source>
+        <extracomment>%1 is the exercise&apos;s name; %2 what is wrong with its file.</extracomment>
+        <translation>EZIN DA ORRIA EGIN: «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Ejercicio %1 de %2</source>
+        <translation>%2 ariketatik %1.a</translation>
+    </message>
+    <message>
+        <source>IMPOSIBLE IMPRIMIR LA HOJA: NO HAY IMPRESORA PREDETERMINADA O NO HA ACEPTADO EL TRABAJO</source>
+        <translation>EZIN DA ORRIA INPRIMATU: EZ DAGO INPRIMAGAILU LEHENETSIRIK EDO EZ DU LANA ONARTU</translation>
+    </message>
+    <message>
+        <source>Hoja de ejercicios</source>
+        <translation>Ariketa-orria</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>IMPOSIBLE GUARDAR LA HOJA EN %1</source>
+        <translation>EZIN DA ORRIA %1-(E)N GORDE</translation>
+    </message>
+</context>
+<context>
     <name>frmPerspectivas</name>
     <message>
         <source>Ocultar vistas</source>
@@ -1868,6 +1988,14 @@ ezabatzeari</translation>
     <message>
         <source>Ocultar líneas auxiliares</source>
         <translation>Ezkutatu lerro laguntzaileak</translation>
+    </message>
+    <message>
+        <source>Hoja de ejercicios</source>
+        <translation>Ariketa-orria</translation>
+    </message>
+    <message>
+        <source>Imprime o guarda en PDF varios ejercicios de la lista o piezas al azar, con sus soluciones</source>
+        <translation>Zerrendako hainbat ariketa edo ausazko pieza inprimatzen edo PDFn gordetzen ditu, beren soluzioekin</translation>
     </message>
 </context>
 <context>

@@ -519,6 +519,10 @@
         <source>CONSTRUIR LA PIEZA</source>
         <translation>CONSTRUÍR A PEZA</translation>
     </message>
+    <message>
+        <source>HOJA DE EJERCICIOS</source>
+        <translation>FOLLA DE EXERCICIOS</translation>
+    </message>
 </context>
 <context>
     <name>PanelPractica</name>
@@ -1406,6 +1410,122 @@ borrar</translation>
     </message>
 </context>
 <context>
+    <name>frmHojaEjercicios</name>
+    <message>
+        <source>Ejercicios de la hoja (Espacio marca o desmarca):</source>
+        <translation>Exercicios da folla (Espazo marca ou desmarca):</translation>
+    </message>
+    <message>
+        <source>Ejercicios de la hoja</source>
+        <translation>Exercicios da folla</translation>
+    </message>
+    <message>
+        <source>Los ejercicios marcados van en la hoja, en el orden de la lista</source>
+        <translation>Os exercicios marcados van na folla, na orde da lista</translation>
+    </message>
+    <message>
+        <source>Piezas al azar</source>
+        <translation>Pezas ao chou</translation>
+    </message>
+    <message>
+        <source>Cuántas piezas al azar</source>
+        <translation>Cantas pezas ao chou</translation>
+    </message>
+    <message>
+        <source>Añadir</source>
+        <translation>Engadir</translation>
+    </message>
+    <message>
+        <source>Añade a la lista piezas al azar del nivel elegido, cada una con su número</source>
+        <translation>Engade á lista pezas ao chou do nivel escollido, cada unha co seu número</translation>
+    </message>
+    <message>
+        <source>La hoja da dibujado</source>
+        <translation>A folla dá debuxado</translation>
+    </message>
+    <message>
+        <source>Perspectiva</source>
+        <translation>Perspectiva</translation>
+    </message>
+    <message>
+        <source>Alzado</source>
+        <translation>Alzado</translation>
+    </message>
+    <message>
+        <source>Planta</source>
+        <translation>Planta</translation>
+    </message>
+    <message>
+        <source>Perfil</source>
+        <translation>Perfil</translation>
+    </message>
+    <message>
+        <source>Lo que no se da lo dibuja el alumno</source>
+        <translation>O que non se dá debúxao o alumno</translation>
+    </message>
+    <message>
+        <source>Con las soluciones</source>
+        <translation>Coas solucións</translation>
+    </message>
+    <message>
+        <source>Tras los ejercicios, una hoja con la solución de cada uno</source>
+        <translation>Tras os exercicios, unha folla coa solución de cada un</translation>
+    </message>
+    <message>
+        <source>Ejercicios en la hoja</source>
+        <translation>Exercicios na folla</translation>
+    </message>
+    <message>
+        <source>Guardar PDF</source>
+        <translation>Gardar PDF</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Salir</source>
+        <translation>Saír</translation>
+    </message>
+    <message>
+        <source>Espacio: en la lista, marca o desmarca el ejercicio</source>
+        <translation>Espazo: na lista, marca ou desmarca o exercicio</translation>
+    </message>
+    <message>
+        <source>Marca lo que da la hoja: sin nada dibujado no hay ejercicio.</source>
+        <translation>Marca o que dá a folla: sen nada debuxado non hai exercicio.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ejercicios en la hoja.</source>
+        <translation><numerusform>%n exercicio na folla.</numerusform><numerusform>%n exercicios na folla.</numerusform></translation>
+    </message>
+    <message>
+        <source>NO SE PUEDE HACER LA HOJA: «%1»: %2</source>
+        <extracomment>%1 is the exercise&apos;s name; %2 what is wrong with its file.</extracomment>
+        <translation>NON SE PODE FACER A FOLLA: «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Ejercicio %1 de %2</source>
+        <translation>Exercicio %1 de %2</translation>
+    </message>
+    <message>
+        <source>IMPOSIBLE IMPRIMIR LA HOJA: NO HAY IMPRESORA PREDETERMINADA O NO HA ACEPTADO EL TRABAJO</source>
+        <translation>IMPOSIBLE IMPRIMIR A FOLLA: NON HAI IMPRESORA PREDETERMINADA OU NON ACEPTOU O TRABALLO</translation>
+    </message>
+    <message>
+        <source>Hoja de ejercicios</source>
+        <translation>Folla de exercicios</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>IMPOSIBLE GUARDAR LA HOJA EN %1</source>
+        <translation>IMPOSIBLE GARDAR A FOLLA EN %1</translation>
+    </message>
+</context>
+<context>
     <name>frmPerspectivas</name>
     <message>
         <source>Ocultar vistas</source>
@@ -1868,6 +1988,14 @@ borrar</translation>
     <message>
         <source>Ocultar líneas auxiliares</source>
         <translation>Ocultar liñas auxiliares</translation>
+    </message>
+    <message>
+        <source>Hoja de ejercicios</source>
+        <translation>Folla de exercicios</translation>
+    </message>
+    <message>
+        <source>Imprime o guarda en PDF varios ejercicios de la lista o piezas al azar, con sus soluciones</source>
+        <translation>Imprime ou garda en PDF varios exercicios da lista ou pezas ao chou, coas súas solucións</translation>
     </message>
 </context>
 <context>

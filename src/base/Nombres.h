@@ -16,6 +16,9 @@ inline QString Vistas() {
 inline QString VistasImprimir() {
     return QCoreApplication::translate("Nombres", "VISTAS (IMPRIMIR)");
 }
+inline QString HojaEjercicios() {
+    return QCoreApplication::translate("Nombres", "HOJA DE EJERCICIOS");
+}
 inline QString NuevaPieza() {
     return QCoreApplication::translate("Nombres", "NUEVA PIEZA");
 }

@@ -371,6 +371,7 @@ void TstCabida::ventanas_data() {
             {"VISTAS, pieza al azar", vistas, {}, {"btnPiezaAlAzar"}, "frmVistasIsometrico"},
             {"PIEZA EN 3D", vistas, cubo, {"btnVer3D"}, "frmPieza3D"},
             {"CONSTRUIR LA PIEZA", vistas, cubo, {"btnConstruir"}, "frmConstruirPieza"},
+            {"HOJA DE EJERCICIOS", vistas, {}, {"btnHojaEjercicios"}, "frmHojaEjercicios"},
             {"Opciones del alumno", vistas, cubo, {"btnAjustes"}, "frmAjustes"},
             {"VISTAS 2", vistas2, {}, {}, "frmVistasIsometrico2"},
             {"VISTAS 2, dibujando", vistas2, cubo, {"Command1"}, "frmVistasIsometrico2"},

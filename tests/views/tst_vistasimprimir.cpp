@@ -3,6 +3,7 @@
 #include "common/Control.h"
 #include "common/DialogosGuion.h"
 #include "common/ImpresoraGuion.h"
+#include "common/LecturaPdf.h"
 #include "common/PantallaVistas.h"
 #include "models/catalogue/Catalogo.h"
 #include "models/pieces/GeneradorPiezas.h"
@@ -21,9 +22,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPrinterInfo>
-#include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -60,29 +59,6 @@ bool EnBlanco(const QImage& imagen, const QRect& zona) {
             if (imagen.pixel(x, y) != qRgb(255, 255, 255))
                 return false;
     return true;
-}
-
-// The PDF files the PDF queue has written so far.
-QStringList Pdfs(const QString& carpeta) {
-    return QDir(carpeta).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
-}
-
-// Pages of the one PDF that is in the folder and not in `antes`; -1 while there is none or it
-// cannot be read yet (the queue may still be writing it).
-int PaginasDelNuevo(const QString& carpeta, const QStringList& antes) {
-    QStringList nuevos = Pdfs(carpeta);
-    for (const QString& viejo : antes)
-        nuevos.removeAll(viejo);
-    if (nuevos.size() != 1)
-        return -1;
-    QProcess pdfinfo;
-    pdfinfo.start(QStringLiteral("pdfinfo"), {QDir(carpeta).filePath(nuevos.first())});
-    if (!pdfinfo.waitForFinished() || pdfinfo.exitCode() != 0)
-        return -1;
-    const auto paginas = QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)$"),
-                                            QRegularExpression::MultilineOption)
-                             .match(QString::fromUtf8(pdfinfo.readAllStandardOutput()));
-    return paginas.hasMatch() ? paginas.captured(1).toInt() : -1;
 }
 
 } // namespace
@@ -217,7 +193,7 @@ void TstVistasImprimir::disposicion() {
         QRect lugar;
     };
     for (const Lugar& l :
-         {Lugar{&Control<QLabel>(vista, "lblPieza"), Twips::Rect(7680, 360, 2295, 255)},
+         {Lugar{&Control<QLabel>(vista, "lblPieza"), Twips::Rect(5520, 360, 4455, 255)},
           {&Control<QCheckBox>(vista, "chkLineasAuxiliares"), Twips::Rect(7920, 720, 2055, 255)},
           {&Control<QLabel>(vista, "lblResultado"), Twips::Rect(5520, 1320, 4455, 495)},
           {&Control<QLabel>(vista, "lblFichero"), Twips::Rect(240, 8160, 9735, 255)},
@@ -438,13 +414,13 @@ void TstVistasImprimir::imprimeEnLaColaPdf() {
                  GeneradorPiezas::Estilos(Bloque([](int, int, int) { return true; })));
     vista.show();
     QVERIFY(QTest::qWaitForWindowExposed(&vista));
-    const QStringList antes = Pdfs(carpeta);
+    const QStringList antes = LecturaPdf::Pdfs(carpeta);
     Pulsar(vista, boton);
     QVERIFY(dialogos.vistos.isEmpty());
     // The queue prints on its own time: wait, within bounds, for its file, the sheet and its
     // solution in one job.
-    QTRY_COMPARE_WITH_TIMEOUT(PaginasDelNuevo(carpeta, antes), boton == "btnImprimir" ? 2 : 1,
-                              60000);
+    QTRY_COMPARE_WITH_TIMEOUT(LecturaPdf::PaginasDelNuevo(carpeta, antes),
+                              boton == "btnImprimir" ? 2 : 1, 60000);
 }
 
 QTEST_MAIN(TstVistasImprimir)

@@ -4,6 +4,7 @@
 #include "common/DialogosGuion.h"
 #include "common/FallosReales.h"
 #include "common/ImpresoraGuion.h"
+#include "common/LecturaPdf.h"
 #include "models/pieces/GeneradorPiezas.h"
 #include "toolkit/Controles.h"
 #include "toolkit/Impresion.h"
@@ -13,7 +14,6 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -31,14 +31,6 @@ Segmentos DelBloque() {
 
 QStringList Nombres(const QString& carpeta) {
     return QDir(carpeta).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-}
-
-QString Salida(const QString& programa, const QStringList& argumentos) {
-    QProcess proceso;
-    proceso.start(programa, argumentos);
-    if (!proceso.waitForFinished(60000) || proceso.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(proceso.readAllStandardOutput());
 }
 
 bool Oscuro(const QImage& imagen, QPointF p) {
@@ -147,7 +139,7 @@ void TstVistasPdf::guardaLaHojaEnUnaPagina() {
         QVERIFY(control->isVisible());
 
     const QString pdf = dir.filePath(fichero);
-    const QString info = Salida("pdfinfo", {pdf});
+    const QString info = LecturaPdf::Salida("pdfinfo", {pdf});
     QVERIFY2(QRegularExpression("^Pages:\\s+1$", QRegularExpression::MultilineOption)
                  .match(info)
                  .hasMatch(),
@@ -219,11 +211,7 @@ void TstVistasPdf::conLaSolucion() {
     dialogos_.ficheros.enqueue(dir.filePath("hoja.pdf"));
     QTest::mouseClick(&Control<QPushButton>(*vista_, "btnGuardarPdf"), Qt::LeftButton);
     const QString pdf = dir.filePath("hoja.pdf");
-    const QString info = Salida("pdfinfo", {pdf});
-    QVERIFY2(QRegularExpression("^Pages:\\s+2$", QRegularExpression::MultilineOption)
-                 .match(info)
-                 .hasMatch(),
-             qPrintable(info));
+    QCOMPARE(LecturaPdf::Paginas(pdf), 2);
     // The drawing was empty: only the solution's page has the block's outline in full ink.
     int oscuros[2] = {0, 0};
     for (int pagina = 1; pagina <= 2; ++pagina) {
@@ -241,11 +229,9 @@ void TstVistasPdf::conLaSolucion() {
              qPrintable(QStringLiteral("%1, %2").arg(oscuros[0]).arg(oscuros[1])));
     if (QStandardPaths::findExecutable("pdftotext").isEmpty())
         QSKIP("pdftotext (poppler-utils) is needed to read the PDF's texts back");
-    // Compatibility form, so that the font's ligatures read as their letters.
-    const QStringList paginas =
-        Salida("pdftotext", {pdf, "-"}).normalized(QString::NormalizationForm_KC).split(u'\f');
-    QCOMPARE(paginas.size(), 3); // the last page's end
-    for (const QString& pagina : paginas.first(2))
+    const QStringList paginas = LecturaPdf::Textos(pdf);
+    QCOMPARE(paginas.size(), 2);
+    for (const QString& pagina : paginas)
         for (const char* texto : {"07 Bloque", "Alzado", "Planta", "Perfil"})
             QVERIFY2(pagina.contains(QLatin1String(texto)), qPrintable(pagina));
     QVERIFY(!paginas[0].contains(QStringLiteral("SOLUCIÓN")));

@@ -2,6 +2,7 @@
 
 #include "models/cubes/Lectura.h"
 
+#include <QRandomGenerator>
 #include <algorithm>
 #include <array>
 #include <random>
@@ -87,6 +88,10 @@ int MaximoCubos(Nivel nivel) {
         break;
     }
     return Lado * Lado * Lado;
+}
+
+std::uint32_t NumeroNuevo() {
+    return QRandomGenerator::global()->bounded(Numeros);
 }
 
 Bloque Generar(Nivel nivel, std::uint32_t semilla) {

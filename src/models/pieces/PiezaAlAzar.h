@@ -27,5 +27,7 @@ Bloque Generar(Nivel nivel, std::uint32_t semilla);
 
 // The numbers a piece at random is given, from 0: few enough digits to say to a class.
 inline constexpr std::uint32_t Numeros = 100000;
+// One of them, drawn anew each time.
+std::uint32_t NumeroNuevo();
 
 } // namespace PiezaAlAzar

@@ -13,16 +13,7 @@
 
 PanelPractica::PanelPractica(QWidget& ventana, double arriba, bool modoProfesor)
     : QObject(&ventana), arriba_(arriba) {
-    cboNivel = new QComboBox(&ventana);
-    cboNivel->setGeometry(Twips::Rect(240, arriba + 30, 1575, 315));
-    for (const PiezaAlAzar::Nivel nivel :
-         {PiezaAlAzar::Nivel::Facil, PiezaAlAzar::Nivel::Medio, PiezaAlAzar::Nivel::Dificil})
-        cboNivel->addItem(tr("Nivel %1").arg(static_cast<int>(nivel)), static_cast<int>(nivel));
-    const QString niveles =
-        tr("1: de 2 a 4 cubos, todos apoyados; 2: de 5 a 10, con un voladizo o una arista oculta; "
-           "3: más de 8, con aristas ocultas en dos vistas");
-    Accesible::NombrarLista(*cboNivel, tr("Nivel de la pieza al azar"), niveles);
-    cboNivel->setToolTip(niveles);
+    cboNivel = Niveles(ventana, Twips::Rect(240, arriba + 30, 1575, 315));
     btnPiezaAlAzar = Boton(tr("Pieza al azar"), &ventana, Twips::Rect(1935, arriba, 1455, 375));
     btnPiezaAlAzar->setAccessibleDescription(
         tr("Crea un ejercicio nuevo con una pieza al azar del nivel elegido, o con la del número "
@@ -68,12 +59,29 @@ PanelPractica::PanelPractica(QWidget& ventana, double arriba, bool modoProfesor)
     connect(btnPiezaAlAzar, &QPushButton::clicked, this, [this] {
         bool escrito = false;
         const quint32 numero = txtNumero->text().toUInt(&escrito);
-        emit PiezaAlAzar(static_cast<PiezaAlAzar::Nivel>(cboNivel->currentData().toInt()),
-                         escrito ? std::optional(numero) : std::nullopt);
+        emit PiezaAlAzar(Nivel(*cboNivel), escrito ? std::optional(numero) : std::nullopt);
     });
     connect(btnVer3D, &QPushButton::clicked, this, &PanelPractica::Ver3D);
     connect(btnConstruir, &QPushButton::clicked, this, &PanelPractica::Construir);
     connect(btnRegistro, &QPushButton::clicked, this, &PanelPractica::VerRegistro);
+}
+
+QComboBox* PanelPractica::Niveles(QWidget& ventana, const QRect& lugar) {
+    auto* lista = new QComboBox(&ventana);
+    lista->setGeometry(lugar);
+    for (const PiezaAlAzar::Nivel nivel :
+         {PiezaAlAzar::Nivel::Facil, PiezaAlAzar::Nivel::Medio, PiezaAlAzar::Nivel::Dificil})
+        lista->addItem(tr("Nivel %1").arg(static_cast<int>(nivel)), static_cast<int>(nivel));
+    const QString niveles =
+        tr("1: de 2 a 4 cubos, todos apoyados; 2: de 5 a 10, con un voladizo o una arista oculta; "
+           "3: más de 8, con aristas ocultas en dos vistas");
+    Accesible::NombrarLista(*lista, tr("Nivel de la pieza al azar"), niveles);
+    lista->setToolTip(niveles);
+    return lista;
+}
+
+PiezaAlAzar::Nivel PanelPractica::Nivel(const QComboBox& niveles) {
+    return static_cast<PiezaAlAzar::Nivel>(niveles.currentData().toInt());
 }
 
 void PanelPractica::EnClase() {

@@ -10,6 +10,7 @@
 class QComboBox;
 class QLineEdit;
 class QPushButton;
+class QRect;
 class QWidget;
 class RegistroSesion;
 
@@ -34,6 +35,11 @@ public:
     void Permitir3D(bool permitido, const QString& porQue);
     // "Construir la pieza" is offered for an exercise whose views are known.
     void PermitirConstruir(bool permitido, const QString& porQue);
+
+    // The list of the levels of a piece at random, at a place of the window, and the level
+    // chosen in it.
+    static QComboBox* Niveles(QWidget& ventana, const QRect& lugar);
+    static PiezaAlAzar::Nivel Nivel(const QComboBox& niveles);
 
     // The record as the pupil reads it, one exercise a line.
     static QString TextoRegistro(const RegistroSesion& registro);

@@ -25,7 +25,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRandomGenerator>
 #include <QToolTip>
 
 VentanaVistas::VentanaVistas(const QString& titulo, const QString& carpeta, bool modoProfesor,
@@ -104,6 +103,10 @@ bool VentanaVistas::event(QEvent* suceso) {
         }
     }
     return QWidget::event(suceso);
+}
+
+Resultado<QStringList> VentanaVistas::Ejercicios() const {
+    return curso_.catalogo().LeerLista();
 }
 
 EjercicioEnCurso::Ejercicio VentanaVistas::LeerEjercicio(const QString& nombre) const {
@@ -261,15 +264,19 @@ void VentanaVistas::DecirFaltan(const std::array<int, 4>& faltan) {
         dialogos_.Mensaje(titulo_, tr("FALTAN LÍNEAS POR DIBUJAR: %1").arg(partes.join(u", ")));
 }
 
+EjercicioEnCurso::Ejercicio VentanaVistas::EjercicioAlAzar(PiezaAlAzar::Nivel nivel,
+                                                           std::uint32_t numero) const {
+    const Bloque pieza = PiezaAlAzar::Generar(nivel, numero);
+    return EjercicioEnCurso::AlAzar(AlumnoEnClase::NombreAlAzar(static_cast<int>(nivel), numero),
+                                    Comprobacion::AlAzar(static_cast<int>(nivel), numero), pieza,
+                                    LineasDePieza(pieza));
+}
+
 void VentanaVistas::HacerPiezaAlAzar(PiezaAlAzar::Nivel nivel, std::optional<quint32> numero) {
     // A number the pupil can read and type back, so a piece worth keeping can be told apart
     // from the others and given to a whole class.
-    const std::uint32_t semilla =
-        numero.value_or(QRandomGenerator::global()->bounded(PiezaAlAzar::Numeros));
-    const Bloque pieza = PiezaAlAzar::Generar(nivel, semilla);
-    EjercicioEnCurso::Ejercicio ejercicio = EjercicioEnCurso::AlAzar(
-        AlumnoEnClase::NombreAlAzar(static_cast<int>(nivel), semilla),
-        Comprobacion::AlAzar(static_cast<int>(nivel), semilla), pieza, LineasDePieza(pieza));
+    EjercicioEnCurso::Ejercicio ejercicio =
+        EjercicioAlAzar(nivel, numero.value_or(PiezaAlAzar::NumeroNuevo()));
     fraComandos->ElegirPieza(QString());
     if (!CargarEjercicio(ejercicio.lineas, ejercicio.fichero,
                          curso_.Opciones(ejercicio, fraComandos->Opciones())))

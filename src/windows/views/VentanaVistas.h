@@ -50,6 +50,14 @@ public:
     // drawn, loaded or saved; only the boxes and "Salir" work.
     void VerEntrega(const QString& quien, const QString& ejercicio, const QStringList& entrega);
 
+    // The names of the window's list, none when it is missing.
+    Resultado<QStringList> Ejercicios() const;
+    // The folder's exercise of that name, as it stands now.
+    EjercicioEnCurso::Ejercicio LeerEjercicio(const QString& nombre) const;
+    // The window's exercise of the piece at random of that level and number.
+    EjercicioEnCurso::Ejercicio EjercicioAlAzar(PiezaAlAzar::Nivel nivel,
+                                                std::uint32_t numero) const;
+
 protected:
     // Where the controls that stand apart in each window go, twips, and what it offers.
     struct Diseno {
@@ -103,9 +111,6 @@ protected:
     // After an incorrect check, with "Mostrar errores" on, says how many lines of the answer the
     // drawing still lacks in each view (in the order of Grupo); they are never drawn.
     void DecirFaltan(const std::array<int, 4>& faltan);
-
-    // The folder's exercise of that name, as it stands now.
-    EjercicioEnCurso::Ejercicio LeerEjercicio(const QString& nombre) const;
 
     // Puts a layer as large as the window below Shape1.
     void DebajoDelMarco(QWidget& capa);

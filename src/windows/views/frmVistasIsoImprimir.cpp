@@ -47,7 +47,9 @@ frmVistasIsoImprimir::frmVistasIsoImprimir(Dialogos& dialogos, Impresora& impres
     // Turned by the mouse only: the keyboard's focus, and its outline, stay off the sheet.
     imgPieza->setFocusPolicy(Qt::NoFocus);
     imgPieza->hide();
-    lblPieza = Rotulo(this, Twips::Rect(7680, 360, 2295, 255), 9.75, Qt::AlignRight);
+    // Right-aligned at its designed right edge, and as wide as the verdict below it, so that the
+    // name of a piece at random, with its level and number, is printed whole.
+    lblPieza = Rotulo(this, Twips::Rect(5520, 360, 4455, 255), 9.75, Qt::AlignRight);
     chkLineasAuxiliares =
         Casilla(tr("Ocultar líneas auxiliares"), this, Twips::Rect(7920, 720, 2055, 255), true);
     chkSolucion = Casilla(tr("Con la solución"), this, Twips::Rect(7920, 1020, 2055, 255), true);
@@ -115,6 +117,8 @@ void frmVistasIsoImprimir::Copiar(const Segmentos& origen, const QString& pieza,
     lblPieza->setText(pieza);
     lblFichero->setText(fichero);
     lblResultado->setText(resultado);
+    // A sheet taken without the window ever shown hides them too.
+    AplicarLineasAuxiliares();
 }
 
 // Every activation, not only the first, runs the box's handler: once the segments agree with
@@ -132,7 +136,7 @@ void frmVistasIsoImprimir::AplicarLineasAuxiliares() {
     superficie->update();
 }
 
-QList<Hoja> frmVistasIsoImprimir::Hojas() {
+Hoja frmVistasIsoImprimir::Dibujo() {
     // Command1 and "Guardar PDF" are hidden too, so that the sheet shows only the drawing and
     // its texts.
     const std::array<QWidget*, 6> ocultos = {btnImprimir, btnSalir,      chkLineasAuxiliares,
@@ -142,20 +146,32 @@ QList<Hoja> frmVistasIsoImprimir::Hojas() {
         visibles[i] = ocultos[i]->isVisibleTo(this);
         ocultos[i]->hide();
     }
-    QList<Hoja> hojas{HojaDe(*this)};
-    if (solucion_ && chkSolucion->isChecked()) {
-        const Segmentos::Estilos dibujo = segmentos_.EstilosActuales();
-        const QString resultado = lblResultado->text();
-        segmentos_.FijarEstilos(*solucion_);
-        segmentos_.AplicarLineasAuxiliares(chkLineasAuxiliares->isChecked());
-        lblResultado->setText(tr("SOLUCIÓN"));
-        hojas.append(HojaDe(*this));
-        segmentos_.FijarEstilos(dibujo);
-        lblResultado->setText(resultado);
-        superficie->update();
-    }
+    Hoja hoja = HojaDe(*this);
     for (std::size_t i = 0; i < ocultos.size(); ++i)
         ocultos[i]->setVisible(visibles[i]);
+    return hoja;
+}
+
+std::optional<Hoja> frmVistasIsoImprimir::Solucion() {
+    if (!solucion_)
+        return std::nullopt;
+    const Segmentos::Estilos dibujo = segmentos_.EstilosActuales();
+    const QString resultado = lblResultado->text();
+    segmentos_.FijarEstilos(*solucion_);
+    segmentos_.AplicarLineasAuxiliares(chkLineasAuxiliares->isChecked());
+    lblResultado->setText(tr("SOLUCIÓN"));
+    Hoja hoja = Dibujo();
+    segmentos_.FijarEstilos(dibujo);
+    lblResultado->setText(resultado);
+    superficie->update();
+    return hoja;
+}
+
+QList<Hoja> frmVistasIsoImprimir::Hojas() {
+    QList<Hoja> hojas{Dibujo()};
+    if (chkSolucion->isChecked())
+        if (std::optional<Hoja> solucion = Solucion())
+            hojas.append(*solucion);
     return hojas;
 }
 

@@ -36,6 +36,11 @@ public:
                 const std::optional<Segmentos::Estilos>& solucion = std::nullopt,
                 const std::optional<Bloque>& solido = std::nullopt);
 
+    // The sheet of the drawing, and of the solution drawn whole when it is known, with the
+    // buttons and the boxes out of sight.
+    Hoja Dibujo();
+    std::optional<Hoja> Solucion();
+
 protected:
     bool event(QEvent* suceso) override;
 
@@ -46,8 +51,8 @@ private:
     // The printer's own test page.
     void ImprimirPrueba();
     void GuardarPdf();
-    // The sheets, with the buttons and the boxes out of sight: the drawing, then the solution
-    // when it is known and its box is ticked.
+    // The sheets "Imprimir" prints: the drawing, then the solution when it is known and its box
+    // is ticked.
     QList<Hoja> Hojas();
 
     RectanguloControl* shpRejillas = nullptr;

@@ -10,6 +10,7 @@
 #include "toolkit/Impresion.h"
 #include "windows/views/CursorRejilla.h"
 #include "windows/views/SuperficieSegmentos.h"
+#include "windows/views/frmHojaEjercicios.h"
 #include "windows/views/frmPieza.h"
 #include "windows/views/frmVistasIsoImprimir.h"
 
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <numeric>
 
 frmVistasIsometrico::frmVistasIsometrico(Dialogos& dialogos, bool modoProfesor,
@@ -53,6 +55,16 @@ frmVistasIsometrico::frmVistasIsometrico(Dialogos& dialogos, bool modoProfesor,
             .vistasEnFichero = true});
     connect(fraComandos, &ColumnaComandos::ImprimirPedido, this, [this] { Imprimir(); });
     connect(fraComandos, &ColumnaComandos::NuevaPiezaPedida, this, [this] { NuevaPieza(); });
+    if (modoProfesor) {
+        // Below the isometric grid, where no segment or control stands.
+        btnHojaEjercicios =
+            Boton(tr("Hoja de ejercicios"), this, Twips::Rect(5520, 7740, 2175, 375));
+        btnHojaEjercicios->setObjectName(QStringLiteral("btnHojaEjercicios"));
+        btnHojaEjercicios->setAccessibleDescription(
+            tr("Imprime o guarda en PDF varios ejercicios de la lista o piezas al azar, con "
+               "sus soluciones"));
+        connect(btnHojaEjercicios, &QPushButton::clicked, this, [this] { HojaEjercicios(); });
+    }
     chkLineasAuxiliares->hide();
 
     connect(chkOcultarAuxiliares, &QCheckBox::toggled, this,
@@ -184,6 +196,12 @@ void frmVistasIsometrico::Imprimir() {
     vista->Copiar(segmentos_, fraComandos->Pieza(), lblFichero->text(), lblResultado->text(),
                   solucion ? std::optional(*solucion) : std::nullopt, ejercicio.pieza);
     vista->open();
+}
+
+void frmVistasIsometrico::HojaEjercicios() {
+    auto* hoja = new frmHojaEjercicios(dialogos_, impresora_, *this, this);
+    connect(hoja, &QDialog::finished, hoja, &QObject::deleteLater);
+    hoja->open();
 }
 
 // The piece editor, modal over this window and deleted when closed. Each piece it saves is

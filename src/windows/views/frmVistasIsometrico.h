@@ -8,6 +8,7 @@ class CursorRejilla;
 class Dialogos;
 class Impresora;
 class QCheckBox;
+class QPushButton;
 class SuperficieSegmentos;
 
 // The views exercise "VISTAS": the four segment grids, the exercise list and its commands.
@@ -50,6 +51,8 @@ private:
     // A click on the window: every segment under the last press switches its style.
     void AlPulsarSuperficie();
     void Imprimir();
+    // "Hoja de ejercicios", modal over this window and deleted when closed.
+    void HojaEjercicios();
     void NuevaPieza();
     // chkLineasAuxiliares, offered from a correct check until the next click, clearing or load,
     // hides or shows the auxiliary lines as Check1 does.
@@ -61,6 +64,7 @@ private:
     // Here always shown, above the verdict: it hides or shows the auxiliary lines of a loaded
     // exercise at any time.
     QCheckBox* chkOcultarAuxiliares = nullptr;
+    QPushButton* btnHojaEjercicios = nullptr; // the teacher edition's only
 
     // A segment switched since the last load or clearing.
     bool intento_ = false;
