@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDir>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
@@ -35,6 +36,17 @@ inline QStringList Textos(const QString& pdf) {
                               .split(u'\f');
     paginas.removeLast(); // after the last page's end
     return paginas;
+}
+
+// Why a test cannot print on the private PDF queue that scripts/test starts, whose files land in
+// KALDOVIA_PDF_DIR; empty when it can.
+inline QString SinCola() {
+    if (qEnvironmentVariableIsEmpty("KALDOVIA_PDF_DIR"))
+        return QStringLiteral("KALDOVIA_PDF_DIR is not set: no PDF queue was started for this "
+                              "run (scripts/test starts one when CUPS can run).");
+    if (QPrinterInfo::defaultPrinter().printerName() != u"KaldoviaPDF")
+        return QStringLiteral("The default printer is not the PDF queue KaldoviaPDF.");
+    return QString();
 }
 
 // The PDF files the PDF queue has written so far.

@@ -19,7 +19,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
@@ -305,12 +304,9 @@ void TstHojaEjercicios::ejercicioIlegibleNoImprimeNada() {
 // Through the real print path: the private PDF queue takes the six exercises and their solutions
 // as one job of twelve pages.
 void TstHojaEjercicios::imprimeEnLaColaPdf() {
+    if (const QString sinCola = LecturaPdf::SinCola(); !sinCola.isEmpty())
+        QSKIP(qPrintable(sinCola));
     const QString carpeta = qEnvironmentVariable("KALDOVIA_PDF_DIR");
-    if (carpeta.isEmpty())
-        QSKIP("KALDOVIA_PDF_DIR is not set: no PDF queue was started for this run "
-              "(scripts/test starts one when CUPS can run).");
-    if (QPrinterInfo::defaultPrinter().printerName() != u"KaldoviaPDF")
-        QSKIP("The default printer is not the PDF queue KaldoviaPDF.");
     vistas_ = std::make_unique<frmVistasIsometrico>(dialogos_, true, dir_->path() + u'/');
     QTest::mouseClick(&Control<QPushButton>(*vistas_, "btnHojaEjercicios"), Qt::LeftButton);
     hoja_ = vistas_->findChild<frmHojaEjercicios*>();

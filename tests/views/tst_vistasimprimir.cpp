@@ -399,12 +399,9 @@ void TstVistasImprimir::imprimeEnLaColaPdf_data() {
 }
 
 void TstVistasImprimir::imprimeEnLaColaPdf() {
+    if (const QString sinCola = LecturaPdf::SinCola(); !sinCola.isEmpty())
+        QSKIP(qPrintable(sinCola));
     const QString carpeta = qEnvironmentVariable("KALDOVIA_PDF_DIR");
-    if (carpeta.isEmpty())
-        QSKIP("KALDOVIA_PDF_DIR is not set: no PDF queue was started for this run "
-              "(scripts/test starts one when CUPS can run).");
-    if (QPrinterInfo::defaultPrinter().printerName() != u"KaldoviaPDF")
-        QSKIP("The default printer is not the PDF queue KaldoviaPDF.");
     QFETCH(QByteArray, boton);
     DialogosGuion dialogos;
     ImpresoraPredeterminada impresora;
