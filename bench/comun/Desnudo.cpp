@@ -1,10 +1,10 @@
 #include "comun/Desnudo.h"
 
-#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -29,7 +29,8 @@ bool EsContenedor(const QString& clase) {
 }
 
 // The program's drawn stand-ins for a rectangle and a line are frames in Qt; any other class of
-// its own is copied as the nearest Qt class it is made from.
+// its own is copied as the nearest Qt class it is made from, and a drawing in a type of its own
+// as a label.
 Control Clase(const QWidget& w) {
     Control c;
     const QString nombre = QString::fromLatin1(w.metaObject()->className());
@@ -47,6 +48,14 @@ Control Clase(const QWidget& w) {
         for (const char* qt : ClasesQt)
             if (std::strcmp(m->className(), qt) == 0) {
                 c.clase = QString::fromLatin1(qt);
+                // A widget of its own with a type of its own draws text in it, as the letter of
+                // the arrow "A" does: a label draws a letter in that type, since loading a type
+                // at a new size costs more than any drawing in it.
+                if (m == &QWidget::staticMetaObject && m != w.metaObject() &&
+                    w.testAttribute(Qt::WA_SetFont)) {
+                    c.clase = QStringLiteral("QLabel");
+                    c.texto = QStringLiteral("A");
+                }
                 if (const auto* marco = qobject_cast<const QFrame*>(&w))
                     c.forma = marco->frameShape() | marco->frameShadow();
                 return c;
@@ -55,12 +64,16 @@ Control Clase(const QWidget& w) {
     return c;
 }
 
-QByteArray Png(const QPixmap& imagen) {
-    QByteArray datos;
-    QBuffer destino(&datos);
-    destino.open(QIODevice::WriteOnly);
-    imagen.save(&destino, "PNG");
-    return datos;
+// The picture's own width, then its pixels as they lie in memory, which Qt takes back without an
+// image reader: the first image read loads and asks every image plugin, and the program paints
+// its pictures, so its copy must not pay for that where the program does not.
+QByteArray Pixeles(const QPixmap& imagen) {
+    const QImage pixeles = imagen.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const qint32 ancho = pixeles.width();
+    // Compressed, as a picture file would be, so that a window's pictures fit in an argument.
+    return qCompress(
+        QByteArray(reinterpret_cast<const char*>(&ancho), sizeof ancho) +
+        QByteArray(reinterpret_cast<const char*>(pixeles.constBits()), pixeles.sizeInBytes()));
 }
 
 void DescribirHijos(const QWidget& contenedor, int indice, std::vector<Control>& controles) {
@@ -84,7 +97,7 @@ void DescribirHijos(const QWidget& contenedor, int indice, std::vector<Control>&
             c.marcada = boton->isChecked();
             if (!boton->icon().isNull()) {
                 c.imagen = boton->iconSize();
-                c.png = Png(boton->icon().pixmap(c.imagen));
+                c.pixeles = Pixeles(boton->icon().pixmap(c.imagen));
             }
             if (const auto* herramienta = qobject_cast<const QToolButton*>(w))
                 c.estiloBoton = herramienta->toolButtonStyle();
@@ -93,7 +106,7 @@ void DescribirHijos(const QWidget& contenedor, int indice, std::vector<Control>&
             c.alineacion = static_cast<int>(rotulo->alignment());
             if (const QPixmap imagen = rotulo->pixmap(); !imagen.isNull()) {
                 c.imagen = imagen.deviceIndependentSize().toSize();
-                c.png = Png(imagen);
+                c.pixeles = Pixeles(imagen);
             }
         } else if (const auto* lista = qobject_cast<const QComboBox*>(w)) {
             c.editable = lista->isEditable();
@@ -127,12 +140,20 @@ QRect Rect(const QJsonValue& v) {
 }
 
 QPixmap Imagen(const Control& c) {
-    QPixmap imagen;
-    if (!imagen.loadFromData(c.png, "PNG")) {
-        imagen = QPixmap(c.imagen);
-        imagen.fill(Qt::gray);
+    const QByteArray pixeles = qUncompress(c.pixeles);
+    qint32 ancho = 0;
+    if (pixeles.size() > qsizetype(sizeof ancho))
+        std::memcpy(&ancho, pixeles.constData(), sizeof ancho);
+    const qsizetype bytes = pixeles.size() - qsizetype(sizeof ancho);
+    if (ancho <= 0 || bytes % (4 * ancho) != 0) {
+        QPixmap gris(c.imagen);
+        gris.fill(Qt::gray);
+        return gris;
     }
-    return imagen;
+    QImage imagen(ancho, static_cast<int>(bytes / (4 * ancho)),
+                  QImage::Format_ARGB32_Premultiplied);
+    std::memcpy(imagen.bits(), pixeles.constData() + sizeof ancho, static_cast<std::size_t>(bytes));
+    return QPixmap::fromImage(imagen);
 }
 
 QWidget* Crear(const Control& c, QWidget* padre) {
@@ -239,7 +260,7 @@ QString Codificar(const Ventana& v) {
                       {"a", c.alineacion},
                       {"b", c.estiloBoton},
                       {"i", QJsonArray{c.imagen.width(), c.imagen.height()}},
-                      {"png", QString::fromLatin1(c.png.toBase64())},
+                      {"px", QString::fromLatin1(c.pixeles.toBase64())},
                       {"l", QJsonArray::fromStringList(c.elementos)}};
         controles.append(o);
     }
@@ -278,7 +299,7 @@ Ventana Decodificar(const QString& texto) {
         c.estiloBoton = k["b"].toInt();
         const QJsonArray imagen = k["i"].toArray();
         c.imagen = QSize(imagen[0].toInt(), imagen[1].toInt());
-        c.png = QByteArray::fromBase64(k["png"].toString().toLatin1());
+        c.pixeles = QByteArray::fromBase64(k["px"].toString().toLatin1());
         for (const QJsonValue& e : k["l"].toArray())
             c.elementos << e.toString();
         v.controles.push_back(std::move(c));

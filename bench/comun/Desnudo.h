@@ -12,9 +12,10 @@ class QWidget;
 // A bare copy of a window: the same size, flags and state, the same visible controls of the
 // same Qt classes at the same places with the same captions, fonts, colours and pictures, and
 // nothing behind them. Controls of the program's own classes become what Qt offers for them: a
-// frame for a rectangle or a line, a plain widget for a drawing surface. A picture travels as
-// PNG, which Qt reads without a plugin, whatever the file it came from. It is what a program
-// made of Qt alone would show in the window.
+// frame for a rectangle or a line, a plain widget for a drawing surface, a label for a drawing in
+// a type of its own. A picture travels as its
+// pixels, which Qt takes without an image reader, whatever the file it came from. It is what a
+// program made of Qt alone would show in the window.
 namespace Desnudo {
 
 struct Control {
@@ -33,7 +34,7 @@ struct Control {
     int alineacion = 0;    // labels
     int estiloBoton = 0;   // Qt::ToolButtonStyle of tool buttons
     QSize imagen;          // the size of a label's picture or a button's icon
-    QByteArray png;        // the picture itself
+    QByteArray pixeles;    // the picture itself (Pixeles in Desnudo.cpp)
     QStringList elementos; // a combo box's list
 };
 
