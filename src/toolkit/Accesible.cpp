@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <initializer_list>
@@ -25,8 +26,9 @@ public:
     }
 };
 
-// The dynamic property set on a list named by NombrarLista.
+// The dynamic properties that hold the name and the description of a list named by NombrarLista.
 constexpr char ListaNombrada[] = "listaNombrada";
+constexpr char DescripcionLista[] = "descripcionLista";
 
 // A named list keeps its name when an item is chosen: on this system Qt's own interface of a
 // combo box reads its current text as its name, so a pupil hears "01 Cubo" and not what the
@@ -58,18 +60,49 @@ QAccessibleInterface* Fabrica(const QString& clase, QObject* objeto) {
     return nullptr;
 }
 
+// The text typed in a named list and its drop-down list read the list's name.
+void NombrarPartes(QComboBox& lista) {
+    for (QWidget* parte : std::initializer_list<QWidget*>{&lista, lista.lineEdit(),
+                                                          lista.findChild<QAbstractItemView*>()})
+        if (parte) {
+            // Each change tells assistive technology, so only a change is made.
+            const QString nombre = lista.property(ListaNombrada).toString();
+            const QString descripcion = lista.property(DescripcionLista).toString();
+            if (parte->accessibleName() != nombre)
+                parte->setAccessibleName(nombre);
+            if (parte->accessibleDescription() != descripcion)
+                parte->setAccessibleDescription(descripcion);
+        }
+}
+
+// Qt makes a list's drop-down list the first time it is opened or read, and puts it in a popup
+// of the list; asking for it sooner would build, in every window with a list, a popup that may
+// never show. So each part is named as it comes: the popup is added to the list while it is
+// built, and the drop-down list to the popup once it stands whole.
+class PartesDeLista : public QObject {
+public:
+    explicit PartesDeLista(QComboBox& lista) : QObject(&lista) {}
+
+    bool eventFilter(QObject* objeto, QEvent* suceso) override {
+        if (suceso->type() == QEvent::ChildAdded) {
+            if (objeto == parent())
+                static_cast<QChildEvent*>(suceso)->child()->installEventFilter(this);
+            NombrarPartes(*static_cast<QComboBox*>(parent()));
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 namespace Accesible {
 
 void NombrarLista(QComboBox& lista, const QString& nombre, const QString& descripcion) {
     Instalar();
-    lista.setProperty(ListaNombrada, true);
-    for (QWidget* parte : std::initializer_list<QWidget*>{&lista, lista.lineEdit(), lista.view()})
-        if (parte) {
-            parte->setAccessibleName(nombre);
-            parte->setAccessibleDescription(descripcion);
-        }
+    lista.setProperty(ListaNombrada, nombre);
+    lista.setProperty(DescripcionLista, descripcion);
+    NombrarPartes(lista);
+    lista.installEventFilter(new PartesDeLista(lista));
 }
 
 void NombrarLectura(QLabel& rotulo, const QString& nombre) {
