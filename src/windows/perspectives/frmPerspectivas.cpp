@@ -13,10 +13,13 @@
 #include "toolkit/Lienzo.h"
 #include "toolkit/Teclado.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QFrame>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -131,9 +134,14 @@ void frmPerspectivas::MostrarVistas(int figura) {
     const Resultado<QByteArray> bytes = basBasico::ExisteFichero(ruta)
                                             ? TextoFichero::LeerBytes(ruta, Figuras::LimiteVistas)
                                             : Fallo::NoExiste;
-    QPixmap imagen;
-    if (bytes && imagen.loadFromData(*bytes)) {
-        imgVistas->setPixmap(imagen);
+    // Read as the format its name says: guessing it would load and ask every image plugin.
+    QByteArray datos = bytes.value_or(QByteArray());
+    QBuffer origen(&datos);
+    origen.open(QIODevice::ReadOnly);
+    QImageReader lector(&origen, QFileInfo(fichero).suffix().toLatin1());
+    lector.setAutoDetectImageFormat(false);
+    if (const QImage imagen = bytes ? lector.read() : QImage(); !imagen.isNull()) {
+        imgVistas->setPixmap(QPixmap::fromImage(imagen));
         imgVistas->resize(Escala::Tamano(*this, imagen.size()));
     } else {
         imgVistas->clear();
