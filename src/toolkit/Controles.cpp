@@ -85,15 +85,21 @@ QFont LetraQueCabe(QFont letra, int ancho, const QStringList& textos, qreal mini
         return primera * parte <= ancho + 0.25 * static_cast<qreal>(letras) + 1;
     };
     // The first guess comes from that one measurement; the steps from there end where stepping
-    // down from the full size would.
+    // down from the full size would. A text's width does not shrink as its size grows, so a size
+    // larger than one that does not fit is not tried.
     int pasos =
         primera <= ancho
             ? 0
             : std::max(0, static_cast<int>(std::ceil(2 * (original - original * ancho / primera))));
-    while (pasos > 0 && (tamano(pasos - 1) <= minimo || puedeCaber(pasos - 1)) && acaba(pasos - 1))
-        --pasos;
-    while (!acaba(pasos))
-        ++pasos;
+    if (acaba(pasos)) {
+        while (pasos > 0 && (tamano(pasos - 1) <= minimo || puedeCaber(pasos - 1)) &&
+               acaba(pasos - 1))
+            --pasos;
+    } else {
+        do
+            ++pasos;
+        while (!acaba(pasos));
+    }
     return con(pasos);
 }
 
