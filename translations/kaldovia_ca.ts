@@ -355,6 +355,14 @@
         <extracomment>The last line of the printer&apos;s test page.</extracomment>
         <translation>Adéu;</translation>
     </message>
+    <message>
+        <source>Guardar PDF</source>
+        <translation>Desar PDF</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
 </context>
 <context>
     <name>LaminaVistas</name>
@@ -1497,7 +1505,10 @@ d&apos;esborrar</translation>
     </message>
     <message numerus="yes">
         <source>%n ejercicios en la hoja.</source>
-        <translation><numerusform>%n exercici al full.</numerusform><numerusform>%n exercicis al full.</numerusform></translation>
+        <translation>
+            <numerusform>%n exercici al full.</numerusform>
+            <numerusform>%n exercicis al full.</numerusform>
+        </translation>
     </message>
     <message>
         <source>NO SE PUEDE HACER LA HOJA: «%1»: %2</source>
@@ -1515,10 +1526,6 @@ d&apos;esborrar</translation>
     <message>
         <source>Hoja de ejercicios</source>
         <translation>Full d&apos;exercicis</translation>
-    </message>
-    <message>
-        <source>PDF (*.pdf)</source>
-        <translation>PDF (*.pdf)</translation>
     </message>
     <message>
         <source>IMPOSIBLE GUARDAR LA HOJA EN %1</source>
@@ -1908,10 +1915,6 @@ d&apos;esborrar</translation>
         <translation>IMPOSSIBLE IMPRIMIR: NO HI HA IMPRESSORA PREDETERMINADA O NO HA ACCEPTAT LA FEINA</translation>
     </message>
     <message>
-        <source>PDF (*.pdf)</source>
-        <translation>PDF (*.pdf)</translation>
-    </message>
-    <message>
         <source>%1 (%2; desde %3 hasta %4)</source>
         <translation>%1 (%2; des de %3 fins a %4)</translation>
     </message>
@@ -1945,10 +1948,6 @@ d&apos;esborrar</translation>
     <message>
         <source>Imposible imprimir el formulario.</source>
         <translation>No es pot imprimir el full.</translation>
-    </message>
-    <message>
-        <source>PDF (*.pdf)</source>
-        <translation>PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Imposible guardar el formulario en %1.</source>

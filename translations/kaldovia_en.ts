@@ -355,6 +355,14 @@
         <extracomment>The last line of the printer&apos;s test page.</extracomment>
         <translation>Goodbye;</translation>
     </message>
+    <message>
+        <source>Guardar PDF</source>
+        <translation>Save PDF</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
 </context>
 <context>
     <name>LaminaVistas</name>
@@ -1495,7 +1503,10 @@ Do you want to replace it?</translation>
     </message>
     <message numerus="yes">
         <source>%n ejercicios en la hoja.</source>
-        <translation><numerusform>%n exercise on the worksheet.</numerusform><numerusform>%n exercises on the worksheet.</numerusform></translation>
+        <translation>
+            <numerusform>%n exercise on the worksheet.</numerusform>
+            <numerusform>%n exercises on the worksheet.</numerusform>
+        </translation>
     </message>
     <message>
         <source>NO SE PUEDE HACER LA HOJA: «%1»: %2</source>
@@ -1513,10 +1524,6 @@ Do you want to replace it?</translation>
     <message>
         <source>Hoja de ejercicios</source>
         <translation>Worksheet</translation>
-    </message>
-    <message>
-        <source>PDF (*.pdf)</source>
-        <translation>PDF (*.pdf)</translation>
     </message>
     <message>
         <source>IMPOSIBLE GUARDAR LA HOJA EN %1</source>
@@ -1906,10 +1913,6 @@ Do you want to replace it?</translation>
         <translation>CANNOT PRINT: THERE IS NO DEFAULT PRINTER OR IT DID NOT ACCEPT THE JOB</translation>
     </message>
     <message>
-        <source>PDF (*.pdf)</source>
-        <translation>PDF (*.pdf)</translation>
-    </message>
-    <message>
         <source>%1 (%2; desde %3 hasta %4)</source>
         <translation>%1 (%2; from %3 to %4)</translation>
     </message>
@@ -1943,10 +1946,6 @@ Do you want to replace it?</translation>
     <message>
         <source>Imposible imprimir el formulario.</source>
         <translation>Unable to print the sheet.</translation>
-    </message>
-    <message>
-        <source>PDF (*.pdf)</source>
-        <translation>PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Imposible guardar el formulario en %1.</source>

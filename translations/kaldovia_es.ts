@@ -39,7 +39,10 @@
     <name>frmHojaEjercicios</name>
     <message numerus="yes">
         <source>%n ejercicios en la hoja.</source>
-        <translation><numerusform>%n ejercicio en la hoja.</numerusform><numerusform>%n ejercicios en la hoja.</numerusform></translation>
+        <translation>
+            <numerusform>%n ejercicio en la hoja.</numerusform>
+            <numerusform>%n ejercicios en la hoja.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

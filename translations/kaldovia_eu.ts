@@ -355,6 +355,14 @@
         <extracomment>The last line of the printer&apos;s test page.</extracomment>
         <translation>Agur;</translation>
     </message>
+    <message>
+        <source>Guardar PDF</source>
+        <translation>Gorde PDF</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
 </context>
 <context>
     <name>LaminaVistas</name>
@@ -1497,7 +1505,10 @@ ezabatzeari</translation>
     </message>
     <message numerus="yes">
         <source>%n ejercicios en la hoja.</source>
-        <translation><numerusform>Ariketa %n orrian.</numerusform><numerusform>%n ariketa orrian.</numerusform></translation>
+        <translation>
+            <numerusform>Ariketa %n orrian.</numerusform>
+            <numerusform>%n ariketa orrian.</numerusform>
+        </translation>
     </message>
     <message>
         <source>NO SE PUEDE HACER LA HOJA: «%1»: %2</source>
@@ -1515,10 +1526,6 @@ ezabatzeari</translation>
     <message>
         <source>Hoja de ejercicios</source>
         <translation>Ariketa-orria</translation>
-    </message>
-    <message>
-        <source>PDF (*.pdf)</source>
-        <translation>PDF (*.pdf)</translation>
     </message>
     <message>
         <source>IMPOSIBLE GUARDAR LA HOJA EN %1</source>
@@ -1908,10 +1915,6 @@ ezabatzeari</translation>
         <translation>EZIN DA INPRIMATU: EZ DAGO INPRIMAGAILU LEHENETSIRIK EDO EZ DU LANA ONARTU</translation>
     </message>
     <message>
-        <source>PDF (*.pdf)</source>
-        <translation>PDF (*.pdf)</translation>
-    </message>
-    <message>
         <source>%1 (%2; desde %3 hasta %4)</source>
         <translation>%1 (%2; %3-tik %4-ra)</translation>
     </message>
@@ -1945,10 +1948,6 @@ ezabatzeari</translation>
     <message>
         <source>Imposible imprimir el formulario.</source>
         <translation>Ezin da orria inprimatu.</translation>
-    </message>
-    <message>
-        <source>PDF (*.pdf)</source>
-        <translation>PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Imposible guardar el formulario en %1.</source>

@@ -355,6 +355,14 @@
         <extracomment>The last line of the printer&apos;s test page.</extracomment>
         <translation>Adeus;</translation>
     </message>
+    <message>
+        <source>Guardar PDF</source>
+        <translation>Gardar PDF</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
 </context>
 <context>
     <name>LaminaVistas</name>
@@ -1497,7 +1505,10 @@ borrar</translation>
     </message>
     <message numerus="yes">
         <source>%n ejercicios en la hoja.</source>
-        <translation><numerusform>%n exercicio na folla.</numerusform><numerusform>%n exercicios na folla.</numerusform></translation>
+        <translation>
+            <numerusform>%n exercicio na folla.</numerusform>
+            <numerusform>%n exercicios na folla.</numerusform>
+        </translation>
     </message>
     <message>
         <source>NO SE PUEDE HACER LA HOJA: «%1»: %2</source>
@@ -1515,10 +1526,6 @@ borrar</translation>
     <message>
         <source>Hoja de ejercicios</source>
         <translation>Folla de exercicios</translation>
-    </message>
-    <message>
-        <source>PDF (*.pdf)</source>
-        <translation>PDF (*.pdf)</translation>
     </message>
     <message>
         <source>IMPOSIBLE GUARDAR LA HOJA EN %1</source>
@@ -1908,10 +1915,6 @@ borrar</translation>
         <translation>IMPOSIBLE IMPRIMIR: NON HAI IMPRESORA PREDETERMINADA OU NON ACEPTOU O TRABALLO</translation>
     </message>
     <message>
-        <source>PDF (*.pdf)</source>
-        <translation>PDF (*.pdf)</translation>
-    </message>
-    <message>
         <source>%1 (%2; desde %3 hasta %4)</source>
         <translation>%1 (%2; desde %3 ata %4)</translation>
     </message>
@@ -1945,10 +1948,6 @@ borrar</translation>
     <message>
         <source>Imposible imprimir el formulario.</source>
         <translation>Non se pode imprimir a folla.</translation>
-    </message>
-    <message>
-        <source>PDF (*.pdf)</source>
-        <translation>PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Imposible guardar el formulario en %1.</source>

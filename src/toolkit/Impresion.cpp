@@ -1,5 +1,8 @@
 #include "toolkit/Impresion.h"
 
+#include "base/TextoFichero.h"
+#include "toolkit/Dialogos.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -127,6 +130,24 @@ std::optional<QByteArray> DocumentoPdf(const QList<Hoja>& hojas, const QString& 
             return std::nullopt;
     }
     return documento.data();
+}
+
+std::optional<QString> GuardarPdf(Dialogos& dialogos, const QString& nombre,
+                                  const QString& tituloPregunta, const QString& titulo,
+                                  const std::function<std::optional<QList<Hoja>>()>& hojas) {
+    const QString ruta =
+        FicheroParaGuardar(dialogos, QCoreApplication::translate("Impresion", "Guardar PDF"),
+                           nombre, QStringLiteral(".pdf"),
+                           QCoreApplication::translate("Impresion", "PDF (*.pdf)"), tituloPregunta);
+    if (ruta.isEmpty())
+        return std::nullopt;
+    const std::optional<QList<Hoja>> hechas = hojas();
+    if (!hechas)
+        return std::nullopt;
+    const std::optional<QByteArray> documento = DocumentoPdf(*hechas, titulo);
+    if (documento && TextoFichero::EscribirBytes(ruta, *documento))
+        return std::nullopt;
+    return ruta;
 }
 
 bool ImpresoraPredeterminada::ImprimirPrueba() {

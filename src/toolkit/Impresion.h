@@ -3,8 +3,10 @@
 #include <QByteArray>
 #include <QList>
 #include <QPicture>
+#include <functional>
 #include <optional>
 
+class Dialogos;
 class QImage;
 class QWidget;
 
@@ -42,3 +44,12 @@ public:
 // Each sheet on an A4 page of a PDF document titled `titulo`, placed as the printer places it;
 // nothing when the document could not be made.
 std::optional<QByteArray> DocumentoPdf(const QList<Hoja>& hojas, const QString& titulo);
+
+// "Guardar PDF": asks where to write the PDF (FicheroParaGuardar, proposing `nombre`, any
+// question titled `tituloPregunta`), then writes there, whole or not at all, a document titled
+// `titulo` of the sheets `hojas` makes (nothing when they could not be made: the user has been
+// told why). The path of the file that could not be written, for the window to say so; nothing
+// when it was written or the user went back.
+std::optional<QString> GuardarPdf(Dialogos& dialogos, const QString& nombre,
+                                  const QString& tituloPregunta, const QString& titulo,
+                                  const std::function<std::optional<QList<Hoja>>()>& hojas);

@@ -291,16 +291,12 @@ void frmResultadosClase::Imprimir() {
 }
 
 void frmResultadosClase::GuardarPdf() {
-    const QString ruta =
-        FicheroParaGuardar(dialogos_, tr("Guardar PDF"), tr("Resultados de la clase"),
-                           QStringLiteral(".pdf"), tr("PDF (*.pdf)"), windowTitle());
-    if (ruta.isEmpty())
-        return;
-    const std::optional<QByteArray> documento = DocumentoPdf({HojaImpresa()}, windowTitle());
-    if (!documento || !TextoFichero::EscribirBytes(ruta, *documento))
+    if (const std::optional<QString> fallo =
+            ::GuardarPdf(dialogos_, tr("Resultados de la clase"), windowTitle(), windowTitle(),
+                         [this] { return std::optional(QList<Hoja>{HojaImpresa()}); }))
         dialogos_.Mensaje(
             windowTitle(),
-            tr("IMPOSIBLE GUARDAR LA TABLA EN %1").arg(QDir::toNativeSeparators(ruta)));
+            tr("IMPOSIBLE GUARDAR LA TABLA EN %1").arg(QDir::toNativeSeparators(*fallo)));
 }
 
 Hoja frmResultadosClase::HojaImpresa() const {

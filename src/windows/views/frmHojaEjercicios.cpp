@@ -2,7 +2,6 @@
 
 #include "base/Mensajes.h"
 #include "base/Nombres.h"
-#include "base/TextoFichero.h"
 #include "models/views/EjercicioVistas.h"
 #include "toolkit/Accesible.h"
 #include "toolkit/Dialogos.h"
@@ -238,19 +237,12 @@ void frmHojaEjercicios::Imprimir() {
                                             "PREDETERMINADA O NO HA ACEPTADO EL TRABAJO"));
 }
 
-// The same sheets as "Imprimir" prints, written whole or not at all.
+// The same sheets as "Imprimir" prints.
 void frmHojaEjercicios::GuardarPdf() {
-    const QString ruta =
-        FicheroParaGuardar(dialogos_, tr("Guardar PDF"), tr("Hoja de ejercicios"),
-                           QStringLiteral(".pdf"), tr("PDF (*.pdf)"), windowTitle());
-    if (ruta.isEmpty())
-        return;
-    const std::optional<QList<Hoja>> hojas = Hojas();
-    if (!hojas)
-        return;
-    const std::optional<QByteArray> documento = DocumentoPdf(*hojas, windowTitle());
-    if (!documento || !TextoFichero::EscribirBytes(ruta, *documento))
+    if (const std::optional<QString> fallo =
+            ::GuardarPdf(dialogos_, tr("Hoja de ejercicios"), windowTitle(), windowTitle(),
+                         [this] { return Hojas(); }))
         dialogos_.Mensaje(
             windowTitle(),
-            tr("IMPOSIBLE GUARDAR LA HOJA EN %1").arg(QDir::toNativeSeparators(ruta)));
+            tr("IMPOSIBLE GUARDAR LA HOJA EN %1").arg(QDir::toNativeSeparators(*fallo)));
 }

@@ -1,7 +1,6 @@
 #include "windows/views/frmVistasIsoImprimir.h"
 
 #include "base/Nombres.h"
-#include "base/TextoFichero.h"
 #include "base/Twips.h"
 #include "models/catalogue/Catalogo.h"
 #include "toolkit/Accesible.h"
@@ -22,11 +21,6 @@
 #include <QPushButton>
 #include <array>
 #include <utility>
-
-namespace {
-
-const QString Pdf = QStringLiteral(".pdf");
-} // namespace
 
 frmVistasIsoImprimir::frmVistasIsoImprimir(Dialogos& dialogos, Impresora& impresora, QWidget* padre)
     : QDialog(padre), dialogos_(dialogos), impresora_(impresora) {
@@ -183,16 +177,12 @@ void frmVistasIsoImprimir::Imprimir() {
 // The same sheet as "Imprimir" prints, written whole or not at all.
 void frmVistasIsoImprimir::GuardarPdf() {
     const QString pieza = lblPieza->text();
-    const QString ruta = FicheroParaGuardar(dialogos_, tr("Guardar PDF"),
-                                            Catalogo::NombreValido(pieza) ? pieza : windowTitle(),
-                                            Pdf, tr("PDF (*.pdf)"), Nombres::Programa);
-    if (ruta.isEmpty())
-        return;
-    const std::optional<QByteArray> documento = DocumentoPdf(Hojas(), pieza);
-    if (!documento || !TextoFichero::EscribirBytes(ruta, *documento))
+    if (const std::optional<QString> fallo =
+            ::GuardarPdf(dialogos_, Catalogo::NombreValido(pieza) ? pieza : windowTitle(),
+                         Nombres::Programa, pieza, [this] { return std::optional(Hojas()); }))
         dialogos_.Mensaje(
             Nombres::Programa,
-            tr("Imposible guardar el formulario en %1.").arg(QDir::toNativeSeparators(ruta)));
+            tr("Imposible guardar el formulario en %1.").arg(QDir::toNativeSeparators(*fallo)));
 }
 
 void frmVistasIsoImprimir::ImprimirPrueba() {
