@@ -85,7 +85,7 @@ private slots:
 private:
     // The worksheet over the teacher's VISTAS, with the three exercises and three pieces of
     // level 2 at random ticked.
-    frmHojaEjercicios& Abrir();
+    void Abrir();
     // The sheet the print view makes of that exercise, given as `dado` says, the `i`-th of `n`.
     QImage HojaEsperada(const QString& nombre, const QStringList& lineas,
                         const EjercicioVistas::OpcionesCarga& dado, int i, int n, bool solucion,
@@ -120,32 +120,31 @@ void TstHojaEjercicios::cleanup() {
     dir_.reset();
 }
 
-frmHojaEjercicios& TstHojaEjercicios::Abrir() {
+void TstHojaEjercicios::Abrir() {
     vistas_ =
         std::make_unique<frmVistasIsometrico>(dialogos_, true, dir_->path() + u'/', impresora_);
     vistas_->show();
     QTest::mouseClick(&Control<QPushButton>(*vistas_, "btnHojaEjercicios"), Qt::LeftButton);
     hoja_ = vistas_->findChild<frmHojaEjercicios*>();
-    Q_ASSERT(hoja_);
+    QVERIFY(hoja_);
     QListWidget& lista = Control<QListWidget>(*hoja_, "lstEjercicios");
     for (const QString& nombre : Ejercicios)
         Marcar(lista, nombre);
     Control<QComboBox>(*hoja_, "cboNivel").setCurrentIndex(1);
     Control<QSpinBox>(*hoja_, "txtCantidad").setValue(3);
     Pulsar("btnAnadir");
-    return *hoja_;
 }
 
 QImage TstHojaEjercicios::HojaEsperada(const QString& nombre, const QStringList& lineas,
                                        const EjercicioVistas::OpcionesCarga& dado, int i, int n,
                                        bool solucion, const std::optional<Bloque>& pieza) {
-    const Resultado<Segmentos::Estilos> estilos = EjercicioVistas::Interpretar(lineas);
-    Q_ASSERT(estilos);
+    // The lines are an exercise's, worked out from its piece.
+    const Segmentos::Estilos estilos = *EjercicioVistas::Interpretar(lineas);
     Segmentos dibujo;
-    EjercicioVistas::Cargar(dibujo, *estilos, dado);
+    EjercicioVistas::Cargar(dibujo, estilos, dado);
     frmVistasIsoImprimir vista(dialogos_, impresora_);
     vista.Copiar(dibujo, nombre, QStringLiteral("Ejercicio %1 de %2").arg(i).arg(n), QString(),
-                 *estilos, pieza);
+                 estilos, pieza);
     return ImagenDe(solucion ? *vista.Solucion() : vista.Dibujo());
 }
 
@@ -153,7 +152,9 @@ void TstHojaEjercicios::soloEnLaEdicionDelProfesor() {
     frmVistasIsometrico alumno(dialogos_, false, dir_->path() + u'/', impresora_);
     QVERIFY(!alumno.findChild<QPushButton*>("btnHojaEjercicios"));
 
-    frmHojaEjercicios& hoja = Abrir();
+    Abrir();
+    QVERIFY(hoja_);
+    frmHojaEjercicios& hoja = *hoja_;
     QCOMPARE(hoja.windowTitle(), QStringLiteral("HOJA DE EJERCICIOS"));
     QListWidget& lista = Control<QListWidget>(hoja, "lstEjercicios");
     QCOMPARE(lista.count(), 6);
@@ -192,7 +193,9 @@ void TstHojaEjercicios::seisEjerciciosConSoluciones_data() {
 void TstHojaEjercicios::seisEjerciciosConSoluciones() {
     QFETCH(bool, vistas);
     QFETCH(bool, soluciones);
-    frmHojaEjercicios& hoja = Abrir();
+    Abrir();
+    QVERIFY(hoja_);
+    frmHojaEjercicios& hoja = *hoja_;
     if (vistas) {
         Control<QCheckBox>(hoja, "chkPerspectiva").setChecked(false);
         for (const char* casilla : {"chkAlzado", "chkPlanta", "chkPerfil"})
@@ -283,7 +286,9 @@ void TstHojaEjercicios::seisEjerciciosConSoluciones() {
 // One exercise ticked that does not read: the teacher is told which, and nothing is printed or
 // written, not even part of the sheet.
 void TstHojaEjercicios::ejercicioIlegibleNoImprimeNada() {
-    frmHojaEjercicios& hoja = Abrir();
+    Abrir();
+    QVERIFY(hoja_);
+    frmHojaEjercicios& hoja = *hoja_;
     QFile danado(dir_->filePath("isometrico/02 Cruzada.txt"));
     QVERIFY(danado.open(QIODevice::WriteOnly) && danado.write("1\n2\nx\n") > 0);
     danado.close();

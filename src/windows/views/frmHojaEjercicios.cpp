@@ -7,6 +7,7 @@
 #include "toolkit/Dialogos.h"
 #include "toolkit/Escala.h"
 #include "toolkit/Teclado.h"
+#include "windows/views/AlumnoEnClase.h"
 #include "windows/views/PanelPractica.h"
 #include "windows/views/VentanaVistas.h"
 #include "windows/views/frmVistasIsoImprimir.h"
@@ -160,8 +161,8 @@ void frmHojaEjercicios::AnadirAlAzar() {
         while (usados.contains(numero))
             numero = PiezaAlAzar::NumeroNuevo();
         usados.insert(numero);
-        QListWidgetItem* elemento =
-            Elemento(*lstEjercicios, vistas_.EjercicioAlAzar(nivel, numero).nombre, true);
+        QListWidgetItem* elemento = Elemento(
+            *lstEjercicios, AlumnoEnClase::NombreAlAzar(static_cast<int>(nivel), numero), true);
         elemento->setData(RolNivel, static_cast<int>(nivel));
         elemento->setData(RolNumero, numero);
     }
