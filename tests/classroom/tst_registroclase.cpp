@@ -45,6 +45,7 @@ private slots:
     void lineas();
     void anotarYLeer();
     void lineasDanadas();
+    void ventanaConNombreDePieza();
     void noEsUnRegistro_data();
     void noEsUnRegistro();
     void registroLleno();
@@ -187,6 +188,21 @@ void TstRegistroClase::lineasDanadas() {
     QCOMPARE(leido->comprobaciones,
              (QList<Comprobacion>{Una("09 Puente", false, 2, 5), Una("09 Puente", true),
                                   Una("10 Marco", true)}));
+}
+
+// A piece at random's name is an exercise's, never a window's, even after a line that names the
+// piece as its exercise.
+void TstRegistroClase::ventanaConNombreDePieza() {
+    QTemporaryDir dir;
+    const RegistroClase clase(dir.path() + u'/');
+    QVERIFY(QDir(dir.path()).mkdir(Ana.Carpeta()));
+    Poner(clase.RutaRegistro(Ana), "2027-01-02 10:15:30\tisometrico\t*2 4963\tCORRECTO\t0\t0\r\n"
+                                   "2027-01-02 10:15:30\t*2 4963\t09 Puente\tCORRECTO\t0\t0\r\n");
+    const Resultado<RegistroClase::Registro> leido = clase.Leer(Ana);
+    QVERIFY(leido);
+    QCOMPARE(leido->danadas, 1);
+    QCOMPARE(leido->comprobaciones.size(), 1);
+    QCOMPARE(leido->comprobaciones[0].ejercicio, QStringLiteral("*2 4963"));
 }
 
 void TstRegistroClase::noEsUnRegistro_data() {

@@ -139,20 +139,24 @@ public:
 
 private:
     // A name that keeps to Catalogo::NombreValido, or, for an exercise, names a piece at random.
+    // Only the valid names are kept for the lines after: a piece at random's is no window's.
     std::optional<QString> Nombre(QStringView texto, bool alAzar) {
-        for (const QString& visto : vistos_)
-            if (visto == texto)
-                return visto;
+        for (const QString& valido : validos_)
+            if (valido == texto)
+                return valido;
         QString nombre = texto.toString();
-        if (!Catalogo::NombreValido(nombre) && !(alAzar && Comprobacion::DeAlAzar(nombre)))
-            return std::nullopt;
-        // A record of many pieces at random would make the search long for little.
-        if (vistos_.size() < 64)
-            vistos_.append(nombre);
-        return nombre;
+        if (Catalogo::NombreValido(nombre)) {
+            // A record of many names would make the search long for little.
+            if (validos_.size() < 64)
+                validos_.append(nombre);
+            return nombre;
+        }
+        if (alAzar && Comprobacion::DeAlAzar(nombre))
+            return nombre;
+        return std::nullopt;
     }
 
-    QList<QString> vistos_;
+    QList<QString> validos_;
 };
 
 } // namespace
