@@ -9,7 +9,7 @@
 std::optional<QStringList> EjercicioEnCurso::Ejercicio::Vistas(bool ficheroDeVistas) const {
     if (pieza)
         return GeneradorPiezas::LineasVistas(*pieza);
-    if (ficheroDeVistas && lineas && EjercicioVistas::Interpretar(*lineas))
+    if (ficheroDeVistas && EjercicioVistas::Interpretar(lineas))
         return *lineas;
     return std::nullopt;
 }

@@ -43,6 +43,10 @@ Resultado<Segmentos::Estilos> Interpretar(const QStringList& lineas) {
     return estilos;
 }
 
+Resultado<Segmentos::Estilos> Interpretar(const Resultado<QStringList>& lineas) {
+    return lineas ? Interpretar(*lineas) : lineas.fallo();
+}
+
 void Cargar(Segmentos& segmentos, const Segmentos::Estilos& estilos,
             const OpcionesCarga& opciones) {
     for (int posicion = 0; posicion < Segmentos::Total; ++posicion)

@@ -28,6 +28,8 @@ enum class Veredicto { Ninguno, Correcto, Incorrecto, Incorrecto2 };
 // The styles of the first 162 lines; NoValido when there are fewer, when one of them is not a
 // decimal integer or when it is not a style (0..3). Lines after them are not looked at.
 Resultado<Segmentos::Estilos> Interpretar(const QStringList& lineas);
+// The same of a file's lines as they were read, or why they could not be.
+Resultado<Segmentos::Estilos> Interpretar(const Resultado<QStringList>& lineas);
 
 // Puts the styles of the chosen groups on the segments; the others are left as they are.
 void Cargar(Segmentos& segmentos, const Segmentos::Estilos& estilos, const OpcionesCarga& opciones);

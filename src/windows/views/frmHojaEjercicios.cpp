@@ -208,8 +208,7 @@ std::optional<QList<Hoja>> frmHojaEjercicios::Hojas() {
     for (qsizetype i = 0; i < ejercicios.size(); ++i) {
         const EjercicioEnCurso::Ejercicio& ejercicio = ejercicios[i];
         const Resultado<Segmentos::Estilos> solucion =
-            ejercicio.lineas ? EjercicioVistas::Interpretar(*ejercicio.lineas)
-                             : ejercicio.lineas.fallo();
+            EjercicioVistas::Interpretar(ejercicio.lineas);
         if (!solucion) {
             dialogos_.Mensaje(windowTitle(),
                               //: %1 is the exercise's name; %2 what is wrong with its file.

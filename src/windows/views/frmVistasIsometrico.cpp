@@ -131,8 +131,7 @@ bool frmVistasIsometrico::CargarEjercicio(const Resultado<QStringList>& lineas,
                                           const QString& fichero,
                                           const EjercicioVistas::OpcionesCarga& opciones) {
     // The whole file is read and checked first, so a bad one leaves the drawing as it was.
-    const Resultado<Segmentos::Estilos> estilos =
-        lineas ? EjercicioVistas::Interpretar(*lineas) : lineas.fallo();
+    const Resultado<Segmentos::Estilos> estilos = EjercicioVistas::Interpretar(lineas);
     if (!estilos) {
         dialogos_.Mensaje(Nombres::Vistas(), Mensajes::FicheroNoValido());
         return false;
@@ -190,9 +189,7 @@ void frmVistasIsometrico::Imprimir() {
     auto* vista = new frmVistasIsoImprimir(dialogos_, impresora_, this);
     connect(vista, &QDialog::finished, vista, &QObject::deleteLater);
     const EjercicioEnCurso::Ejercicio ejercicio = LeerEjercicio(fraComandos->Pieza());
-    const Resultado<Segmentos::Estilos> solucion =
-        ejercicio.lineas ? EjercicioVistas::Interpretar(*ejercicio.lineas)
-                         : ejercicio.lineas.fallo();
+    const Resultado<Segmentos::Estilos> solucion = EjercicioVistas::Interpretar(ejercicio.lineas);
     vista->Copiar(segmentos_, fraComandos->Pieza(), lblFichero->text(), lblResultado->text(),
                   solucion ? std::optional(*solucion) : std::nullopt, ejercicio.pieza);
     vista->open();
