@@ -13,9 +13,8 @@ class QWidget;
 // same Qt classes at the same places with the same captions, fonts, colours and pictures, and
 // nothing behind them. Controls of the program's own classes become what Qt offers for them: a
 // frame for a rectangle or a line, a plain widget for a drawing surface, a label for a drawing in
-// a type of its own. A picture travels as its
-// pixels, which Qt takes without an image reader, whatever the file it came from. It is what a
-// program made of Qt alone would show in the window.
+// a type of its own. A picture travels as its pixels, which Qt takes without an image reader,
+// whatever the file it came from. It is what a program made of Qt alone would show in the window.
 namespace Desnudo {
 
 struct Control {
