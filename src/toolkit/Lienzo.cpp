@@ -12,6 +12,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -108,22 +109,29 @@ void Lienzo::Puntos(const QList<QPointF>& puntos) {
         if (!directo)
             pintor.emplace(&imagen_);
         const QRgb rgb = color.rgb();
-        const QRect dentro = imagen_.rect();
-        QRect zona;
+        // The image is detached once, not at every row asked for.
+        QRgb* const pixeles = directo ? reinterpret_cast<QRgb*>(imagen_.bits()) : nullptr;
+        const qsizetype fila = imagen_.bytesPerLine() / qsizetype(sizeof(QRgb));
+        const int ancho = imagen_.width();
+        const int alto = imagen_.height();
+        int izquierda = std::numeric_limits<int>::max();
+        int arriba = izquierda;
+        int derecha = std::numeric_limits<int>::min();
+        int abajo = derecha;
         for (const QPointF& p : puntos) {
             const QPointF centro = APixeles(p);
-            const QPoint celda(static_cast<int>(std::floor(centro.x())),
-                               static_cast<int>(std::floor(centro.y())));
+            const int x = static_cast<int>(std::floor(centro.x()));
+            const int y = static_cast<int>(std::floor(centro.y()));
             if (!directo)
-                pintor->fillRect(QRect(celda, QSize(1, 1)), color);
-            else if (dentro.contains(celda))
-                reinterpret_cast<QRgb*>(imagen_.scanLine(celda.y()))[celda.x()] = rgb;
-            zona = zona.isNull() ? QRect(celda, QSize(1, 1))
-                                 : QRect(QPoint(std::min(zona.left(), celda.x()),
-                                                std::min(zona.top(), celda.y())),
-                                         QPoint(std::max(zona.right(), celda.x()),
-                                                std::max(zona.bottom(), celda.y())));
+                pintor->fillRect(QRect(x, y, 1, 1), color);
+            else if (x >= 0 && x < ancho && y >= 0 && y < alto)
+                pixeles[y * fila + x] = rgb;
+            izquierda = std::min(izquierda, x);
+            arriba = std::min(arriba, y);
+            derecha = std::max(derecha, x);
+            abajo = std::max(abajo, y);
         }
+        const QRect zona(QPoint(izquierda, arriba), QPoint(derecha, abajo));
         pintor.reset();
         Mostrar(zona);
         return;

@@ -6,7 +6,6 @@
 #include <QPainterPath>
 #include <QPointer>
 #include <QProxyStyle>
-#include <memory>
 
 namespace {
 
@@ -57,20 +56,62 @@ protected:
     }
 };
 
+// The control a window's activation gives the focus to: the one it had last, or else the first
+// that Tab reaches.
+QWidget* PrimerFoco(QWidget& ventana) {
+    if (QWidget* propio = ventana.focusWidget(); propio && propio->isVisible())
+        return propio;
+    for (QWidget* w = ventana.nextInFocusChain(); w && w != &ventana; w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !w->focusProxy() &&
+            w->isVisibleTo(&ventana) && w->isEnabled() && ventana.isAncestorOf(w))
+            return w;
+    return nullptr;
+}
+
+// One mark for the application, which follows the focus from window to window.
+class Seguidor : public QObject {
+public:
+    explicit Seguidor(QApplication& aplicacion) : QObject(&aplicacion) {
+        connect(&aplicacion, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ahora) {
+            Marcar(ahora && !ahora->isWindow() ? ahora : nullptr);
+        });
+        aplicacion.installEventFilter(this);
+    }
+
+    // A window being shown gets its mark there and then, round the control its activation will
+    // focus. Shown once the window is on screen and under the pointer, the mark would make Qt
+    // ask the display where the pointer is, and wait for the answer behind the window's first
+    // frame.
+    bool eventFilter(QObject* objeto, QEvent* suceso) override {
+        if (suceso->type() == QEvent::Show && objeto->isWidgetType()) {
+            auto& ventana = *static_cast<QWidget*>(objeto);
+            const Qt::WindowType tipo = ventana.windowType();
+            if (ventana.isWindow() && (tipo == Qt::Window || tipo == Qt::Dialog) &&
+                !ventana.testAttribute(Qt::WA_ShowWithoutActivating))
+                if (QWidget* primero = PrimerFoco(ventana))
+                    Marcar(primero);
+        }
+        return false;
+    }
+
+private:
+    void Marcar(QWidget* control) {
+        if (!control) {
+            if (marca_)
+                marca_->setWidget(nullptr);
+            return;
+        }
+        // The mark lives in the window of the control it marks and goes with it.
+        if (!marca_)
+            marca_ = new Marca;
+        marca_->setWidget(control);
+    }
+
+    QPointer<Marca> marca_;
+};
+
 } // namespace
 
 void MostrarFoco(QApplication& aplicacion) {
-    // The mark lives in the window of the control it marks and goes with it.
-    auto marca = std::make_shared<QPointer<Marca>>();
-    QObject::connect(&aplicacion, &QApplication::focusChanged, &aplicacion,
-                     [marca](QWidget*, QWidget* ahora) {
-                         if (!ahora || ahora->isWindow()) {
-                             if (*marca)
-                                 (*marca)->setWidget(nullptr);
-                             return;
-                         }
-                         if (!*marca)
-                             *marca = new Marca;
-                         (*marca)->setWidget(ahora);
-                     });
+    new Seguidor(aplicacion);
 }

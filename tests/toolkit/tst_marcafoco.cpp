@@ -17,6 +17,7 @@ private slots:
     void sigueAlFoco_data();
     void sigueAlFoco();
     void sinFocoNoHayMarca();
+    void llegaConLaVentana();
 
 private:
     std::unique_ptr<QWidget> ventana_;
@@ -87,6 +88,27 @@ void TstMarcaFoco::sinFocoNoHayMarca() {
     QTRY_VERIFY(Marca(*ventana_) && Marca(*ventana_)->isVisible());
     ventana_->focusWidget()->clearFocus();
     QTRY_VERIFY(!Marca(*ventana_) || !Marca(*ventana_)->isVisible());
+}
+
+// A window opened comes with its mark round the control it will focus, before it is even
+// activated, and keeps it there once it is.
+void TstMarcaFoco::llegaConLaVentana() {
+    QWidget otra;
+    otra.resize(300, 200);
+    auto* nota = new QLineEdit(&otra);
+    nota->setGeometry(20, 20, 120, 25);
+    nota->setFocusPolicy(Qt::ClickFocus);
+    auto* primero = new QPushButton(QStringLiteral("Aceptar"), &otra);
+    primero->setGeometry(20, 80, 100, 30);
+    otra.show();
+    const QWidget* marca = Marca(otra);
+    QVERIFY(marca && marca->isVisible());
+    QVERIFY(marca->geometry().contains(primero->geometry()));
+    otra.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&otra));
+    QCOMPARE(QApplication::focusWidget(), primero);
+    QCOMPARE(Marca(otra), marca);
+    QVERIFY(marca->isVisible() && marca->geometry().contains(primero->geometry()));
 }
 
 QTEST_MAIN(TstMarcaFoco)
