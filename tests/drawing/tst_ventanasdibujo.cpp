@@ -374,6 +374,10 @@ void TstVentanasDibujo::disposicion() {
                  QRect(Control<Lienzo>(*escalas, "Picture2").x(), debajo, lado, px(255)));
         QCOMPARE(Control<QGroupBox>(*escalas, "frameEscalas").geometry(),
                  Twips::Rect(120, 1320, 9015, 735));
+        // The caption stands in the frame's line, so the buttons below it lie inside; they
+        // keep the application's style, which a style sheet on the frame would replace.
+        QCOMPARE(Control<QGroupBox>(*escalas, "frameEscalas").contentsRect().top(), 8);
+        QCOMPARE(Control<QPushButton>(*escalas, "Command3(0)").style(), QApplication::style());
         if (lado > 0)
             QCOMPARE(Control<Lienzo>(*escalas, "Picture2").Escala(), QRectF(0, 0, 100, 100));
     } else {

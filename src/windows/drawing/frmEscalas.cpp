@@ -8,6 +8,7 @@
 #include "toolkit/Dialogos.h"
 #include "toolkit/Escala.h"
 #include "toolkit/Lienzo.h"
+#include "toolkit/TituloEnElBorde.h"
 #include "windows/drawing/MensajesDibujo.h"
 
 #include <QGroupBox>
@@ -33,9 +34,7 @@ frmEscalas::frmEscalas(Dialogos& dialogos, const QString& carpetaBase, QWidget* 
     frameEscalas->setGeometry(Twips::Rect(120, 1320, 9015, 735));
     // The caption stands in the frame's top edge, as the designed frame has it, so the scale
     // buttons at their designed places lie inside the frame, not across its edge.
-    frameEscalas->setStyleSheet(QStringLiteral(
-        "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 7px; }"
-        "QGroupBox::title { subcontrol-origin: margin; left: 7px; padding: 0 2px; }"));
+    TituloEnElBorde(*frameEscalas);
     for (int i = 0; i < static_cast<int>(Escalado::Botones.size()); ++i) {
         const Escalado::BotonEscala& escala = Escalado::Botones[static_cast<std::size_t>(i)];
         QPushButton* boton = Boton(QString::fromUtf16(escala.texto), frameEscalas,
