@@ -1,7 +1,7 @@
 #include "base/Idioma.h"
 
-#include <QRegularExpression>
 #include <QSettings>
+#include <algorithm>
 
 namespace {
 
@@ -30,8 +30,12 @@ QString NombrePropio(const QString& codigo) {
 }
 
 QString DelSistema(const QString& locale) {
-    // The language is what stands before the territory, the code set or the variant.
-    const QString lengua = locale.section(QRegularExpression(QStringLiteral("[_.@-]")), 0, 0);
+    // The language is what stands before the territory, the code set or the variant (read by
+    // hand: a regular expression would load its engine into every start-up for this alone).
+    const qsizetype fin = std::find_if(locale.cbegin(), locale.cend(),
+                                       [](QChar c) { return QStringView(u"_.@-").contains(c); }) -
+                          locale.cbegin();
+    const QString lengua = locale.left(fin);
     static const QStringList regionales = [] {
         QStringList deSistema;
 #define KALDOVIA_IDIOMA(codigo, nombre, delSistema)                                                \
