@@ -4,7 +4,8 @@
 #include <QTest>
 
 // The pictures the drawing windows show are those the build drew, pixel for pixel, and none is
-// missing or blank.
+// missing or blank; at a smaller side, they are what Qt's smoothing of them gives, whether the
+// build made that side ready (those the designed windows show) or not.
 class TstIconosDibujo : public QObject {
     Q_OBJECT
 private slots:
@@ -35,6 +36,16 @@ void TstIconosDibujo::comoSeDibujaron() {
             icono().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
         QVERIFY2(mostrado == dibujado.imagen, nombre);
         QVERIFY2(dibujado.imagen != vacio, nombre);
+        for (const int lado : {24, 16, 20, 12}) {
+            const QImage suavizado =
+                dibujado.imagen.scaled(lado, lado, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            const QIcon deQt(QPixmap::fromImage(suavizado));
+            for (const QIcon::Mode modo : {QIcon::Normal, QIcon::Disabled})
+                QVERIFY2(
+                    icono().pixmap(lado, lado, modo).toImage() ==
+                        deQt.pixmap(lado, lado, modo).toImage(),
+                    qPrintable(QStringLiteral("%1 a %2").arg(QLatin1String(nombre)).arg(lado)));
+        }
     }
 }
 
