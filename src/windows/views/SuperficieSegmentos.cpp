@@ -5,6 +5,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QVarLengthArray>
 
 namespace {
 
@@ -61,6 +62,20 @@ void SuperficieSegmentos::paintEvent(QPaintEvent* suceso) {
     QPainter pintor(this);
     const QColor tinta = palette().color(QPalette::WindowText);
     const QPoint origen = pos();
+    // Segments in a row that take the same pen are drawn by one call, in the same order: the
+    // pixels are those of one call each, in less time.
+    struct Pluma {
+        bool rojo = false;
+        int grosor = 0;
+        Qt::PenStyle trazo = Qt::NoPen;
+        bool operator==(const Pluma&) const = default;
+    } pluma;
+    QVarLengthArray<QLine, Segmentos::Total> tanda;
+    const auto trazar = [&] {
+        if (!tanda.isEmpty())
+            pintor.drawLines(tanda.constData(), static_cast<int>(tanda.size()));
+        tanda.clear();
+    };
     for (int posicion = 0; posicion < Segmentos::Total; ++posicion) {
         const Segmento& s = segmentos_.Todos()[posicion];
         if (!suceso->region().intersects(Zona(s)))
@@ -82,9 +97,13 @@ void SuperficieSegmentos::paintEvent(QPaintEvent* suceso) {
             trazo = Qt::DotLine;
             break;
         }
-        pintor.setPen(
-            QPen(rojo ? Rojo : tinta, s.Grosor() + (rojo ? MasAnchoError : 0), trazo, Qt::FlatCap));
-        pintor.drawLine(Escala::Punto(*this, s.desde) - origen,
-                        Escala::Punto(*this, s.hasta) - origen);
+        if (const Pluma esta{rojo, s.Grosor() + (rojo ? MasAnchoError : 0), trazo}; esta != pluma) {
+            trazar();
+            pluma = esta;
+            pintor.setPen(QPen(rojo ? Rojo : tinta, pluma.grosor, trazo, Qt::FlatCap));
+        }
+        tanda.append(
+            QLine(Escala::Punto(*this, s.desde) - origen, Escala::Punto(*this, s.hasta) - origen));
     }
+    trazar();
 }
