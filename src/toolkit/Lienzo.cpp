@@ -24,6 +24,14 @@ constexpr int MaxPendientes = 16;
 constexpr double RadioCursor = 7;
 constexpr double BrazoCursor = 14;
 
+// The pixel a coordinate falls in: std::floor's result for any that lies in a picture, in a
+// few instructions where the compiler makes std::floor a dozen and more (a grid calls it twice
+// for each of thousands of points).
+int Piso(double v) {
+    const int truncado = static_cast<int>(v);
+    return truncado - (truncado > v ? 1 : 0);
+}
+
 } // namespace
 
 Lienzo::Lienzo(QWidget* padre) : QWidget(padre) {
@@ -59,11 +67,6 @@ MarcoDibujo Lienzo::Marco() const {
     const QSizeF pixeles = QSizeF(Necesario()) / devicePixelRatioF();
     const QRectF area(AUsuario({0, 0}), AUsuario({pixeles.width(), pixeles.height()}));
     return {area.normalized(), std::abs(unidad_.x())};
-}
-
-QPointF Lienzo::APixeles(QPointF usuario) const {
-    const QPointF d = usuario - origen_;
-    return {d.x() / unidad_.x(), d.y() / unidad_.y()};
 }
 
 QPointF Lienzo::AUsuario(QPointF pixeles) const {
@@ -120,8 +123,8 @@ void Lienzo::Puntos(const QList<QPointF>& puntos) {
         int abajo = derecha;
         for (const QPointF& p : puntos) {
             const QPointF centro = APixeles(p);
-            const int x = static_cast<int>(std::floor(centro.x()));
-            const int y = static_cast<int>(std::floor(centro.y()));
+            const int x = Piso(centro.x());
+            const int y = Piso(centro.y());
             if (!directo)
                 pintor->fillRect(QRect(x, y, 1, 1), color);
             else if (x >= 0 && x < ancho && y >= 0 && y < alto)

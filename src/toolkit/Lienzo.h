@@ -40,7 +40,10 @@ public:
     void Circulo(QPointF centro, double radio) override;
 
     // From user units to the widget's logical pixels, and back.
-    QPointF APixeles(QPointF usuario) const;
+    QPointF APixeles(QPointF usuario) const {
+        const QPointF d = usuario - origen_;
+        return {d.x() / unidad_.x(), d.y() / unidad_.y()};
+    }
     QPointF AUsuario(QPointF pixeles) const;
 
     // A keyboard cursor, off until the owner calls this: the surface then takes the focus by
