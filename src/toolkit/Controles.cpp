@@ -39,7 +39,7 @@ qreal LetraMinimaEn(const QWidget& control) {
 }
 
 QFont LetraQueCabe(QFont letra, int ancho, const QStringList& textos, qreal minimo,
-                   const std::function<bool(const QFont&)>& tambien, int medido) {
+                   const std::function<bool(const QFont&)>& tambien, qreal medido) {
     const qreal original = letra.pointSizeF();
     const auto tamano = [&](int pasos) { return original - 0.5 * pasos; };
     const auto con = [&](int pasos) {
@@ -54,10 +54,15 @@ QFont LetraQueCabe(QFont letra, int ancho, const QStringList& textos, qreal mini
     qsizetype letras = 0;
     for (const QString& linea : lineas)
         letras = std::max(letras, linea.size());
+    // The widest line at the full size, to the fraction of a pixel the layout keeps.
+    qreal exacta = medido;
+    if (exacta < 0) {
+        const QFontMetricsF metricas(letra);
+        for (const QString& linea : lineas)
+            exacta = std::max(exacta, metricas.horizontalAdvance(linea));
+    }
     // Every size measured loads the type anew: each is measured once.
-    std::map<int, int> medidas;
-    if (medido >= 0)
-        medidas[0] = medido;
+    std::map<int, int> medidas{{0, qRound(exacta)}};
     const auto medida = [&](int pasos) {
         const auto [sitio, nueva] = medidas.try_emplace(pasos, 0);
         if (nueva) {
@@ -71,26 +76,27 @@ QFont LetraQueCabe(QFont letra, int ancho, const QStringList& textos, qreal mini
         return tamano(pasos) <= minimo ||
                (medida(pasos) <= ancho && (!tambien || tambien(con(pasos))));
     };
-    const int primera = medida(0);
-    // A text's advance follows its size, in whole pixels where the system rounds the type to
-    // them, but for the rounding of each letter's advance: a size that the full size's width
-    // puts beyond that margin either way is not measured.
+    // Qt draws a type given in points at a whole number of pixels, rounded as here, and a
+    // text's width follows that number. Where the layout keeps fractions of a pixel (the full
+    // width is not a whole number), the width at another size is this one scaled, but for half
+    // a pixel of rounding; where each letter's advance is rounded to whole pixels instead, it
+    // may be off by a quarter of a pixel a letter. A size beyond that margin is not measured.
     const QScreen* pantalla = QGuiApplication::primaryScreen();
-    const qreal puntosPorPixel = pantalla ? 72 / pantalla->logicalDotsPerInchY() : 0;
-    const auto puedeCaber = [&](int pasos) {
-        qreal parte = tamano(pasos) / original;
-        if (puntosPorPixel > 0)
-            parte = std::min(parte, std::round(tamano(pasos) / puntosPorPixel) /
-                                        std::round(original / puntosPorPixel));
-        return primera * parte <= ancho + 0.25 * static_cast<qreal>(letras) + 1;
+    const int dpi = pantalla ? qRound(pantalla->logicalDotsPerInchY()) : 0;
+    const auto pixeles = [&](int pasos) -> qreal {
+        if (dpi <= 0)
+            return tamano(pasos);
+        return qRound(std::floor(tamano(pasos) * dpi / 72 * 100 + 0.5) / 100);
     };
-    // The first guess comes from that one measurement; the steps from there end where stepping
-    // down from the full size would. A text's width does not shrink as its size grows, so a size
-    // larger than one that does not fit is not tried.
-    int pasos =
-        primera <= ancho
-            ? 0
-            : std::max(0, static_cast<int>(std::ceil(2 * (original - original * ancho / primera))));
+    const qreal margen = exacta != std::round(exacta) ? 1 : 0.25 * static_cast<qreal>(letras) + 1;
+    const auto prevista = [&](int pasos) { return exacta * pixeles(pasos) / pixeles(0); };
+    const auto puedeCaber = [&](int pasos) { return prevista(pasos) - margen <= ancho; };
+    // The first guess is the largest size the full size's width says fits; the steps from there
+    // end where stepping down from the full size would. A text's width does not shrink as its
+    // size grows, so a size larger than one that does not fit is not tried.
+    int pasos = 0;
+    while (tamano(pasos) > minimo && prevista(pasos) > ancho)
+        ++pasos;
     if (acaba(pasos)) {
         while (pasos > 0 && (tamano(pasos - 1) <= minimo || puedeCaber(pasos - 1)) &&
                acaba(pasos - 1))
@@ -114,11 +120,11 @@ QCheckBox* Casilla(const QString& texto, QWidget* padre, const QRect& lugar, boo
 void LetraQueCabeAlLado(QAbstractButton& casilla) {
     // The box and the room beside it do not change with the type.
     const QString& texto = casilla.text();
-    const int propio = casilla.fontMetrics().horizontalAdvance(texto);
-    const int resto = casilla.sizeHint().width() - propio;
+    const qreal exacto = QFontMetricsF(casilla.font()).horizontalAdvance(texto);
+    const int resto = casilla.sizeHint().width() - qRound(exacto);
     const QFont letra =
         LetraQueCabe(casilla.font(), casilla.width() - resto, {texto}, LetraMinimaEn(casilla), {},
-                     texto.contains(u'\n') ? -1 : propio);
+                     texto.contains(u'\n') ? -1 : exacto);
     if (letra != casilla.font())
         casilla.setFont(letra);
 }

@@ -16,10 +16,10 @@ qreal LetraMinimaEn(const QWidget& control);
 
 // The designed widths were made for a narrower type than most systems use: the type, smaller by
 // half points down to `minimo`, until every text fits the width in pixels and, where it is
-// given, `tambien` holds for the type. `medido` is the widest text's advance in `letra`, when
-// the caller has it.
+// given, `tambien` holds for the type. `medido` is the widest text's advance in `letra`, to the
+// fraction of a pixel (QFontMetricsF), when the caller has it.
 QFont LetraQueCabe(QFont letra, int ancho, const QStringList& textos, qreal minimo = LetraMinima,
-                   const std::function<bool(const QFont&)>& tambien = {}, int medido = -1);
+                   const std::function<bool(const QFont&)>& tambien = {}, qreal medido = -1);
 
 // Controls made at their designed place.
 QPushButton* Boton(const QString& texto, QWidget* padre, const QRect& lugar);
